@@ -1,0 +1,15 @@
+#include "platform/DispatchQueue.h"
+
+#include "platform/RunLoop.h"
+#include "platform/SerialDispatchQueue.h"
+
+namespace platform {
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label,
+                                                         std::shared_ptr<Clock> clock) {
+    return std::make_shared<SerialDispatchQueue>(std::move(label), std::move(clock));
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::main() { return RunLoop::main().queue(); }
+
+}  // namespace platform

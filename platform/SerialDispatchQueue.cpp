@@ -1,0 +1,109 @@
+#include "platform/SerialDispatchQueue.h"
+
+#include <utility>
+#include <vector>
+
+namespace platform {
+namespace {
+thread_local const void* currentSerialQueueState = nullptr;
+}
+
+SerialDispatchQueue::SerialDispatchQueue(std::string label, std::shared_ptr<Clock> clock)
+    : label_(std::move(label)), state_(std::make_shared<State>(clock ? std::move(clock) : Clock::steady())) {
+    state_->clock->addObserver(state_);
+    worker_ = std::thread([state = state_] { state->runWorker(); });
+}
+
+SerialDispatchQueue::~SerialDispatchQueue() {
+    std::multimap<Clock::time_point, Work> dropped;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        dropped.swap(state_->delayed);
+    }
+    state_->wake.notify_all();
+    state_->idle.notify_all();
+    // Destroyed from one of its own items: the thread finishes on its own, holding the state.
+    if (worker_.get_id() == std::this_thread::get_id()) {
+        worker_.detach();
+    } else {
+        worker_.join();
+    }
+}
+
+void SerialDispatchQueue::async(Work work) {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->ready.push_back(std::move(work));
+    }
+    state_->wake.notify_all();
+}
+
+void SerialDispatchQueue::asyncAfter(std::chrono::nanoseconds delay, Work work) {
+    auto due = state_->clock->now() + std::max(delay, std::chrono::nanoseconds::zero());
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->delayed.emplace(due, std::move(work));
+    }
+    state_->wake.notify_all();
+}
+
+bool SerialDispatchQueue::isCurrent() const { return currentSerialQueueState == state_.get(); }
+
+void SerialDispatchQueue::waitUntilIdle() {
+    std::unique_lock lock(state_->mutex);
+    state_->idle.wait(lock, [&] { return state_->isIdle() || state_->stopping; });
+}
+
+void SerialDispatchQueue::State::clockAdvanced() {
+    { std::lock_guard lock(mutex); }  // orders the notify after a waiter's predicate check
+    wake.notify_all();
+}
+
+bool SerialDispatchQueue::State::hasDueDelayedItem() const {
+    return !delayed.empty() && delayed.begin()->first <= clock->now();
+}
+
+bool SerialDispatchQueue::State::isIdle() const {
+    return ready.empty() && !running && !hasDueDelayedItem();
+}
+
+void SerialDispatchQueue::State::promoteDueItems() {
+    auto now = clock->now();
+    while (!delayed.empty() && delayed.begin()->first <= now) {
+        ready.push_back(std::move(delayed.begin()->second));
+        delayed.erase(delayed.begin());
+    }
+}
+
+void SerialDispatchQueue::State::runWorker() {
+    currentSerialQueueState = this;
+    std::unique_lock lock(mutex);
+    while (true) {
+        if (!stopping) promoteDueItems();
+        if (!ready.empty()) {
+            Work work = std::move(ready.front());
+            ready.pop_front();
+            running = true;
+            lock.unlock();
+            work();
+            // Destroyed unlocked and on this thread: the item may own the last queue reference.
+            work = nullptr;
+            lock.lock();
+            running = false;
+            if (isIdle()) idle.notify_all();
+            continue;
+        }
+        if (stopping) break;
+        if (delayed.empty()) {
+            wake.wait(lock);
+        } else {
+            clock->waitUntil(wake, lock, delayed.begin()->first);
+        }
+    }
+    lock.unlock();
+    idle.notify_all();
+    currentSerialQueueState = nullptr;
+}
+
+}  // namespace platform
