@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "QuorvaneSDK/Models/CoBrowseSession.h"
+#include "QuorvaneSDK/Models/Highlight.h"
+#include "QuorvaneSDK/Models/RealtimeConfig.h"
+
+namespace QuorvaneSDK {
+namespace {
+
+constexpr const char* secretToken = "eyJhbGciOiJIUzI1NiJ9.secret-token";
+
+TEST(RealtimeConfig, NoTextualFormShowsTheAccessToken) {
+    RealtimeConfig config{secretToken, "silo-7"};
+    std::ostringstream streamed;
+    streamed << config;
+    for (const std::string& text :
+         {toString(config), streamed.str(), fmt::format("{}", config),
+          ::testing::PrintToString(config)}) {
+        EXPECT_EQ(text.find("secret-token"), std::string::npos) << text;
+        EXPECT_NE(text.find("silo-7"), std::string::npos) << text;
+    }
+}
+
+TEST(CoBrowseSession, SessionsRecordedAtDifferentMomentsDiffer) {
+    CoBrowseSession first{"cb-1", platform::Date::fromMillisecondsSince1970(1000), "Agent",
+                          "https://call.example.org/room"};
+    CoBrowseSession same = first;
+    CoBrowseSession later = first;
+    later.startDate = platform::Date::fromMillisecondsSince1970(1001);
+    EXPECT_EQ(first, same);
+    EXPECT_NE(first, later);
+}
+
+TEST(Highlight, HoldersShareTheStrokeAndSnapshotsAreFrozenCopies) {
+    auto highlight = std::make_shared<Highlight>("A1B2", std::vector<platform::Point>{{1, 1}});
+    std::shared_ptr<Highlight> drawingLayerCopy = highlight;
+
+    auto before = drawingLayerCopy->snapshot();
+    highlight->append({2, 2});
+
+    EXPECT_EQ(before, (Highlight::Snapshot{"A1B2", {{1, 1}}}));
+    EXPECT_EQ(drawingLayerCopy->snapshot(), (Highlight::Snapshot{"A1B2", {{1, 1}, {2, 2}}}));
+}
+
+TEST(Highlight, SnapshotsTakenWhilePointsArriveSeeAGrowingPrefix) {
+    constexpr int pointCount = 2000;
+    Highlight highlight("H");
+    std::jthread writer([&] {
+        for (int i = 0; i < pointCount; ++i) highlight.append({double(i), double(i)});
+    });
+    std::size_t lastSize = 0;
+    while (lastSize < static_cast<std::size_t>(pointCount)) {
+        auto points = highlight.snapshot().points;
+        ASSERT_GE(points.size(), lastSize);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            ASSERT_EQ(points[i], (platform::Point{double(i), double(i)}));
+        }
+        lastSize = points.size();
+    }
+}
+
+}  // namespace
+}  // namespace QuorvaneSDK
