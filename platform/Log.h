@@ -13,7 +13,8 @@ namespace platform {
 // Each line reads "HH:mm:ss File.function:line <mark> message" with the marks
 // 🔍 verbose, 🐸 debug, ℹ️ info, ⚠️ warning and ❌ error; verbose and debug lines
 // are dropped. Lines go to the system log when one is present, to standard error
-// otherwise. Use the QLOG_* macros below rather than calling this class directly.
+// otherwise. Use the QLOG_* macros below rather than calling this class directly; their
+// format strings are checked at compile time, so log run-time text as QLOG_INFO("{}", text).
 class Log {
 public:
     // The one logger of the process; safe to call from any thread.
@@ -27,7 +28,7 @@ public:
                      std::forward<Args>(args)...);
     }
 
-    // Sends every following line to `destination` alone, formatted as above.
+    // Sends every following line to `destination` (not null) alone, formatted as above.
     static void setDestination(spdlog::sink_ptr destination);
     // Sends lines back to the system log (or standard error).
     static void restoreDefaultDestination();
