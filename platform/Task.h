@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+namespace platform {
+
+// Work that belongs to no queue, run on a small process-wide pool of threads. This is the only
+// place where blocking waits (on a network reply, say) are allowed. Tasks start in submission
+// order; with every pool thread blocked, later tasks wait for one to come free.
+class Task {
+public:
+    static void detached(std::function<void()> work);
+    // True while the calling thread is one of the pool's threads.
+    static bool isTaskThread();
+};
+
+}  // namespace platform
