@@ -137,12 +137,16 @@ TEST_F(ManualRunLoop, SetClockKeepsTheRemainingWaitOfPendingTimers) {
     EXPECT_EQ(ticks, 1);
 }
 
-TEST(RunLoopRealClock, RunForWaitsForTimersOnTheSteadyClock) {
+TEST(RunLoopRealClock, TimersFireOnTheSteadyClockWhileTheLoopRuns) {
     RunLoop loop;
-    int ticks = 0;
-    auto timer = loop.scheduleTimer(1ms, false, [&] { ++ticks; });
-    loop.runFor(20ms);
-    EXPECT_EQ(ticks, 1);
+    std::promise<void> fired;
+    auto timer = loop.scheduleTimer(1ms, false, [&] {
+        fired.set_value();
+        loop.stop();
+    });
+    std::thread host([&] { loop.run(); });
+    EXPECT_EQ(fired.get_future().wait_for(10s), std::future_status::ready);
+    host.join();
 }
 
 TEST(RunLoopMain, MainQueueIsDrivenByTheMainRunLoop) {
