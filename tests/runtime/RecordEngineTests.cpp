@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <unordered_set>
+
+#include "runtime/HubCoding.h"
+#include "runtime/JSONCoder.h"
+#include "tests/runtime/TestRecords.h"
+
+using namespace testrecords;
+using runtime::AnyJSON;
+using runtime::DecodingError;
+using Kind = runtime::DecodingError::Kind;
+
+namespace {
+
+std::shared_ptr<const runtime::DateFormatter> isoFormatter() {
+    static auto formatter = std::make_shared<runtime::OpenISO8601DateFormatter>();
+    return formatter;
+}
+
+runtime::JSONEncoder restEncoder() {
+    runtime::JSONEncoder encoder;
+    encoder.options = {runtime::DateEncodingStrategy::formatted, isoFormatter()};
+    return encoder;
+}
+
+runtime::JSONDecoder restDecoder() {
+    runtime::JSONDecoder decoder;
+    decoder.options = {runtime::DateDecodingStrategy::formatted, isoFormatter()};
+    return decoder;
+}
+
+std::string encodeText(const auto& value) {
+    auto bytes = restEncoder().encode(value);
+    EXPECT_TRUE(bytes.has_value()) << (bytes ? "" : bytes.error().description());
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
+}
+
+template <typename T>
+std::expected<T, DecodingError> decodeText(std::string_view text) {
+    return restDecoder().decode<T>(text);
+}
+
+Sample minimalSample() {
+    Sample sample;
+    sample.name = "n";
+    sample.count = 1;
+    return sample;
+}
+
+constexpr std::string_view minimalJSON =
+    R"({"name":"n","count":1,"enabled":false,"mood":"Happy","participants":[]})";
+
+}  // namespace
+
+TEST(RecordEngine, WritesKeysInDeclarationOrderAndLeavesAbsentOptionalsOut) {
+    Sample sample = minimalSample();
+    EXPECT_EQ(encodeText(sample), minimalJSON);
+
+    sample._if = "x";
+    sample.nickname = "";
+    sample.source = Source::participantUpdated;
+    sample.participants = {Participant{"p", std::vector<Track>{}}};
+    EXPECT_EQ(encodeText(sample),
+              R"({"name":"n","nickname":"","count":1,"enabled":false,"mood":"Happy",)"
+              R"("source":"ParticipantUpdated","participants":[{"id":"p","tracks":[]}],"if":"x"})");
+}
+
+TEST(RecordEngine, AbsentAndEmptyAreDifferentValues) {
+    Sample absent = minimalSample();
+    Sample empty = minimalSample();
+    empty.nickname = "";
+    EXPECT_NE(absent, empty);
+
+    Participant noTracks{"p", std::nullopt};
+    Participant emptyTracks{"p", std::vector<Track>{}};
+    EXPECT_NE(noTracks, emptyTracks);
+    EXPECT_NE(runtime::hashValue(noTracks), runtime::hashValue(emptyTracks));
+}
+
+TEST(RecordEngine, RoundTripsEveryFieldKind) {
+    Sample sample = minimalSample();
+    sample.nickname = "Nick \xC3\xA9";
+    sample.ratio = 0.25;
+    sample.enabled = true;
+    sample.mood = Mood::deepBlue;
+    sample.source = Source::meetingLeft;
+    sample.payload = runtime::Bytes{0x00, 0xFF, 0x10};
+    sample.created = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);
+    sample.participants = {Participant{"a", std::vector<Track>{Track{"live", true}, Track{"off", std::nullopt}}}};
+    sample.customData = std::map<std::string, AnyJSON>{{"n", nullptr}, {"list", AnyJSON::array({1, "x"})}};
+    sample._if = "if";
+
+    auto text = encodeText(sample);
+    EXPECT_NE(text.find(R"("payload":"AP8Q")"), std::string::npos);
+    EXPECT_NE(text.find(R"("created":"2024-05-06T07:08:09.123Z")"), std::string::npos);
+    EXPECT_NE(text.find(R"("n":null)"), std::string::npos) << "a null inside an any-value map is kept";
+    auto decoded = decodeText<Sample>(text);
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
+    EXPECT_EQ(*decoded, sample);
+    EXPECT_EQ(runtime::hashValue(*decoded), runtime::hashValue(sample));
+
+    auto hub = runtime::encodeHubArgument(sample);
+    ASSERT_TRUE(hub.has_value());
+    auto fromHub = runtime::decodeHubArgument<Sample>(*hub);
+    ASSERT_TRUE(fromHub.has_value()) << fromHub.error().description();
+    EXPECT_EQ(*fromHub, sample);
+}
+
+TEST(RecordEngine, NullOrMissingOptionalReadsAsAbsentAndUnknownMembersAreSkipped) {
+    auto decoded = decodeText<Sample>(
+        R"({"extra":{"deep":[1]},"participants":[],"mood":"Happy","enabled":false,"count":1,)"
+        R"("name":"n","nickname":null,"customData":null})");
+    ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
+    EXPECT_EQ(*decoded, minimalSample());
+    EXPECT_EQ(encodeText(*decoded), minimalJSON);
+}
+
+struct DecodingFailureCase {
+    std::string name;
+    std::string json;
+    Kind kind;
+    std::string path;
+};
+
+class RecordDecodingFailure : public testing::TestWithParam<DecodingFailureCase> {};
+
+TEST_P(RecordDecodingFailure, ReportsKindAndExactPath) {
+    const auto& param = GetParam();
+    auto decoded = decodeText<Sample>(param.json);
+    ASSERT_FALSE(decoded.has_value());
+    EXPECT_EQ(decoded.error().kind, param.kind) << decoded.error().description();
+    EXPECT_EQ(runtime::codingPathText(decoded.error().codingPath), param.path) << decoded.error().description();
+    EXPECT_FALSE(decoded.error().debugDescription.empty());
+}
+
+namespace {
+// The minimal sample with one member set to the given JSON text, or removed when it is empty.
+std::string sampleWith(const std::string& key, const std::string& value) {
+    auto json = AnyJSON::parse(minimalJSON);
+    if (value.empty()) {
+        json.erase(key);
+    } else {
+        json[key] = AnyJSON::parse(value);
+    }
+    return json.dump();
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordEngine, RecordDecodingFailure,
+    testing::Values(
+        DecodingFailureCase{"NotAnObject", R"(["n"])", Kind::typeMismatch, ""},
+        DecodingFailureCase{"RequiredKeyMissing", sampleWith("name", ""), Kind::keyNotFound, "name"},
+        DecodingFailureCase{"RequiredNull", sampleWith("count", R"(null)"), Kind::valueNotFound, "count"},
+        DecodingFailureCase{"OptionalOfWrongKind", sampleWith("nickname", R"(5)"), Kind::typeMismatch, "nickname"},
+        DecodingFailureCase{"BooleanFromNumber", sampleWith("enabled", R"(1)"), Kind::typeMismatch,
+                            "enabled"},
+        DecodingFailureCase{"IntegerFromText", sampleWith("count", R"("5")"), Kind::typeMismatch, "count"},
+        DecodingFailureCase{"IntegerWithFraction", sampleWith("count", R"(1.5)"), Kind::dataCorrupted,
+                            "count"},
+        DecodingFailureCase{"IntegerAboveRange", sampleWith("count", R"(9223372036854775808)"),
+                            Kind::dataCorrupted, "count"},
+        DecodingFailureCase{"IntegerBelowRange", sampleWith("count", R"(-9223372036854775809)"),
+                            Kind::dataCorrupted, "count"},
+        DecodingFailureCase{"IntegerHuge", sampleWith("count", R"(1e300)"), Kind::dataCorrupted, "count"},
+        DecodingFailureCase{"EnumWrongCase", sampleWith("mood", R"("happy")"), Kind::dataCorrupted, "mood"},
+        DecodingFailureCase{"EnumTrailingBlank", sampleWith("mood", R"("Happy ")"), Kind::dataCorrupted,
+                            "mood"},
+        DecodingFailureCase{"EnumFromNumberWithoutCodes", sampleWith("mood", R"(0)"), Kind::typeMismatch,
+                            "mood"},
+        DecodingFailureCase{"InvalidBase64", sampleWith("payload", R"("AP8")"), Kind::dataCorrupted, "payload"},
+        DecodingFailureCase{"DateTextNotAccepted", sampleWith("created", R"("06/05/2024")"), Kind::dataCorrupted,
+                            "created"},
+        DecodingFailureCase{"DateNumberOnRestRoad", sampleWith("created", R"(12.5)"), Kind::typeMismatch, "created"},
+        DecodingFailureCase{"ListNotAnArray", sampleWith("participants", R"({})"),
+                            Kind::typeMismatch, "participants"},
+        DecodingFailureCase{"NullListElement", sampleWith("participants", R"([null])"),
+                            Kind::valueNotFound, "participants[0]"},
+        DecodingFailureCase{"NestedMissingKey",
+                            sampleWith("participants", R"([{"id":"a"},{"id":"b","tracks":[{"blocked":true}]}])"),
+                            Kind::keyNotFound, "participants[1].tracks[0].state"},
+        DecodingFailureCase{"NestedWrongKind",
+                            sampleWith("participants", R"([{"id":"a","tracks":[{"state":"s",)"
+                                                          R"("blocked":"yes"}]}])"),
+                            Kind::typeMismatch, "participants[0].tracks[0].blocked"},
+        DecodingFailureCase{"AnyValueMapNotAnObject", sampleWith("customData", R"([1])"), Kind::typeMismatch,
+                            "customData"},
+        DecodingFailureCase{"RenamedKeyWrongKind", sampleWith("if", R"(false)"), Kind::typeMismatch, "if"}),
+    [](const testing::TestParamInfo<DecodingFailureCase>& info) { return info.param.name; });
+
+TEST(RecordEngine, InvalidJSONTextIsDataCorrupted) {
+    auto decoded = decodeText<Sample>("{\"name\":");
+    ASSERT_FALSE(decoded.has_value());
+    EXPECT_EQ(decoded.error().kind, Kind::dataCorrupted);
+    EXPECT_TRUE(decoded.error().codingPath.empty());
+}
+
+TEST(RecordEngine, IntegersKeepTheirFullRangeAndIntegralNumbersAreAccepted) {
+    for (std::int64_t value : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-1}, std::int64_t{0},
+                               std::numeric_limits<std::int64_t>::max()}) {
+        Sample sample = minimalSample();
+        sample.count = value;
+        auto decoded = decodeText<Sample>(encodeText(sample));
+        ASSERT_TRUE(decoded.has_value()) << value;
+        EXPECT_EQ(decoded->count, value);
+    }
+    auto fromFloat = decodeText<Sample>(sampleWith("count", R"(5.0)"));
+    ASSERT_TRUE(fromFloat.has_value());
+    EXPECT_EQ(fromFloat->count, 5);
+
+    auto narrow = decodeText<std::int32_t>("2147483648");
+    ASSERT_FALSE(narrow.has_value());
+    EXPECT_EQ(narrow.error().kind, Kind::dataCorrupted);
+}
+
+TEST(RecordEngine, EnumerationReadsTextsAndIntegerCodesAndWritesText) {
+    struct Case {
+        std::string json;
+        std::optional<Source> expected;
+        Kind failure = Kind::dataCorrupted;
+    };
+    const Case cases[] = {
+        {R"("ParticipantUpdated")", Source::participantUpdated},
+        {"11", Source::participantUpdated},
+        {"99", Source::participantUpdated},
+        {"-1", Source::tabSwitch},
+        {"0", Source::tabOpen},
+        {"202", Source::meetingLeft},
+        {"98", std::nullopt, Kind::dataCorrupted},
+        {"-2", std::nullopt, Kind::dataCorrupted},
+        {"9223372036854775807", std::nullopt, Kind::dataCorrupted},
+        {"-9223372036854775808", std::nullopt, Kind::dataCorrupted},
+        {R"("11")", std::nullopt, Kind::dataCorrupted},
+        {"15.5", std::nullopt, Kind::dataCorrupted},
+        {"true", std::nullopt, Kind::typeMismatch},
+        {"[]", std::nullopt, Kind::typeMismatch},
+        {"null", std::nullopt, Kind::valueNotFound},
+    };
+    for (const auto& c : cases) {
+        auto decoded = decodeText<Source>(c.json);
+        if (c.expected) {
+            ASSERT_TRUE(decoded.has_value()) << c.json;
+            EXPECT_EQ(*decoded, *c.expected) << c.json;
+            EXPECT_EQ(encodeText(*decoded), "\"" + std::string(runtime::toString(*decoded)) + "\"");
+        } else {
+            ASSERT_FALSE(decoded.has_value()) << c.json;
+            EXPECT_EQ(decoded.error().kind, c.failure) << c.json;
+        }
+    }
+    EXPECT_EQ(runtime::toString(Source::participantUpdated), "ParticipantUpdated");
+    EXPECT_EQ(runtime::fromString<Source>("TabOpen"), Source::tabOpen);
+    EXPECT_EQ(runtime::fromString<Source>("tabOpen"), std::nullopt);
+    EXPECT_EQ(runtime::allCases<Source>().front(), Source::tabSwitch);
+    EXPECT_EQ(runtime::allCases<Source>().size(), 4u);
+}
+
+TEST(RecordEngine, AnyValueMapsCompareAndHashAlikeWhateverTheMemberOrder) {
+    auto first = decodeText<Sample>(sampleWith("customData", R"({"a":1,"b":{"x":[1,2],"y":null},"c":"t"})"));
+    auto second = decodeText<Sample>(sampleWith("customData", R"({"c":"t","b":{"y":null,"x":[1,2]},"a":1.0})"));
+    ASSERT_TRUE(first.has_value() && second.has_value());
+    EXPECT_EQ(*first, *second);
+    EXPECT_EQ(runtime::hashValue(*first), runtime::hashValue(*second));
+    std::unordered_set<Sample> set{*first, *second};
+    EXPECT_EQ(set.size(), 1u);
+
+    auto different = decodeText<Sample>(sampleWith("customData", R"({"a":1,"b":{"x":[2,1],"y":null},"c":"t"})"));
+    ASSERT_TRUE(different.has_value());
+    EXPECT_NE(*first, *different);
+}
+
+TEST(RecordEngine, ValueWithoutJSONFormFailsEncodingWithItsPath) {
+    Sample sample = minimalSample();
+    sample.ratio = std::numeric_limits<double>::quiet_NaN();
+    auto encoded = restEncoder().encode(sample);
+    ASSERT_FALSE(encoded.has_value());
+    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "ratio");
+
+    sample.ratio.reset();
+    sample.customData = std::map<std::string, AnyJSON>{{"x", AnyJSON{{"deep", AnyJSON::array({1.0, INFINITY})}}}};
+    encoded = restEncoder().encode(sample);
+    ASSERT_FALSE(encoded.has_value());
+    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "customData.x.deep[1]");
+    EXPECT_FALSE(runtime::encodeHubArgument(sample).has_value());
+
+    sample.customData.reset();
+    sample.participants = {Participant{"bad \xC3", std::nullopt}};
+    encoded = restEncoder().encode(sample);
+    ASSERT_FALSE(encoded.has_value());
+    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "participants[0].id");
+}
+
+TEST(RecordEngine, DatesTravelAsTextOnRestAndAsReferenceSecondsOnTheHub) {
+    const auto date = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);  // 2024-05-06T07:08:09.123Z
+    Stamp stamp{date, std::nullopt};
+
+    EXPECT_EQ(encodeText(stamp), R"({"at":"2024-05-06T07:08:09.123Z"})");
+
+    auto hub = runtime::encodeHubArgument(stamp);
+    ASSERT_TRUE(hub.has_value());
+    ASSERT_TRUE((*hub)["at"].is_number_float());
+    EXPECT_DOUBLE_EQ((*hub)["at"].get<double>(), 736'672'089.123);
+    auto fromHub = runtime::decodeHubArgument<Stamp>(*hub);
+    ASSERT_TRUE(fromHub.has_value());
+    EXPECT_EQ(fromHub->at, date) << "milliseconds survive the hub road";
+
+    // The hub road also reads ISO 8601 text, so one such date does not fail a whole message.
+    for (const char* text : {"2024-05-06T07:08:09.123Z", "2024-05-06T09:08:09.123+02:00"}) {
+        auto fromText = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", text}});
+        ASSERT_TRUE(fromText.has_value()) << text;
+        EXPECT_EQ(fromText->at, date) << text;
+    }
+    auto badText = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", "yesterday"}});
+    ASSERT_FALSE(badText.has_value());
+    EXPECT_EQ(badText.error().kind, Kind::dataCorrupted);
+    auto wrongKind = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", true}});
+    ASSERT_FALSE(wrongKind.has_value());
+    EXPECT_EQ(wrongKind.error().kind, Kind::typeMismatch);
+    auto outOfRange = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1e300}});
+    ASSERT_FALSE(outOfRange.has_value());
+    EXPECT_EQ(outOfRange.error().kind, Kind::dataCorrupted);
+
+    auto dateOnly = decodeText<Stamp>(R"({"at":"2024-05-06"})");
+    ASSERT_TRUE(dateOnly.has_value());
+    EXPECT_EQ(encodeText(*dateOnly), R"({"at":"2024-05-06T00:00:00.000Z"})");
+}
+
+TEST(RecordEngine, DecodesFromOrderedJSONToo) {
+    auto ordered = runtime::OrderedJSON::parse(minimalJSON);
+    auto decoded = runtime::decodeHubArgument<Sample>(ordered);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, minimalSample());
+}
+
+TEST(RecordEngine, DescribesRecordsForLogs) {
+    Sample sample = minimalSample();
+    sample.payload = runtime::Bytes{1, 2, 3};
+    sample.participants = {Participant{"p", std::vector<Track>{Track{"live", false}}}};
+    EXPECT_EQ(runtime::describe(sample),
+              "Sample(name: \"n\", nickname: nil, count: 1, ratio: nil, enabled: false, mood: .Happy, source: nil, "
+              "payload: 3 bytes, created: nil, participants: [Participant(id: \"p\", tracks: [Track(state: \"live\", "
+              "blocked: false)])], customData: nil, if: nil)");
+}
+
+TEST(RecordEngine, CodingKeysFollowTheFieldTable) {
+    using Keys = runtime::CodingKeys<Sample>;
+    auto renamed = Keys::fromString("if");
+    ASSERT_TRUE(renamed.has_value());
+    EXPECT_EQ(renamed->stringValue(), "if");
+    EXPECT_FALSE(renamed->intValue().has_value());
+    EXPECT_FALSE(Keys::fromString("if ").has_value());
+    EXPECT_FALSE(Keys::fromString("_if").has_value());
+    EXPECT_FALSE(Keys::fromInt(0).has_value());
+    auto all = Keys::allCases();
+    ASSERT_EQ(all.size(), 12u);
+    EXPECT_EQ(all.front().rawValue(), "name");
+    EXPECT_EQ(all.back().rawValue(), "if");
+    EXPECT_EQ(renamed->description(), "CodingKeys(stringValue: \"if\", intValue: nil)");
+}
+
+TEST(RecordEngine, DoublesCompareAndHashByValue) {
+    Sample positive = minimalSample();
+    Sample negative = minimalSample();
+    positive.ratio = 0.0;
+    negative.ratio = -0.0;
+    EXPECT_EQ(positive, negative);
+    EXPECT_EQ(runtime::hashValue(positive), runtime::hashValue(negative));
+}
