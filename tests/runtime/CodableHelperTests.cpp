@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
+#include <thread>
+
+#include "runtime/ClientContext.h"
+#include "runtime/JSONEncodable.h"
+#include "tests/runtime/TestRecords.h"
+
+namespace {
+
+// Two clients built exactly as the service clients build theirs.
+runtime::ClientContext& firstClient() {
+    static runtime::ClientContext context("First");
+    return context;
+}
+runtime::ClientContext& secondClient() {
+    static runtime::ClientContext context("Second");
+    return context;
+}
+using FirstHelper = runtime::CodableHelperFacade<&firstClient>;
+using SecondHelper = runtime::CodableHelperFacade<&secondClient>;
+
+// Writes every date as a fixed text, to see which formatter a coder uses.
+class FixedFormatter : public runtime::DateFormatter {
+public:
+    std::string string(platform::Date) const override { return "fixed"; }
+    std::optional<platform::Date> date(std::string_view text) const override {
+        if (text == "fixed") return platform::Date::fromMicrosecondsSince1970(42);
+        return std::nullopt;
+    }
+};
+
+std::string text(const runtime::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+const testrecords::Stamp stamp{platform::Date::fromMillisecondsSince1970(1'714'979'289'010), std::nullopt};
+
+}  // namespace
+
+TEST(CodableHelper, DefaultsWritePrettyJSONWithISODatesAndReadTheThreeForms) {
+    runtime::CodableHelper helper;
+    auto bytes = helper.encode(stamp);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(text(*bytes), "{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}");
+    for (const char* json : {R"({"at":"2024-05-06T07:08:09.010Z"})", R"({"at":"2024-05-06T07:08:09Z"})",
+                             R"({"at":"2024-05-06"})"}) {
+        auto decoded = helper.decode<testrecords::Stamp>(
+            std::span(reinterpret_cast<const std::uint8_t*>(json), std::strlen(json)));
+        EXPECT_TRUE(decoded.has_value()) << json;
+    }
+    EXPECT_EQ(helper.jsonEncoder(), helper.jsonEncoder()) << "defaults are made once";
+}
+
+TEST(CodableHelper, DateFormatterAssignedBeforeFirstUseReachesTheDefaultsButNotAfter) {
+    runtime::CodableHelper before;
+    before.setDateFormatter(std::make_shared<FixedFormatter>());
+    EXPECT_EQ(text(*before.encode(stamp)), "{\n  \"at\": \"fixed\"\n}");
+
+    runtime::CodableHelper after;
+    auto original = text(*after.encode(stamp));
+    after.setDateFormatter(std::make_shared<FixedFormatter>());
+    EXPECT_EQ(text(*after.encode(stamp)), original);
+    EXPECT_NE(dynamic_cast<const FixedFormatter*>(after.dateFormatter().get()), nullptr);
+
+    auto compact = std::make_shared<runtime::JSONEncoder>();
+    compact->options = {runtime::DateEncodingStrategy::secondsSinceReferenceDate, nullptr};
+    after.setJSONEncoder(compact);
+    EXPECT_EQ(text(*after.encode(stamp)), R"({"at":736672089.01})") << "an assigned encoder applies at once";
+}
+
+TEST(CodableHelper, EachClientKeepsItsOwnSettings) {
+    auto firstEncoder = FirstHelper::jsonEncoder();
+    auto firstDecoder = FirstHelper::jsonDecoder();
+    auto firstFormatter = FirstHelper::dateFormatter();
+
+    SecondHelper::setDateFormatter(std::make_shared<FixedFormatter>());
+    SecondHelper::setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
+    SecondHelper::setJSONDecoder(std::make_shared<runtime::JSONDecoder>());
+    runtime::ConfigurationFacade<&secondClient>::setSuccessfulStatusCodeRange({100, 600});
+
+    EXPECT_EQ(FirstHelper::jsonEncoder(), firstEncoder);
+    EXPECT_EQ(FirstHelper::jsonDecoder(), firstDecoder);
+    EXPECT_EQ(FirstHelper::dateFormatter(), firstFormatter);
+    auto firstRange = runtime::ConfigurationFacade<&firstClient>::successfulStatusCodeRange();
+    EXPECT_TRUE(firstRange.contains(299));
+    EXPECT_FALSE(firstRange.contains(300));
+    EXPECT_FALSE(firstRange.contains(199));
+    EXPECT_TRUE(runtime::ConfigurationFacade<&secondClient>::successfulStatusCodeRange().contains(300));
+}
+
+TEST(CodableHelper, QueryValueIsBase64OfThePrettyJSONAndFollowsTheEncoder) {
+    runtime::CodableHelper helper;
+    auto value = runtime::recordQueryValue(stamp, helper);
+    ASSERT_TRUE(value.has_value());
+    EXPECT_EQ(*value, platform::base64Encode(std::string_view("{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}")));
+
+    helper.setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
+    auto compact = runtime::recordQueryValue(stamp, helper);
+    ASSERT_TRUE(compact.has_value());
+    EXPECT_NE(*compact, *value);
+
+    testrecords::Sample bad;
+    bad.ratio = INFINITY;
+    EXPECT_FALSE(runtime::recordQueryValue(bad, helper).has_value()) << "the caller receives the error";
+}
+
+TEST(CodableHelper, SettingsMayChangeWhileOtherThreadsEncode) {
+    runtime::CodableHelper helper;
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        while (!stop) {
+            helper.setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
+            helper.setDateFormatter(std::make_shared<runtime::OpenISO8601DateFormatter>());
+        }
+    });
+    for (int i = 0; i < 2000; ++i) ASSERT_TRUE(helper.encode(stamp).has_value());
+    stop = true;
+    writer.join();
+}
