@@ -1,0 +1,541 @@
+#include "signalr/HubConnection.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
+
+#include "platform/Log.h"
+#include "signalr/HttpClient.h"
+#include "signalr/HubUrl.h"
+#include "signalr/JsonHubProtocol.h"
+#include "signalr/LongPollingTransport.h"
+#include "signalr/NegotiateClient.h"
+#include "signalr/WebSocketTransport.h"
+
+// The client's own diagnostics, filtered by the connection's minimum level first.
+#define HUB_LOG(level, macro, ...)            \
+    do {                                      \
+        if (logs(level)) macro(__VA_ARGS__);  \
+    } while (0)
+#define HUB_DEBUG(...) HUB_LOG(LogLevel::debug, QLOG_DEBUG, __VA_ARGS__)
+#define HUB_INFO(...) HUB_LOG(LogLevel::info, QLOG_INFO, __VA_ARGS__)
+#define HUB_WARNING(...) HUB_LOG(LogLevel::warning, QLOG_WARNING, __VA_ARGS__)
+#define HUB_ERROR(...) HUB_LOG(LogLevel::error, QLOG_ERROR, __VA_ARGS__)
+
+namespace signalr {
+
+namespace asio = boost::asio;
+
+namespace {
+
+std::string lowercased(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+}  // namespace
+
+std::string_view toString(TransportKind kind) {
+    return kind == TransportKind::webSockets ? "WebSockets" : "LongPolling";
+}
+
+// Everything the io thread works on. The public HubConnection owns it; the io thread and the
+// timers never hold the HubConnection itself, so destroying it never joins from within.
+class HubConnection::Core : public std::enable_shared_from_this<HubConnection::Core> {
+public:
+    using Handler = std::variant<std::function<void()>, std::function<void(const nlohmann::json&)>>;
+
+    // One start() to its end. Callbacks check it so that nothing but the close follows stop().
+    struct Run {
+        std::atomic<bool> stopped{false};
+    };
+
+    Core(HubConnectionOptions options, HubUrl url)
+        : options_(std::move(options)),
+          url_(std::move(url)),
+          clock_(options_.clock ? options_.clock : platform::Clock::steady()),
+          timers_(platform::DispatchQueue::makeSerial("signalr.timers", clock_)),
+          work_(asio::make_work_guard(io_)),
+          ioThread_([this] { io_.run(); }) {}
+
+    ~Core() { shutdown(); }
+
+    std::weak_ptr<HubConnection> owner;
+
+    void on(const std::string& method, Handler handler) {
+        std::lock_guard lock(handlersMutex_);
+        handlers_[lowercased(method)] = std::move(handler);
+    }
+
+    ConnectionState state() const { return state_.load(); }
+
+    void start() {
+        ConnectionState expected = ConnectionState::disconnected;
+        if (!state_.compare_exchange_strong(expected, ConnectionState::connecting)) {
+            HUB_WARNING("Start ignored: the connection is not disconnected.");
+            return;
+        }
+        auto run = std::make_shared<Run>();
+        {
+            std::lock_guard lock(runMutex_);
+            run_ = run;
+        }
+        asio::post(io_, [this, run] { beginStart(run); });
+    }
+
+    void stop() {
+        std::shared_ptr<Run> run;
+        {
+            std::lock_guard lock(runMutex_);
+            run = run_;
+        }
+        if (!run || run->stopped.exchange(true)) return;
+        cancelHttp();
+        asio::post(io_, [this, run] {
+            if (run == currentRun_ && transport_) transport_->stop();
+        });
+    }
+
+    void send(const std::string& method, const nlohmann::json& arguments,
+              SendCompletion completion) {
+        auto encoded = JsonHubProtocol::writeInvocation(method, arguments);
+        if (!encoded) {
+            HUB_ERROR("Send of '{}' failed: {}", method, encoded.error().description());
+            complete(std::move(completion), encoded.error());
+            return;
+        }
+        asio::post(io_, [this, text = std::move(*encoded), completion = std::move(completion)] {
+            if (!handshakeDone_ || !transport_ || currentRun_->stopped) {
+                complete(completion, HubError(HubError::Kind::notConnected,
+                                              "The connection is not connected."));
+                return;
+            }
+            sendText(text, completion);
+        });
+    }
+
+    void shutdown() {
+        if (!ioThread_.joinable()) return;
+        {
+            std::lock_guard lock(runMutex_);
+            if (run_) run_->stopped = true;
+        }
+        cancelHttp();
+        work_.reset();
+        io_.stop();
+        ioThread_.join();
+        if (transport_) transport_->shutdown();
+        if (retiredTransport_) retiredTransport_->shutdown();
+        transport_.reset();
+        retiredTransport_.reset();
+        timers_.reset();
+    }
+
+private:
+    bool logs(LogLevel level) const {
+        return options_.minimumLogLevel != LogLevel::none && level >= options_.minimumLogLevel;
+    }
+
+    // --- starting ---------------------------------------------------------------------------
+
+    void beginStart(std::shared_ptr<Run> run) {
+        currentRun_ = std::move(run);
+        opened_ = false;
+        handshakeDone_ = false;
+        reader_ = RecordReader();
+        redirectToken_.reset();
+        if (currentRun_->stopped) return finish(std::nullopt);
+        HUB_INFO("Starting the hub connection to {}.", url_.redacted());
+        if (options_.skipNegotiation) {
+            if (!options_.webSocketsEnabled) {
+                return finish(HubError(HubError::Kind::transportFailed,
+                                       "Skipping negotiation needs WebSockets."));
+            }
+            return openTransport(TransportKind::webSockets, url_.webSocketForm(), false);
+        }
+        negotiateAndOpen(false);
+    }
+
+    void negotiateAndOpen(bool afterWebSocketFailure) {
+        auto negotiated = negotiate();
+        if (currentRun_->stopped) return finish(std::nullopt);
+        if (!negotiated) return finish(negotiated.error());
+        if (negotiated->accessToken) redirectToken_ = negotiated->accessToken;
+        auto offers = [&](std::string_view name) {
+            auto* transport = negotiated->find(name);
+            return transport != nullptr && transport->supportsText();
+        };
+        HubUrl target = negotiated->url.appendingQuery("id", negotiated->connectionToken);
+        if (!afterWebSocketFailure && options_.webSocketsEnabled && offers("WebSockets")) {
+            return openTransport(TransportKind::webSockets, target.webSocketForm(), true);
+        }
+        if (options_.longPollingEnabled && offers("LongPolling")) {
+            return openTransport(TransportKind::longPolling, target.httpForm(), false);
+        }
+        finish(HubError(HubError::Kind::transportFailed,
+                        "None of the transports the server offers can be used."));
+    }
+
+    std::expected<NegotiateResult, HubError> negotiate() {
+        HttpClient http;
+        {
+            std::lock_guard lock(httpMutex_);
+            activeHttp_ = &http;
+        }
+        if (currentRun_->stopped) http.cancel();
+        NegotiateClient client(http, options_.requestTimeout);
+        auto result = client.negotiate(url_, options_.accessTokenProvider);
+        {
+            std::lock_guard lock(httpMutex_);
+            activeHttp_ = nullptr;
+        }
+        return result;
+    }
+
+    void cancelHttp() {
+        std::lock_guard lock(httpMutex_);
+        if (activeHttp_ != nullptr) activeHttp_->cancel();
+    }
+
+    std::function<std::string()> tokenSource() {
+        if (redirectToken_) {
+            return [token = *redirectToken_] { return token; };
+        }
+        return options_.accessTokenProvider;
+    }
+
+    void openTransport(TransportKind kind, const HubUrl& url, bool mayFallBack) {
+        TransportContext context{io_, tokenSource(), options_.requestTimeout};
+        if (kind == TransportKind::webSockets) {
+            transport_ = std::make_unique<WebSocketTransport>(context);
+        } else {
+            transport_ = std::make_unique<LongPollingTransport>(context);
+        }
+        HUB_DEBUG("Opening {} to {}.", toString(kind), url.redacted());
+        transport_->onReceive([this](std::string_view text) { received(text); });
+        transport_->onClose([this](std::optional<HubError> error) { transportClosed(error); });
+        transport_->start(url, [this, kind, mayFallBack](std::optional<HubError> error) {
+            if (!error) return transportOpened();
+            retire();
+            if (currentRun_->stopped) return finish(std::nullopt);
+            if (mayFallBack && options_.longPollingEnabled) {
+                HUB_WARNING("{} could not be opened ({}); trying long polling.", toString(kind),
+                            error->description());
+                return negotiateAndOpen(true);
+            }
+            finish(std::move(error));
+        });
+    }
+
+    void transportOpened() {
+        if (currentRun_->stopped) {
+            transport_->stop();
+            return;
+        }
+        HUB_DEBUG("{} open; sending the handshake.", toString(transport_->kind()));
+        ++epoch_;
+        lastReceive_ = clock_->now();
+        scheduleServerTimeout(epoch_, options_.serverTimeout);
+        sendText(JsonHubProtocol::handshakeRequest(), {});
+    }
+
+    // --- receiving --------------------------------------------------------------------------
+
+    void received(std::string_view text) {
+        lastReceive_ = clock_->now();
+        reader_.append(text);
+        while (transport_ && !closing_) {
+            auto record = reader_.next();
+            if (!record) break;
+            if (!handshakeDone_) {
+                handshakeReceived(*record);
+            } else {
+                messageReceived(*record);
+            }
+        }
+    }
+
+    void handshakeReceived(const std::string& record) {
+        if (auto reply = JsonHubProtocol::parseHandshakeResponse(record); !reply) {
+            return close(reply.error());
+        }
+        handshakeDone_ = true;
+        opened_ = true;
+        state_ = ConnectionState::connected;
+        HUB_INFO("Hub connection open over {}.", toString(transport_->kind()));
+        scheduleKeepAlive(epoch_, options_.keepAliveInterval);
+        deliver(currentRun_, [](HubConnectionDelegate& delegate, HubConnection& connection) {
+            delegate.connectionDidOpen(connection);
+        });
+    }
+
+    void messageReceived(const std::string& record) {
+        auto message = JsonHubProtocol::parseMessage(record);
+        if (!message) return close(message.error());
+        switch (static_cast<HubMessageType>(message->type)) {
+            case HubMessageType::invocation:
+                return dispatch(*message);
+            case HubMessageType::close: {
+                std::optional<HubError> error;
+                if (message->error) {
+                    error = HubError(HubError::Kind::serverClosed,
+                                     "Server closed the connection with an error: " +
+                                         *message->error);
+                }
+                HUB_INFO("Server closed the connection.");
+                return close(std::move(error));
+            }
+            case HubMessageType::ping:
+                return;
+            default:
+                HUB_DEBUG("Ignoring a hub message of type {}.", message->type);
+                return;
+        }
+    }
+
+    void dispatch(const HubMessage& message) {
+        Handler handler;
+        {
+            std::lock_guard lock(handlersMutex_);
+            auto found = handlers_.find(lowercased(message.target));
+            if (found == handlers_.end()) {
+                HUB_WARNING("No client method with the name '{}' found.", message.target);
+                return;
+            }
+            handler = found->second;
+        }
+        if (auto* withArgument = std::get_if<1>(&handler)) {
+            if (message.arguments.empty()) {
+                HUB_WARNING("Client method '{}' expects an argument; none arrived.",
+                            message.target);
+                return;
+            }
+            deliverToHandler(
+                [call = std::move(*withArgument), argument = message.arguments.front()] {
+                    call(argument);
+                });
+        } else {
+            deliverToHandler(std::move(std::get<0>(handler)));
+        }
+    }
+
+    // --- sending and timers -----------------------------------------------------------------
+
+    void sendText(const std::string& text, SendCompletion completion) {
+        lastSend_ = clock_->now();
+        transport_->send(text, [this, completion = std::move(completion)](
+                                   std::optional<HubError> error) {
+            if (error) HUB_DEBUG("Send failed: {}", error->description());
+            if (completion) complete(completion, std::move(error));
+        });
+    }
+
+    template <typename Fn>
+    void afterDelay(std::chrono::nanoseconds delay, Fn onIo) {
+        std::weak_ptr<Core> weak = weak_from_this();
+        timers_->asyncAfter(delay, [weak, onIo = std::move(onIo)] {
+            if (auto core = weak.lock()) asio::post(core->io_, onIo);
+        });
+    }
+
+    void scheduleKeepAlive(std::uint64_t epoch, std::chrono::nanoseconds delay) {
+        afterDelay(delay, [this, epoch] {
+            if (epoch != epoch_ || !handshakeDone_ || closing_) return;
+            auto idle = clock_->now() - lastSend_;
+            if (idle >= options_.keepAliveInterval) {
+                sendText(JsonHubProtocol::writePing(), {});
+                idle = std::chrono::nanoseconds(0);
+            }
+            scheduleKeepAlive(epoch, options_.keepAliveInterval - idle);
+        });
+    }
+
+    void scheduleServerTimeout(std::uint64_t epoch, std::chrono::nanoseconds delay) {
+        afterDelay(delay, [this, epoch] {
+            if (epoch != epoch_ || !transport_ || closing_) return;
+            auto silent = clock_->now() - lastReceive_;
+            if (silent >= options_.serverTimeout) {
+                return close(HubError(HubError::Kind::serverTimeout,
+                                      "Server timeout elapsed without receiving a message from "
+                                      "the server."));
+            }
+            scheduleServerTimeout(epoch, options_.serverTimeout - silent);
+        });
+    }
+
+    // --- ending -----------------------------------------------------------------------------
+
+    // Closes the open transport; its close then ends the run with `error`.
+    void close(std::optional<HubError> error) {
+        if (closing_ || !transport_) return;
+        closing_ = true;
+        closeError_ = std::move(error);
+        if (closeError_) HUB_ERROR("Closing the connection: {}", closeError_->description());
+        transport_->stop();
+    }
+
+    void transportClosed(std::optional<HubError> error) {
+        std::optional<HubError> reason = closing_ ? std::exchange(closeError_, std::nullopt)
+                                                  : std::move(error);
+        if (!reason && !opened_ && !currentRun_->stopped) {
+            reason = HubError(HubError::Kind::handshakeFailed,
+                              "The server closed the connection before the handshake completed.");
+        }
+        retire();
+        finish(std::move(reason));
+    }
+
+    // The transport may still be inside its own callback: keep it until the io thread is done.
+    void retire() {
+        ++epoch_;
+        closing_ = false;
+        handshakeDone_ = false;
+        retiredTransport_ = std::move(transport_);
+        asio::post(io_, [this] { retiredTransport_.reset(); });
+    }
+
+    void finish(std::optional<HubError> error) {
+        auto run = currentRun_;
+        bool wasOpen = std::exchange(opened_, false);
+        state_ = ConnectionState::disconnected;
+        if (run->stopped) {
+            HUB_INFO("Hub connection stopped.");
+            error.reset();
+        }
+        if (wasOpen || run->stopped) {
+            if (error) HUB_ERROR("Hub connection closed: {}", error->description());
+            deliver(nullptr, [error](HubConnectionDelegate& delegate, HubConnection& connection) {
+                delegate.connectionDidClose(connection, error);
+            });
+        } else {
+            auto failure = error.value_or(
+                HubError(HubError::Kind::connectionLost, "The connection could not be opened."));
+            HUB_ERROR("Hub connection failed to open: {}", failure.description());
+            deliver(nullptr, [failure](HubConnectionDelegate& delegate, HubConnection& connection) {
+                delegate.connectionDidFailToOpen(connection, failure);
+            });
+        }
+        // From here on the run is over: handlers still queued for it are dropped.
+        run->stopped = true;
+    }
+
+    // --- the callback queue -----------------------------------------------------------------
+
+    // Runs `call` on the callback queue while the HubConnection and its delegate exist and,
+    // when `run` is given, while that run has not been stopped.
+    void deliver(std::shared_ptr<Run> run,
+                 std::function<void(HubConnectionDelegate&, HubConnection&)> call) {
+        options_.callbackQueue->async(
+            [owner = owner, delegate = options_.delegate, run = std::move(run),
+             call = std::move(call)] {
+                if (run && run->stopped) return;
+                auto connection = owner.lock();
+                auto target = delegate.lock();
+                if (connection && target) call(*target, *connection);
+            });
+    }
+
+    void deliverToHandler(std::function<void()> call) {
+        options_.callbackQueue->async([owner = owner, run = currentRun_, call = std::move(call)] {
+            if (run->stopped) return;
+            if (auto connection = owner.lock()) call();
+        });
+    }
+
+    void complete(SendCompletion completion, std::optional<HubError> error) {
+        if (!completion) return;
+        options_.callbackQueue->async(
+            [owner = owner, completion = std::move(completion), error = std::move(error)] {
+                if (auto connection = owner.lock()) completion(error);
+            });
+    }
+
+    const HubConnectionOptions options_;
+    const HubUrl url_;
+    const std::shared_ptr<platform::Clock> clock_;
+    std::shared_ptr<platform::DispatchQueue> timers_;
+
+    std::mutex handlersMutex_;
+    std::map<std::string, Handler> handlers_;
+
+    std::atomic<ConnectionState> state_{ConnectionState::disconnected};
+    std::mutex runMutex_;
+    std::shared_ptr<Run> run_;
+    std::mutex httpMutex_;
+    HttpClient* activeHttp_ = nullptr;
+
+    // Touched on the io thread only.
+    std::shared_ptr<Run> currentRun_ = std::make_shared<Run>();
+    std::unique_ptr<Transport> transport_;
+    std::unique_ptr<Transport> retiredTransport_;
+    std::optional<std::string> redirectToken_;
+    RecordReader reader_;
+    bool opened_ = false;
+    bool handshakeDone_ = false;
+    bool closing_ = false;
+    std::optional<HubError> closeError_;
+    std::uint64_t epoch_ = 0;
+    platform::Clock::time_point lastSend_{};
+    platform::Clock::time_point lastReceive_{};
+
+    asio::io_context io_;
+    asio::executor_work_guard<asio::io_context::executor_type> work_;
+    std::thread ioThread_;
+};
+
+std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(
+    HubConnectionOptions options) {
+    auto url = HubUrl::parse(options.url);
+    if (!url) return std::unexpected(url.error());
+    if (!options.callbackQueue) {
+        return std::unexpected(
+            HubError(HubError::Kind::invalidUrl, "A hub connection needs a callback queue."));
+    }
+    auto core = std::make_shared<Core>(std::move(options), std::move(*url));
+    std::shared_ptr<HubConnection> connection(new HubConnection(core));
+    core->owner = connection;
+    return connection;
+}
+
+HubConnection::HubConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
+
+HubConnection::~HubConnection() {
+    core_->shutdown();
+}
+
+void HubConnection::on(const std::string& method, std::function<void()> handler) {
+    core_->on(method, std::move(handler));
+}
+
+void HubConnection::on(const std::string& method,
+                       std::function<void(const nlohmann::json&)> handler) {
+    core_->on(method, std::move(handler));
+}
+
+void HubConnection::start() {
+    core_->start();
+}
+
+void HubConnection::stop() {
+    core_->stop();
+}
+
+void HubConnection::send(const std::string& method, const nlohmann::json& arguments,
+                         SendCompletion completion) {
+    core_->send(method, arguments, std::move(completion));
+}
+
+ConnectionState HubConnection::state() const {
+    return core_->state();
+}
+
+}  // namespace signalr

@@ -1,0 +1,594 @@
+#include "signalr/HubConnection.h"
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
+
+#include "platform/Clock.h"
+#include "platform/DispatchQueue.h"
+#include "platform/Log.h"
+#include "tests/support/TestHub.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using signalr::HubConnection;
+using signalr::HubConnectionOptions;
+using signalr::HubError;
+using testsupport::TestHub;
+
+constexpr auto generous = 10s;
+const std::string accessToken = "access-token-XYZ";
+
+// Records what the connection tells its delegate and its handlers, and on which queue.
+class Recorder : public signalr::HubConnectionDelegate {
+public:
+    explicit Recorder(std::shared_ptr<platform::DispatchQueue> queue) : queue_(std::move(queue)) {}
+
+    void connectionDidOpen(HubConnection&) override { add("open"); }
+    void connectionDidFailToOpen(HubConnection&, const HubError& error) override {
+        add("fail", error.description());
+    }
+    void connectionDidClose(HubConnection&, const std::optional<HubError>& error) override {
+        {
+            std::lock_guard lock(mutex_);
+            if (error) closeKind_ = error->kind;
+        }
+        add("close", error ? error->description() : "");
+    }
+
+    void add(std::string event, std::string detail = {}) {
+        std::lock_guard lock(mutex_);
+        if (!queue_->isCurrent()) offQueue_ = true;
+        events_.push_back(std::move(event));
+        details_.push_back(std::move(detail));
+        changed_.notify_all();
+    }
+
+    bool waitFor(const std::string& event, std::chrono::milliseconds timeout = generous) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] {
+            return std::ranges::find(events_, event) != events_.end();
+        });
+    }
+    bool waitForCount(std::size_t count, std::chrono::milliseconds timeout = generous) {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
+    }
+    std::vector<std::string> events() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    std::string detail(const std::string& event) const {
+        std::lock_guard lock(mutex_);
+        auto found = std::ranges::find(events_, event);
+        return found == events_.end() ? "<none>" : details_[found - events_.begin()];
+    }
+    std::optional<HubError::Kind> closeKind() const {
+        std::lock_guard lock(mutex_);
+        return closeKind_;
+    }
+    bool everOffQueue() const {
+        std::lock_guard lock(mutex_);
+        return offQueue_;
+    }
+
+private:
+    std::shared_ptr<platform::DispatchQueue> queue_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> events_;
+    std::vector<std::string> details_;
+    std::optional<HubError::Kind> closeKind_;
+    bool offQueue_ = false;
+};
+
+class HubConnectionTest : public ::testing::Test {
+protected:
+    HubConnectionOptions options(const std::string& url) {
+        HubConnectionOptions result;
+        result.url = url;
+        result.accessTokenProvider = [] { return accessToken; };
+        result.callbackQueue = queue;
+        result.delegate = recorder;
+        result.minimumLogLevel = signalr::LogLevel::warning;
+        return result;
+    }
+
+    std::shared_ptr<HubConnection> connect(HubConnectionOptions settings) {
+        auto made = HubConnection::make(std::move(settings));
+        EXPECT_TRUE(made.has_value());
+        auto connection = *made;
+        connection->start();
+        return connection;
+    }
+
+    std::shared_ptr<HubConnection> connectOpen(const std::string& url) {
+        auto connection = connect(options(url));
+        EXPECT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
+        return connection;
+    }
+
+    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.hub");
+    std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>(queue);
+    TestHub hub;
+};
+
+TEST_F(HubConnectionTest, NegotiatesWithBearerThenHandshakesOverWebSockets) {
+    auto connection = connectOpen(hub.url("/hubs/customer", "ws"));
+
+    auto negotiations = hub.negotiateRequests();
+    ASSERT_EQ(negotiations.size(), 1u);
+    EXPECT_EQ(negotiations[0].method, "POST");
+    EXPECT_EQ(negotiations[0].target, "/hubs/customer/negotiate?negotiateVersion=1");
+    EXPECT_EQ(negotiations[0].authorization, "Bearer " + accessToken);
+
+    auto all = hub.requests();
+    auto upgrade = std::ranges::find_if(all, [](const auto& r) { return r.webSocketUpgrade; });
+    ASSERT_NE(upgrade, all.end());
+    EXPECT_EQ(upgrade->target, "/hubs/customer?id=secret-token-1%2b%2f%3d");
+    EXPECT_EQ(upgrade->authorization, "Bearer " + accessToken);
+    EXPECT_EQ(upgrade->target.find(accessToken), std::string::npos);
+
+    EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
+    EXPECT_EQ(hub.latestTransport(), "WebSockets");
+    EXPECT_EQ(connection->state(), signalr::ConnectionState::connected);
+    EXPECT_FALSE(recorder->everOffQueue());
+}
+
+TEST_F(HubConnectionTest, SendsFireAndForgetInvocations) {
+    auto connection = connectOpen(hub.url());
+    connection->send("activity", nlohmann::json::array({1700000000123}),
+                     [this](std::optional<HubError> error) {
+                         recorder->add(error ? "send failed" : "sent");
+                     });
+    ASSERT_TRUE(hub.waitForReceivedCount(1));
+    EXPECT_EQ(hub.receivedRecords().at(0),
+              R"({"type":1,"target":"activity","arguments":[1700000000123]})");
+    EXPECT_TRUE(recorder->waitFor("sent"));
+    EXPECT_FALSE(recorder->everOffQueue());
+}
+
+TEST_F(HubConnectionTest, SendFailuresReachTheCompletion) {
+    auto made = HubConnection::make(options(hub.url()));
+    ASSERT_TRUE(made.has_value());
+    auto connection = *made;
+    connection->send("activity", nlohmann::json::array({1}),
+                     [this](std::optional<HubError> error) {
+                         recorder->add(error ? "not connected" : "sent");
+                     });
+    EXPECT_TRUE(recorder->waitFor("not connected"));
+    connection->send("event", nlohmann::json::array({"\xff"}), [this](std::optional<HubError> e) {
+        recorder->add(e && e->kind == HubError::Kind::encodingFailed ? "refused" : "other");
+    });
+    EXPECT_TRUE(recorder->waitFor("refused"));
+}
+
+TEST_F(HubConnectionTest, InvocationsReachTheirHandlersOnTheCallbackQueue) {
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    connection->on("snapshotRequired", [this] { recorder->add("snapshotRequired"); });
+    connection->on("stateUpdated", [this](const nlohmann::json& state) {
+        recorder->add("stateUpdated", state.dump());
+    });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    hub.sendInvocation("snapshotRequired", nlohmann::json::array());
+    hub.sendInvocation("stateUpdated", nlohmann::json::array({{{"ongoingCoBrowseId", "c1"}}}));
+    hub.sendInvocation("unknownMethod", nlohmann::json::array({1}));
+    ASSERT_TRUE(recorder->waitFor("stateUpdated"));
+    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "snapshotRequired",
+                                                             "stateUpdated"}));
+    EXPECT_EQ(recorder->detail("stateUpdated"), R"({"ongoingCoBrowseId":"c1"})");
+    EXPECT_FALSE(recorder->everOffQueue());
+}
+
+TEST_F(HubConnectionTest, ReassemblesSplitMessagesAndSplitsBatchedOnes) {
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    connection->on("cursor", [this](const nlohmann::json& point) {
+        recorder->add("cursor", point.dump());
+    });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    std::string first = R"({"type":1,"target":"cursor","arguments":[{"x":1}]})";
+    std::string second = R"({"type":1,"target":"cursor","arguments":[{"x":2}]})";
+    std::string third = R"({"type":1,"target":"cursor","arguments":[{"x":3}]})";
+    hub.sendFrames({first.substr(0, 10), first.substr(10, 20), first.substr(30) + "\x1e" + second +
+                    "\x1e" + R"({"type":6})" + "\x1e" + third + "\x1e"});
+    ASSERT_TRUE(recorder->waitForCount(4));
+    EXPECT_EQ(recorder->events(),
+              (std::vector<std::string>{"open", "cursor", "cursor", "cursor"}));
+}
+
+TEST_F(HubConnectionTest, EveryByteValueTravelsIntactBothWays) {
+    std::string payload;
+    for (int code = 0; code <= 0xFF; ++code) {
+        if (code < 0x80) {
+            payload.push_back(static_cast<char>(code));
+        } else {
+            payload.push_back(static_cast<char>(0xC0 | (code >> 6)));
+            payload.push_back(static_cast<char>(0x80 | (code & 0x3F)));
+        }
+    }
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    std::string echoed;
+    connection->on("echo", [this, &echoed](const nlohmann::json& text) {
+        echoed = text.get<std::string>();
+        recorder->add("echo");
+    });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    connection->send("event", nlohmann::json::array({payload}));
+    ASSERT_TRUE(hub.waitForReceivedCount(1));
+    std::string record = hub.receivedRecords().at(0);
+    EXPECT_EQ(record.find('\x1e'), std::string::npos);
+    EXPECT_EQ(nlohmann::json::parse(record)["arguments"][0].get<std::string>(), payload);
+
+    hub.sendInvocation("echo", nlohmann::json::array({payload}));
+    ASSERT_TRUE(recorder->waitFor("echo"));
+    queue->waitUntilIdle();
+    EXPECT_EQ(echoed, payload);
+}
+
+TEST_F(HubConnectionTest, PingsAfterTheKeepAliveIntervalWithoutOtherTraffic) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    auto settings = options(hub.url());
+    settings.clock = clock;
+    settings.serverTimeout = 1h;
+    auto connection = connect(settings);
+    ASSERT_TRUE(recorder->waitFor("open"));
+    auto isPing = [](const nlohmann::json& m) { return m.value("type", 0) == 6; };
+
+    clock->advance(10s);
+    connection->send("activity", nlohmann::json::array({1}));
+    ASSERT_TRUE(hub.waitForReceivedCount(1));
+    clock->advance(6s);  // 16 s after the open, 6 s after the send: no ping due yet
+    clock->advance(9s);  // 15 s after the send
+    ASSERT_TRUE(hub.waitForMessage(isPing));
+    clock->advance(15s);
+    ASSERT_TRUE(hub.waitForReceivedCount(3));
+    auto messages = hub.receivedMessages();
+    ASSERT_EQ(messages.size(), 3u);
+    EXPECT_EQ(messages[0]["target"], "activity");
+    EXPECT_TRUE(isPing(messages[1]));
+    EXPECT_TRUE(isPing(messages[2]));
+}
+
+TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    auto settings = options(hub.url());
+    settings.clock = clock;
+    settings.keepAliveInterval = 1h;
+    auto made = HubConnection::make(settings);
+    auto connection = *made;
+    connection->on("tick", [this] { recorder->add("tick"); });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    clock->advance(20s);
+    hub.sendInvocation("tick", nlohmann::json::array());
+    ASSERT_TRUE(recorder->waitFor("tick"));  // heard from the server at 20 s
+    clock->advance(20s);                      // 20 s of silence: still open
+    hub.sendInvocation("tick", nlohmann::json::array());
+    ASSERT_TRUE(recorder->waitForCount(3));
+    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "tick", "tick"}));
+
+    clock->advance(30s);
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::serverTimeout);
+    EXPECT_TRUE(hub.waitForClientClosed());
+}
+
+TEST_F(HubConnectionTest, CloseMessageClosesWithItsError) {
+    auto connection = connectOpen(hub.url());
+    hub.sendClose("Connection closed with an error. Server shutting down.");
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::serverClosed);
+    EXPECT_NE(recorder->detail("close").find("Server shutting down."), std::string::npos);
+    EXPECT_TRUE(hub.waitForClientClosed());
+    EXPECT_EQ(connection->state(), signalr::ConnectionState::disconnected);
+}
+
+TEST_F(HubConnectionTest, CloseMessageWithoutErrorClosesCleanly) {
+    auto connection = connectOpen(hub.url());
+    hub.sendClose(std::nullopt);
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->detail("close"), "");
+}
+
+TEST_F(HubConnectionTest, DroppedSocketClosesWithAnError) {
+    auto connection = connectOpen(hub.url());
+    hub.dropConnection();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_TRUE(recorder->closeKind().has_value());
+}
+
+struct LongPollingCase {
+    const char* name;
+    bool refuseUpgrade;  // offered but cannot be opened, or not offered at all
+};
+
+class LongPollingTest : public HubConnectionTest,
+                        public ::testing::WithParamInterface<LongPollingCase> {};
+
+TEST_P(LongPollingTest, FullConversationOverLongPolling) {
+    if (GetParam().refuseUpgrade) {
+        hub.setRefusesWebSockets(true);
+    } else {
+        TestHub::NegotiateReply reply;
+        reply.offerWebSockets = false;
+        hub.scriptNegotiate({reply});
+    }
+    hub.setPollHold(200ms);
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    connection->on("stateUpdated", [this](const nlohmann::json& state) {
+        recorder->add("stateUpdated", state.dump());
+    });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
+    EXPECT_EQ(hub.latestTransport(), "LongPolling");
+    EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
+
+    connection->send("activity", nlohmann::json::array({42}));
+    ASSERT_TRUE(hub.waitForReceivedCount(1));
+    EXPECT_EQ(hub.receivedRecords().at(0), R"({"type":1,"target":"activity","arguments":[42]})");
+
+    hub.sendFrames({R"({"type":1,"target":"stateUpd)", "ated\",\"arguments\":[{\"n\":1}]}\x1e"});
+    ASSERT_TRUE(recorder->waitFor("stateUpdated"));
+    EXPECT_EQ(recorder->detail("stateUpdated"), R"({"n":1})");
+
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->detail("close"), "");
+    ASSERT_TRUE(hub.waitForClientClosed());
+    for (const auto& request : hub.requests()) {
+        if (request.webSocketUpgrade) continue;
+        EXPECT_EQ(request.authorization, "Bearer " + accessToken) << request.method;
+    }
+    auto requests = hub.requests();
+    EXPECT_TRUE(std::ranges::any_of(requests, [](const auto& r) { return r.method == "DELETE"; }));
+    EXPECT_FALSE(recorder->everOffQueue());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fallback, LongPollingTest,
+                         ::testing::Values(LongPollingCase{"UpgradeRefused", true},
+                                           LongPollingCase{"NotOffered", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HubConnectionTest, LongPollingServerCloseMessageClosesWithItsError) {
+    TestHub::NegotiateReply reply;
+    reply.offerWebSockets = false;
+    hub.scriptNegotiate({reply});
+    hub.setPollHold(200ms);
+    auto connection = connectOpen(hub.url());
+    hub.sendClose("gone");
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::serverClosed);
+}
+
+TEST_F(HubConnectionTest, FollowsNegotiateRedirectsWithTheirToken) {
+    TestHub::NegotiateReply redirect;
+    redirect.kind = TestHub::NegotiateReply::Kind::redirect;
+    redirect.redirectUrl = hub.url("/elsewhere/hub");
+    redirect.redirectAccessToken = "redirect-token";
+    hub.scriptNegotiate({redirect});
+    auto connection = connectOpen(hub.url());
+
+    auto negotiations = hub.negotiateRequests();
+    ASSERT_EQ(negotiations.size(), 2u);
+    EXPECT_EQ(negotiations[1].target, "/elsewhere/hub/negotiate?negotiateVersion=1");
+    EXPECT_EQ(negotiations[1].authorization, "Bearer redirect-token");
+    auto all = hub.requests();
+    auto upgrade = std::ranges::find_if(all, [](const auto& r) { return r.webSocketUpgrade; });
+    ASSERT_NE(upgrade, all.end());
+    EXPECT_EQ(upgrade->target.rfind("/elsewhere/hub?id=", 0), 0u);
+    EXPECT_EQ(upgrade->authorization, "Bearer redirect-token");
+}
+
+TEST_F(HubConnectionTest, VersionZeroNegotiateUsesTheConnectionId) {
+    TestHub::NegotiateReply reply;
+    reply.negotiateVersion = 0;
+    hub.scriptNegotiate({reply});
+    auto connection = connectOpen(hub.url());
+    auto all = hub.requests();
+    auto upgrade = std::ranges::find_if(all, [](const auto& r) { return r.webSocketUpgrade; });
+    ASSERT_NE(upgrade, all.end());
+    EXPECT_EQ(upgrade->target, "/hubs/customer?id=connection-1");
+}
+
+struct FailureCase {
+    const char* name;
+    std::vector<TestHub::NegotiateReply> replies;
+    std::string expectedText;
+};
+
+class NegotiateFailureTest : public HubConnectionTest,
+                             public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(NegotiateFailureTest, FailsToOpen) {
+    hub.scriptNegotiate(GetParam().replies);
+    auto connection = connect(options(hub.url()));
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_NE(recorder->detail("fail").find(GetParam().expectedText), std::string::npos)
+        << recorder->detail("fail");
+    EXPECT_EQ(recorder->events().size(), 1u);
+    EXPECT_EQ(connection->state(), signalr::ConnectionState::disconnected);
+}
+
+TestHub::NegotiateReply errorReply() {
+    TestHub::NegotiateReply reply;
+    reply.kind = TestHub::NegotiateReply::Kind::errorMessage;
+    reply.error = "Negotiate refused by policy.";
+    return reply;
+}
+
+TestHub::NegotiateReply statusReply(int status) {
+    TestHub::NegotiateReply reply;
+    reply.kind = TestHub::NegotiateReply::Kind::httpStatus;
+    reply.status = status;
+    return reply;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Negotiate, NegotiateFailureTest,
+    ::testing::Values(FailureCase{"ErrorReply", {errorReply()}, "Negotiate refused by policy."},
+                      FailureCase{"HttpStatus", {statusReply(401)}, "status code 401"},
+                      FailureCase{"NoTransport",
+                                  {[] {
+                                      TestHub::NegotiateReply reply;
+                                      reply.offerWebSockets = false;
+                                      reply.offerLongPolling = false;
+                                      return reply;
+                                  }()},
+                                  "transports"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HubConnectionTest, EndlessRedirectsAreBounded) {
+    TestHub::NegotiateReply redirect;
+    redirect.kind = TestHub::NegotiateReply::Kind::redirect;
+    redirect.redirectUrl = hub.url("/again");
+    hub.scriptNegotiate(std::vector<TestHub::NegotiateReply>(150, redirect));
+    auto connection = connect(options(hub.url()));
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_NE(recorder->detail("fail").find("redirection limit"), std::string::npos);
+    EXPECT_EQ(hub.negotiateRequests().size(), 101u);
+}
+
+TEST_F(HubConnectionTest, HandshakeErrorFailsTheOpen) {
+    hub.setHandshakeReply(std::string(R"({"error":"Protocol not supported."})") + "\x1e");
+    auto connection = connect(options(hub.url()));
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_NE(recorder->detail("fail").find("Protocol not supported."), std::string::npos);
+}
+
+TEST_F(HubConnectionTest, OpenFailsWhenNothingListens) {
+    std::uint16_t port;
+    {
+        boost::asio::io_context io;
+        boost::asio::ip::tcp::acceptor probe(
+            io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+        port = probe.local_endpoint().port();
+    }
+    auto connection = connect(options("ws://127.0.0.1:" + std::to_string(port) + "/hub"));
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_EQ(recorder->events(), std::vector<std::string>{"fail"});
+    EXPECT_FALSE(recorder->everOffQueue());
+}
+
+TEST_F(HubConnectionTest, StopDuringNegotiateClosesWithoutError) {
+    TestHub::NegotiateReply hang;
+    hang.kind = TestHub::NegotiateReply::Kind::hang;
+    hub.scriptNegotiate({hang});
+    auto connection = connect(options(hub.url()));
+    ASSERT_TRUE(hub.waitForRequestCount(1));
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->events(), std::vector<std::string>{"close"});
+    EXPECT_EQ(recorder->detail("close"), "");
+}
+
+TEST_F(HubConnectionTest, StopDuringHandshakeClosesWithoutError) {
+    hub.setAnswersHandshake(false);
+    auto connection = connect(options(hub.url()));
+    ASSERT_TRUE(hub.waitForHandshake());
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->events(), std::vector<std::string>{"close"});
+    EXPECT_TRUE(hub.waitForClientClosed());
+}
+
+TEST_F(HubConnectionTest, NothingButTheCloseFollowsStop) {
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    connection->on("kick", [this, &connection] {
+        recorder->add("kick");
+        connection->stop();
+    });
+    connection->on("stateUpdated", [this](const nlohmann::json&) { recorder->add("state"); });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    hub.sendFrames({std::string(R"({"type":1,"target":"kick","arguments":[]})") + "\x1e" +
+                    R"({"type":1,"target":"stateUpdated","arguments":[{}]})" + "\x1e"});
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_TRUE(hub.waitForClientClosed());
+    hub.sendInvocation("stateUpdated", nlohmann::json::array({{}}));
+    connection->stop();
+    queue->waitUntilIdle();
+    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "kick", "close"}));
+}
+
+TEST_F(HubConnectionTest, ADestroyedConnectionDeliversNothing) {
+    auto gate = std::make_shared<std::promise<void>>();
+    queue->async([opened = gate->get_future().share()] { opened.wait(); });
+    {
+        auto connection = connect(options(hub.url()));
+        ASSERT_TRUE(hub.waitForHandshake());
+        // The open is queued behind the blocked item; the connection goes away first.
+    }
+    gate->set_value();
+    queue->waitUntilIdle();
+    EXPECT_TRUE(recorder->events().empty());
+}
+
+TEST_F(HubConnectionTest, TokensNeverReachTheLog) {
+    auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
+    platform::Log::setDestination(lines);
+    platform::Log::logger().set_level(spdlog::level::trace);
+    {
+        hub.setRefusesWebSockets(true);
+        hub.setPollHold(100ms);
+        auto settings = options(hub.url());
+        settings.minimumLogLevel = signalr::LogLevel::debug;
+        auto connection = connect(settings);
+        ASSERT_TRUE(recorder->waitFor("open"));
+        hub.sendInvocation("notRegistered", nlohmann::json::array());
+        hub.sendClose("bye");
+        ASSERT_TRUE(recorder->waitFor("close"));
+    }
+    platform::Log::logger().set_level(spdlog::level::info);
+    platform::Log::restoreDefaultDestination();
+    auto captured = lines->last_formatted();
+    ASSERT_FALSE(captured.empty());
+    bool warnedAboutMethod = false;
+    for (const auto& line : captured) {
+        EXPECT_EQ(line.find(accessToken), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find("secret%2dtoken"), std::string::npos) << line;
+        if (line.find("notRegistered") != std::string::npos) warnedAboutMethod = true;
+    }
+    EXPECT_TRUE(warnedAboutMethod);
+    EXPECT_EQ(recorder->detail("close").find("secret-token"), std::string::npos);
+}
+
+TEST_F(HubConnectionTest, DiagnosticsBelowTheMinimumLevelAreDropped) {
+    auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
+    platform::Log::setDestination(lines);
+    {
+        auto settings = options(hub.url());
+        settings.minimumLogLevel = signalr::LogLevel::error;
+        auto connection = connect(settings);
+        ASSERT_TRUE(recorder->waitFor("open"));
+        hub.sendInvocation("notRegistered", nlohmann::json::array());
+        hub.sendPing();
+        connection->stop();
+        ASSERT_TRUE(recorder->waitFor("close"));
+    }
+    platform::Log::restoreDefaultDestination();
+    for (const auto& line : lines->last_formatted()) {
+        EXPECT_EQ(line.find("notRegistered"), std::string::npos) << line;
+    }
+}
+
+}  // namespace
