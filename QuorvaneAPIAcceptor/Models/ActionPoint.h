@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// One action point of a recorded audio file.
+struct ActionPoint {
+    std::optional<std::string> speaker;
+    std::optional<std::string> text;
+    std::optional<std::int64_t> timestamp;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("speaker", &ActionPoint::speaker),
+            runtime::field("text", &ActionPoint::text),
+            runtime::field("timestamp", &ActionPoint::timestamp)
+        };
+    }
+
+    bool operator==(const ActionPoint&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The agent's cursor is at a point; the argument of the hub message "cursor".
+struct CoBrowseCursorEvent {
+    std::string i;
+    std::int64_t x{};
+    std::int64_t y{};
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("i", &CoBrowseCursorEvent::i),
+            runtime::field("x", &CoBrowseCursorEvent::x),
+            runtime::field("y", &CoBrowseCursorEvent::y)
+        };
+    }
+
+    bool operator==(const CoBrowseCursorEvent&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

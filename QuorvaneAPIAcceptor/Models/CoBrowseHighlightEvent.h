@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// A point of the agent's highlight; the argument of the hub message "highlight".
+struct CoBrowseHighlightEvent {
+    std::string i;
+    std::int64_t x{};
+    std::int64_t y{};
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("i", &CoBrowseHighlightEvent::i),
+            runtime::field("x", &CoBrowseHighlightEvent::x),
+            runtime::field("y", &CoBrowseHighlightEvent::y)
+        };
+    }
+
+    bool operator==(const CoBrowseHighlightEvent&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

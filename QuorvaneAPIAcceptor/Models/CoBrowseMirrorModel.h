@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The co-browse that the customer takes part in, once it starts.
+struct CoBrowseMirrorModel {
+    std::string coBrowseId;
+    std::string agentName;
+    std::string agentId;
+    std::string webRTCURL;
+    // Kept exactly as received; never parsed as a date.
+    std::optional<std::string> dateAccepted;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
+            runtime::field("agentName", &CoBrowseMirrorModel::agentName),
+            runtime::field("agentId", &CoBrowseMirrorModel::agentId),
+            runtime::field("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
+            runtime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)
+        };
+    }
+
+    bool operator==(const CoBrowseMirrorModel&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// A customer's feedback on a co-browse.
+struct Feedback {
+    std::optional<std::string> type;
+    std::optional<std::string> message;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("type", &Feedback::type),
+            runtime::field("message", &Feedback::message)
+        };
+    }
+
+    bool operator==(const Feedback&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The connection data of one co-browse.
+struct GetCoBrowseConnectionDataResponse {
+    std::string siloId;
+    std::string accessToken;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
+            runtime::field("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
+        };
+    }
+
+    bool operator==(const GetCoBrowseConnectionDataResponse&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

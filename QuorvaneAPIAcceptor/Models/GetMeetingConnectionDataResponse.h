@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// A meeting's connection data.
+struct GetMeetingConnectionDataResponse {
+    std::string siloId;
+    std::string accessToken;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
+            runtime::field("accessToken", &GetMeetingConnectionDataResponse::accessToken)
+        };
+    }
+
+    bool operator==(const GetMeetingConnectionDataResponse&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The body with which a visitor joins a co-browse.
+struct JoinCoBrowseAsVisitor {
+    std::string coBrowseId;
+    std::string externalId;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("coBrowseId", &JoinCoBrowseAsVisitor::coBrowseId),
+            runtime::field("externalId", &JoinCoBrowseAsVisitor::externalId)
+        };
+    }
+
+    bool operator==(const JoinCoBrowseAsVisitor&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The registration of a co-browse window lobby.
+struct RegisterCoBrowseWindowLobby {
+    std::string customerId;
+    std::string organisationId;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("customerId", &RegisterCoBrowseWindowLobby::customerId),
+            runtime::field("organisationId", &RegisterCoBrowseWindowLobby::organisationId)
+        };
+    }
+
+    bool operator==(const RegisterCoBrowseWindowLobby&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

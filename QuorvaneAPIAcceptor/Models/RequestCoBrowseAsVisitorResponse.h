@@ -1,0 +1,23 @@
+#pragma once
+
+#include <tuple>
+
+#include "QuorvaneAPIAcceptor/Models/Customer.h"
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// The service's answer to a visitor's request.
+struct RequestCoBrowseAsVisitorResponse {
+    Customer customer;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("customer", &RequestCoBrowseAsVisitorResponse::customer)
+        };
+    }
+
+    bool operator==(const RequestCoBrowseAsVisitorResponse&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "QuorvaneAPIAcceptor/Models/TranscriptionSentence.h"
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// One part of a transcript, with its sentences.
+struct TranscriptPart {
+    std::optional<std::int64_t> timestamp;
+    std::optional<std::string> speaker;
+    std::optional<std::vector<TranscriptionSentence>> sentences;
+    std::optional<std::string> text;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("timestamp", &TranscriptPart::timestamp),
+            runtime::field("speaker", &TranscriptPart::speaker),
+            runtime::field("sentences", &TranscriptPart::sentences),
+            runtime::field("text", &TranscriptPart::text)
+        };
+    }
+
+    bool operator==(const TranscriptPart&) const = default;
+};
+
+}  // namespace QuorvaneAPIAcceptor
