@@ -6,17 +6,36 @@
 #include <expected>
 #include <string>
 
+#include "runtime/APIHelper.h"
 #include "runtime/ClientContext.h"
 #include "runtime/Coding.h"
+#include "runtime/ErrorResponse.h"
 #include "runtime/JSONEncodable.h"
+#include "runtime/RequestBuilder.h"
+#include "runtime/Response.h"
 
 namespace QuorvaneAPIAcceptor {
 
 // The client's one runtime context; lives for the whole process.
 runtime::ClientContext& clientContext();
 
+// The client's settings: basePath, customHeaders, credential, requestBuilderFactory,
+// apiResponseQueue (each with a setter), read and written under a lock.
+using QuorvaneAPIAcceptorAPI = runtime::APISettingsFacade<&clientContext>;
 using CodableHelper = runtime::CodableHelperFacade<&clientContext>;
 using Configuration = runtime::ConfigurationFacade<&clientContext>;
+
+template <typename T>
+using RequestBuilder = runtime::RequestBuilder<T>;
+using RequestBuilderFactory = runtime::RequestBuilderFactory;
+using APIHelper = runtime::APIHelper;
+template <typename T>
+using Response = runtime::Response<T>;
+using ErrorResponse = runtime::ErrorResponse;
+using RequestTask = runtime::RequestTask;
+using DownloadException = runtime::DownloadException;
+using DecodableRequestBuilderError = runtime::DecodableRequestBuilderError;
+using OpenISO8601DateFormatter = runtime::OpenISO8601DateFormatter;
 
 // The query value of one of this client's records (found by argument-dependent lookup).
 template <runtime::Record T>

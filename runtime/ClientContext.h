@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "runtime/ClientSettings.h"
 #include "runtime/CodableHelper.h"
 #include "runtime/Configuration.h"
 
@@ -12,13 +13,16 @@ namespace runtime {
 // never share state.
 class ClientContext {
 public:
-    // `name` is the client's module name, such as "QuorvaneAPIAcceptor".
-    explicit ClientContext(std::string name) : name_(std::move(name)) {}
+    // `name` is the client's module name, such as "QuorvaneAPIAcceptor"; `defaultFactory`
+    // makes the request builder factory used until the host assigns one.
+    explicit ClientContext(std::string name, ClientSettings::FactoryMaker defaultFactory = nullptr)
+        : settings(std::move(defaultFactory)), name_(std::move(name)) {}
     ClientContext(const ClientContext&) = delete;
     ClientContext& operator=(const ClientContext&) = delete;
 
     const std::string& name() const { return name_; }
 
+    ClientSettings settings;
     CodableHelper codableHelper;
     Configuration configuration;
 
@@ -54,6 +58,30 @@ struct CodableHelperFacade {
     template <typename T>
     static std::expected<Bytes, EncodingError> encode(const T& value) {
         return context().codableHelper.encode(value);
+    }
+};
+
+template <ClientContext& (*context)()>
+struct APISettingsFacade {
+    static std::string basePath() { return context().settings.basePath(); }
+    static void setBasePath(std::string path) { context().settings.setBasePath(std::move(path)); }
+    static Headers customHeaders() { return context().settings.customHeaders(); }
+    static void setCustomHeaders(Headers headers) { context().settings.setCustomHeaders(std::move(headers)); }
+    static std::optional<URLCredential> credential() { return context().settings.credential(); }
+    static void setCredential(std::optional<URLCredential> credential) {
+        context().settings.setCredential(std::move(credential));
+    }
+    static std::shared_ptr<RequestBuilderFactory> requestBuilderFactory() {
+        return context().settings.requestBuilderFactory();
+    }
+    static void setRequestBuilderFactory(std::shared_ptr<RequestBuilderFactory> factory) {
+        context().settings.setRequestBuilderFactory(std::move(factory));
+    }
+    static std::shared_ptr<platform::DispatchQueue> apiResponseQueue() {
+        return context().settings.apiResponseQueue();
+    }
+    static void setAPIResponseQueue(std::shared_ptr<platform::DispatchQueue> queue) {
+        context().settings.setAPIResponseQueue(std::move(queue));
     }
 };
 
