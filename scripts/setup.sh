@@ -32,3 +32,11 @@ if ((${#missing[@]})); then
 else
   echo "setup: every package is present"
 fi
+
+# The official SignalR JavaScript client for the interop check of our test hub, pinned by the
+# lock file.
+# Without it that one test skips, so a failed install only warns.
+interop_dir="$(cd "$(dirname "$0")/.." && pwd)/tests/interop"
+if [ -f "$interop_dir/package-lock.json" ]; then
+  (cd "$interop_dir" && npm ci --no-audit --no-fund) || echo "setup: npm ci in tests/interop failed"
+fi

@@ -131,7 +131,7 @@ TEST_F(HubConnectionTest, NegotiatesWithBearerThenHandshakesOverWebSockets) {
     auto all = hub.requests();
     auto upgrade = std::ranges::find_if(all, [](const auto& r) { return r.webSocketUpgrade; });
     ASSERT_NE(upgrade, all.end());
-    EXPECT_EQ(upgrade->target, "/hubs/customer?id=secret-token-1%2b%2f%3d");
+    EXPECT_EQ(upgrade->target, "/hubs/customer?id=secret-token-1_Ab-9");
     EXPECT_EQ(upgrade->authorization, "Bearer " + accessToken);
     EXPECT_EQ(upgrade->target.find(accessToken), std::string::npos);
 

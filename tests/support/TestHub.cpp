@@ -367,7 +367,8 @@ std::string TestHub::negotiateReply(int& status) {
     auto connection = std::make_shared<Connection>();
     std::uint64_t number = nextToken_++;
     std::string connectionId = "connection-" + std::to_string(number);
-    std::string token = "secret-token-" + std::to_string(number) + "+/=";
+    // Base64url characters, as real connection tokens use.
+    std::string token = "secret-token-" + std::to_string(number) + "_Ab-9";
     connection->id = reply.negotiateVersion >= 1 ? token : connectionId;
     connections_[connection->id] = connection;
 

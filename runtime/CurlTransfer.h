@@ -1,0 +1,87 @@
+#pragma once
+
+#include <curl/curl.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/HTTPHeaderFields.h"
+#include "runtime/URLAuthenticationChallenge.h"
+#include "runtime/RequestTask.h"
+#include "runtime/URLError.h"
+#include "runtime/URLRequest.h"
+
+namespace runtime {
+
+// One hop of a data task on one libcurl easy handle: exactly the request's method, headers and
+// body go on the wire; libcurl adds no header of its own that would change what the request
+// says. It follows no redirect and answers no challenge by itself unless given a credential.
+class CurlTransfer {
+public:
+    struct Options {
+        std::optional<std::string> certificateAuthoritiesPEM;
+        // Set when this hop answers a challenge.
+        std::optional<URLCredential> credential;
+        URLProtectionSpace::AuthenticationMethod authenticationMethod =
+            URLProtectionSpace::AuthenticationMethod::httpBasic;
+    };
+
+    CurlTransfer(const URLRequest& request, Options options, std::shared_ptr<Progress> progress,
+                 void* owner);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return easy_; }
+    void* owner() const { return owner_; }
+    const URLRequest& request() const { return request_; }
+
+    // When the transfer last sent or received anything (initially its creation).
+    std::chrono::steady_clock::time_point lastActivity() const { return lastActivity_; }
+
+    // After libcurl reported the transfer done with CURLE_OK:
+    bool receivedHTTPStatusLine() const { return statusCode_ != 0; }
+    std::int64_t statusCode() const { return statusCode_; }
+    const HTTPHeaderFields& headerFields() const { return headerFields_; }
+    // Every "WWW-Authenticate" field of the final reply, one entry per field line.
+    const std::vector<std::string>& authenticateFields() const { return authenticateFields_; }
+    std::vector<std::uint8_t> takeBody() { return std::move(body_); }
+    // The absolute target of a redirect reply, resolved against the request's URL.
+    std::optional<std::string> redirectURL() const;
+
+    static URLError errorFor(CURLcode code, const char* detail);
+    URLError error(CURLcode code) const { return errorFor(code, errorBuffer_); }
+
+private:
+    static size_t onHeader(char* data, size_t size, size_t count, void* self);
+    static size_t onBody(char* data, size_t size, size_t count, void* self);
+    static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
+                          curl_off_t uploadTotal, curl_off_t uploaded);
+
+    void configureMethodAndBody();
+    void configureHeaders();
+    void configureCredential();
+    void headerLine(std::string_view line);
+
+    URLRequest request_;
+    Options options_;
+    std::shared_ptr<Progress> progress_;
+    void* owner_;
+    CURL* easy_ = nullptr;
+    curl_slist* headerList_ = nullptr;
+    char errorBuffer_[CURL_ERROR_SIZE] = {};
+
+    std::chrono::steady_clock::time_point lastActivity_;
+    curl_off_t lastDownloaded_ = 0;
+    curl_off_t lastUploaded_ = 0;
+    std::int64_t statusCode_ = 0;
+    HTTPHeaderFields headerFields_;
+    std::vector<std::string> authenticateFields_;
+    std::vector<std::uint8_t> body_;
+};
+
+}  // namespace runtime

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace runtime {
+
+// The preferred MIME type of files with a name extension (compared without case), or
+// "application/octet-stream" for an empty or unknown extension.
+std::string mimeTypeForFileExtension(std::string_view pathExtension);
+
+}  // namespace runtime

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/NodeProcess.h"
+#include "tests/support/TestHub.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using testsupport::NodeProcess;
+using testsupport::TestHub;
+
+// Our test hub against the official SignalR JavaScript client: what our client is tested
+// against must be a hub that a real client accepts.
+TEST(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
+    const std::string packageDir = QUORVANE_INTEROP_DIR;
+    if (!NodeProcess::available(packageDir)) {
+        GTEST_SKIP() << "node or " << packageDir << "/node_modules is missing (npm ci there)";
+    }
+    TestHub hub;
+    NodeProcess client(packageDir, "interop.mjs", {hub.url(), "check"});
+    ASSERT_TRUE(client.started());
+    ASSERT_TRUE(hub.waitForHandshake(30s));
+    EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
+    EXPECT_EQ(hub.negotiateRequests().at(0).authorization, "Bearer interop-token");
+
+    const std::string greeting = "hello \u00e9\u00ff \x01\x1f end";
+    hub.sendInvocation("greet", nlohmann::json::array({greeting}));
+    ASSERT_TRUE(hub.waitForMessage([](const nlohmann::json& m) {
+        return m.value("target", "") == "echo";
+    }, 30s));
+    auto echo = hub.receivedMessages().back();
+    EXPECT_EQ(echo["type"], 1);
+    EXPECT_FALSE(echo.contains("invocationId"));
+    EXPECT_EQ(echo["arguments"], nlohmann::json::array({greeting}));
+
+    EXPECT_TRUE(hub.waitForClientClosed(30s));
+    EXPECT_EQ(client.wait(30s), 0);
+    EXPECT_EQ(hub.latestTransport(), "WebSockets");
+}
+
+}  // namespace
