@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "runtime/Coding.h"
+
+namespace QuorvaneAPIAccess {
+
+// Feedback on a co-browse, sent by an agent. The acceptor client keeps a record of its own.
+struct Feedback {
+    std::optional<std::string> type;
+    std::optional<std::string> message;
+
+    static constexpr auto fields() {
+        return std::tuple{
+            runtime::field("type", &Feedback::type),
+            runtime::field("message", &Feedback::message),
+        };
+    }
+    bool operator==(const Feedback&) const = default;
+};
+
+}  // namespace QuorvaneAPIAccess

@@ -1,0 +1,46 @@
+# Records of the access client: every one is a header declared through the record engine.
+set(QUORVANE_API_ACCESS_MODEL_SOURCES
+  Models/AgentEntity.h
+  Models/Customer.h
+  Models/CustomerDevice.h
+  Models/CustomerExternalDataKeyStatus.h
+  Models/Feedback.h
+  Models/Flag.h
+  Models/GetAgents.h
+  Models/GetCustomers.h
+  Models/GetCustomersResponse.h
+  Models/GetCustomersStatus.h
+  Models/GetCustomersStatusResponse.h
+  Models/LoginCustomerResponse.h
+  Models/MetricRequest.h
+  Models/Organisation.h
+  Models/OrganisationCoBrowseConfig.h
+  Models/OrganisationCoBrowseWindowConfig.h
+  Models/OrganisationCustomerExternalDataConfig.h
+  Models/OrganisationDashboardConfig.h
+  Models/OrganisationEntity.h
+  Models/OrganisationGettingStartedConfig.h
+  Models/OrganisationLogConfig.h
+  Models/OrganisationSDKConfig.h
+  Models/OrganisationSDKLoaderConfig.h
+  Models/OrganisationScreenRecordingConfig.h
+  Models/OrganisationSubscriptionConfig.h
+  Models/OrganisationWidgetConfig.h
+  Models/RawCoBrowseConfig.h
+  Models/RawCustomerExternalDataConfig.h
+  Models/RawGettingStartedPageConfig.h
+  Models/RawLogConfig.h
+  Models/RawMeta.h
+  Models/RawScreenRecordingConfig.h
+  Models/RawSessionReplayConfig.h
+  Models/RawSubscription.h
+  Models/RawWidgetConfig.h
+  Models/RegisterCustomer.h
+  Models/RegisterCustomerResponse.h
+  Models/UpdateCoBrowseConfig.h
+  Models/UpdateContentMaskingConfig.h
+  Models/UpdateOrganisationConfigRequest.h
+  Models/UpdateOrganisationQuotasConfig.h
+  Models/UpdateScreenRecordingConfig.h
+  Models/UpdateWidgetConfig.h
+)
