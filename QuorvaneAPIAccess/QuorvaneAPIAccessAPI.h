@@ -13,6 +13,7 @@
 #include "runtime/JSONEncodable.h"
 #include "runtime/RequestBuilder.h"
 #include "runtime/Response.h"
+#include "runtime/Validator.h"
 
 namespace QuorvaneAPIAccess {
 
@@ -36,6 +37,16 @@ using RequestTask = runtime::RequestTask;
 using DownloadException = runtime::DownloadException;
 using DecodableRequestBuilderError = runtime::DecodableRequestBuilderError;
 using OpenISO8601DateFormatter = runtime::OpenISO8601DateFormatter;
+using Validator = runtime::Validator;
+using StringRule = runtime::StringRule;
+template <typename T>
+using NumericRule = runtime::NumericRule<T>;
+using ArrayRule = runtime::ArrayRule;
+using StringValidationErrorKind = runtime::StringValidationErrorKind;
+using NumericValidationErrorKind = runtime::NumericValidationErrorKind;
+using ArrayValidationErrorKind = runtime::ArrayValidationErrorKind;
+template <typename Kind>
+using ValidationError = runtime::ValidationError<Kind>;
 
 // The query value of one of this client's records (found by argument-dependent lookup).
 template <runtime::Record T>
