@@ -1,0 +1,165 @@
+#include "QuorvaneSDK/Managers/CoBrowsing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "QuorvaneSDK/Network/ReplayTemplate.h"
+#include "platform/Log.h"
+#include "platform/UUID.h"
+
+namespace QuorvaneSDK {
+
+std::shared_ptr<CoBrowsing> CoBrowsing::make(std::shared_ptr<RealtimeSession> realtimeClient,
+                                             std::shared_ptr<ScreenshotHashChecking> hashChecker,
+                                             std::shared_ptr<ScreenshotProcessing> processor) {
+    return std::make_shared<CoBrowsing>(std::move(realtimeClient), std::move(hashChecker), std::move(processor));
+}
+
+CoBrowsing::CoBrowsing(std::shared_ptr<RealtimeSession> realtimeClient,
+                       std::shared_ptr<ScreenshotHashChecking> hashChecker,
+                       std::shared_ptr<ScreenshotProcessing> processor)
+    : realtimeClient_(std::move(realtimeClient)), processor_(std::move(processor)), hashChecker_(std::move(hashChecker)) {}
+
+CoBrowsing::~CoBrowsing() = default;
+
+void CoBrowsing::connect(const std::string& accessToken, const std::string& siloId) {
+    ++credentialsGeneration_;
+    disconnectsSinceOpen_ = 0;
+    connectRealtimeSession(accessToken, siloId);
+}
+
+void CoBrowsing::connectRealtimeSession(const std::string& accessToken, const std::string& siloId) {
+    realtimeClient_->connect(accessToken, siloId);
+    auto self = shared_from_this();
+    realtimeClient_->setSessionDelegate(self);
+    realtimeClient_->setCoBrowsingDelegate(self);
+    accessToken_ = accessToken;
+    siloId_ = siloId;
+    std::weak_ptr<CoBrowsing> weakSelf = self;
+    realtimeClientStatusCancellable_ = realtimeClient_->observeState([weakSelf](const RealtimeSession::State& state) {
+        if (auto self = weakSelf.lock()) self->monitorRealtimeSessionStatus(state);
+    });
+}
+
+void CoBrowsing::disconnect() {
+    ++credentialsGeneration_;
+    accessToken_.reset();
+    siloId_.reset();
+    realtimeClientStatusCancellable_.cancel();
+    realtimeClient_->stopConnection();
+}
+
+void CoBrowsing::monitorRealtimeSessionStatus(const RealtimeSession::State& state) {
+    if (state.kind == RealtimeSession::State::Kind::connected) disconnectsSinceOpen_ = 0;
+    if (state.kind != RealtimeSession::State::Kind::disconnected || !hasCredentials()) return;
+
+    auto delay = nextReconnectDelay();
+    if (delay == std::chrono::milliseconds::zero()) {
+        reconnect();
+        return;
+    }
+    std::weak_ptr<CoBrowsing> weakSelf = weak_from_this();
+    realtimeClient_->workQueue()->asyncAfter(delay, [weakSelf, generation = credentialsGeneration_] {
+        auto self = weakSelf.lock();
+        if (self && self->credentialsGeneration_ == generation && self->hasCredentials()) self->reconnect();
+    });
+}
+
+void CoBrowsing::reconnect() {
+    QLOG_WARNING("Reconnecting realtime session with previous credentials");
+    // Copies: connecting replaces the saved credentials with the same values.
+    std::string accessToken = *accessToken_;
+    std::string siloId = *siloId_;
+    connectRealtimeSession(accessToken, siloId);
+}
+
+std::chrono::milliseconds CoBrowsing::nextReconnectDelay() {
+    int failures = disconnectsSinceOpen_++;
+    if (failures == 0) return std::chrono::milliseconds::zero();
+    double base = static_cast<double>(firstRetryDelay.count()) * std::pow(2.0, std::min(failures - 1, 16));
+    // Spread by up to a fifth either way, so that many clients do not retry in step.
+    double spread = std::uniform_real_distribution<double>(0.8, 1.2)(jitter_);
+    double delay = std::clamp(base * spread, static_cast<double>(firstRetryDelay.count()),
+                              static_cast<double>(maximumRetryDelay.count()));
+    return std::chrono::milliseconds(static_cast<std::int64_t>(delay));
+}
+
+void CoBrowsing::realtimeSessionDidDisconnect() { setCoBrowseOngoing(false); }
+
+void CoBrowsing::setCoBrowseOngoing(bool ongoing) {
+    bool wasOngoing = std::exchange(coBrowseOngoing_, ongoing);
+    if (!ongoing) {
+        if (auto delegate = delegate_.lock()) delegate->coBrowseSessionEnded();
+        return;
+    }
+    if (wasOngoing) return;
+    if (!currentCoBrowseSession_) {
+        QLOG_ERROR("coBrowseOngoing set to true without currentCoBrowseSession information!!");
+        return;
+    }
+    if (auto delegate = delegate_.lock()) delegate->coBrowseSessionStarted(*this, *currentCoBrowseSession_);
+}
+
+void CoBrowsing::coBrowseEnded() {
+    currentCoBrowseSession_.reset();
+    hashChecker_->setSkipScreenshotEnabled(false);
+    hashChecker_->forgetPreviousDigest();
+    setCoBrowseOngoing(false);
+}
+
+void CoBrowsing::highlightPointReceived(double x, double y) {
+    if (currentHighlight_) {
+        currentHighlight_->append({x, y});
+    } else {
+        currentHighlight_ = std::make_shared<Highlight>(platform::makeUUIDString(), std::vector<platform::Point>{{x, y}});
+    }
+    if (auto delegate = delegate_.lock()) delegate->agentHighlightUpdated(currentHighlight_);
+}
+
+void CoBrowsing::cursorMoved(double x, double y) {
+    auto delegate = delegate_.lock();
+    if (!delegate) return;
+    std::optional<std::string> agentName;
+    if (currentCoBrowseSession_) agentName = currentCoBrowseSession_->agentName;
+    delegate->agentCursorMoved(agentName, x, y);
+}
+
+std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(const Screenshot& screenshot) {
+    auto encoded = processor_->mergeAndEncode(screenshot);
+    if (encoded) return std::move(*encoded);
+    if (encoded.error() == ScreenshotProcessing::Failure::noImage) {
+        QLOG_ERROR("Couldn't create image from windows screenshots");
+    } else {
+        QLOG_ERROR("Exception compressing screenshot: {}", toString(encoded.error()));
+    }
+    return std::nullopt;
+}
+
+void CoBrowsing::sendScreenshot(const Screenshot& screenshot) {
+    auto encoded = mergeAndEncode(screenshot);
+    if (!encoded) return;
+    bool metaSent = realtimeClient_->coBrowseSendMetaInformation(encoded->size);
+    bool snapshotSent = realtimeClient_->coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType::rrwebfullsnapshot,
+                                                                ReplayTemplate::fullSnapshot, encoded->jpegData);
+    // Remembered only once the agent has a full snapshot to apply incremental frames to.
+    if (metaSent && snapshotSent) previousScreenshotSize_ = screenshot.size;
+}
+
+void CoBrowsing::updateScreenshot(const Screenshot& screenshot) {
+    if (!previousScreenshotSize_ || previousScreenshotSize_->width != screenshot.size.width ||
+        previousScreenshotSize_->height != screenshot.size.height) {
+        QLOG_INFO("Sending full screenshot since size changed");
+        sendScreenshot(screenshot);
+        return;
+    }
+    auto encoded = mergeAndEncode(screenshot);
+    if (!encoded) return;
+    Screenshot frame{screenshot.windows, encoded->size, Screenshot::DataType::jpg(processor_->jpegQuality()),
+                     std::move(encoded->jpegData), screenshot.areas};
+    auto passed = hashChecker_->process(std::move(frame));
+    if (!passed || !passed->mergedData) return;
+    realtimeClient_->coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
+                                            *passed->mergedData);
+}
+
+}  // namespace QuorvaneSDK

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "QuorvaneSDK/Capture/Screenshot.h"
+#include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
+#include "QuorvaneSDK/Models/CoBrowseSession.h"
+#include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
+#include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
+#include "QuorvaneSDK/Models/Highlight.h"
+#include "QuorvaneSDK/Network/RealtimeSession.h"
+#include "platform/Cancellable.h"
+#include "platform/Geometry.h"
+
+namespace QuorvaneSDK {
+
+// The co-browse session manager: owns the realtime session and keeps it connected while it
+// holds credentials, records the running co-browse and the agent's open highlight, turns frames
+// into session-replay events and answers invitations. It reports to its delegate (the core).
+//
+// Everything but accept() and cancel() runs on the core's work queue (the realtime session's).
+class CoBrowsing final : public RealtimeSessionDelegate,
+                        public RealtimeCobrowsingDelegate,
+                        public std::enable_shared_from_this<CoBrowsing> {
+public:
+    static std::shared_ptr<CoBrowsing> make(std::shared_ptr<RealtimeSession> realtimeClient,
+                                            std::shared_ptr<ScreenshotHashChecking> hashChecker,
+                                            std::shared_ptr<ScreenshotProcessing> processor);
+    CoBrowsing(std::shared_ptr<RealtimeSession> realtimeClient, std::shared_ptr<ScreenshotHashChecking> hashChecker,
+               std::shared_ptr<ScreenshotProcessing> processor);
+    ~CoBrowsing() override;
+
+    // The first reconnect after a disconnect is immediate; while opening keeps failing, later
+    // ones wait from about 0.5 s, doubling up to 30 s.
+    static constexpr std::chrono::milliseconds firstRetryDelay{500};
+    static constexpr std::chrono::milliseconds maximumRetryDelay{30'000};
+
+    void setDelegate(std::weak_ptr<CoBrowsingDelegate> delegate) { delegate_ = std::move(delegate); }
+
+    // Connects the realtime session and keeps it connected with these credentials.
+    void connect(const std::string& accessToken, const std::string& siloId);
+    // Forgets the credentials (so nothing reconnects) and stops the current connection.
+    void disconnect();
+
+    // A full frame: the meta event, then the full snapshot.
+    void sendScreenshot(const Screenshot& screenshot);
+    // An incremental frame, or a full one when no full frame went out yet or the size changed.
+    void updateScreenshot(const Screenshot& screenshot);
+
+    const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
+    std::optional<platform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
+    bool hasCredentials() const { return accessToken_.has_value() && siloId_.has_value(); }
+
+    // RealtimeSessionDelegate
+    void realtimeSessionDidDisconnect() override;
+
+    // RealtimeCobrowsingDelegate
+    const std::optional<CoBrowseSession>& currentCoBrowseSession() const override { return currentCoBrowseSession_; }
+    void setCurrentCoBrowseSession(std::optional<CoBrowseSession> session) override {
+        currentCoBrowseSession_ = std::move(session);
+    }
+    std::shared_ptr<Highlight> currentHighlight() const override { return currentHighlight_; }
+    void setCurrentHighlight(std::shared_ptr<Highlight> highlight) override { currentHighlight_ = std::move(highlight); }
+    bool coBrowseOngoing() const override { return coBrowseOngoing_; }
+    // Runs the change observer: false ends the session in the delegate (every time), false to
+    // true starts it.
+    void setCoBrowseOngoing(bool ongoing) override;
+    ScreenshotHashChecking& hashChecker() override { return *hashChecker_; }
+    std::shared_ptr<CoBrowsingDelegate> delegate() const override { return delegate_.lock(); }
+    void coBrowseEnded() override;
+    void highlightPointReceived(double x, double y) override;
+    void cursorMoved(double x, double y) override;
+
+private:
+    void connectRealtimeSession(const std::string& accessToken, const std::string& siloId);
+    void monitorRealtimeSessionStatus(const RealtimeSession::State& state);
+    void reconnect();
+    std::chrono::milliseconds nextReconnectDelay();
+    std::optional<ScreenshotProcessing::EncodedFrame> mergeAndEncode(const Screenshot& screenshot);
+
+    const std::shared_ptr<RealtimeSession> realtimeClient_;
+    const std::shared_ptr<ScreenshotProcessing> processor_;
+    const std::shared_ptr<ScreenshotHashChecking> hashChecker_;
+    std::optional<platform::Size> previousScreenshotSize_;
+    platform::Cancellable realtimeClientStatusCancellable_;
+    std::weak_ptr<CoBrowsingDelegate> delegate_;
+    std::optional<std::string> accessToken_;
+    std::optional<std::string> siloId_;
+    std::optional<CoBrowseSession> currentCoBrowseSession_;
+    std::shared_ptr<Highlight> currentHighlight_;
+    bool coBrowseOngoing_ = false;
+
+    // Disconnects since the last open; the first is retried at once, the others after a delay.
+    int disconnectsSinceOpen_ = 0;
+    // Changes with every connect() and disconnect(), so a delayed reconnect planned before
+    // either of them does nothing.
+    std::uint64_t credentialsGeneration_ = 0;
+    std::minstd_rand jitter_{std::random_device{}()};
+};
+
+}  // namespace QuorvaneSDK

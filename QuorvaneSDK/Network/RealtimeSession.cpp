@@ -1,0 +1,345 @@
+#include "QuorvaneSDK/Network/RealtimeSession.h"
+
+#include <array>
+
+#include "QuorvaneAPIAcceptor/Models/CoBrowseClickEvent.h"
+#include "QuorvaneAPIAcceptor/Models/CoBrowseCursorEvent.h"
+#include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightClearEvent.h"
+#include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEndEvent.h"
+#include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
+#include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
+#include "QuorvaneSDK/Managers/CoBrowsing.h"
+#include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
+#include "QuorvaneSDK/Network/PayloadTransport.h"
+#include "QuorvaneSDK/Network/ReplayTemplate.h"
+#include "platform/Date.h"
+#include "platform/Log.h"
+#include "platform/WallClock.h"
+#include "runtime/HubCoding.h"
+
+namespace QuorvaneSDK {
+
+using QuorvaneAPIAcceptor::CustomerTabStateSourceEvent;
+using QuorvaneAPIAcceptor::EventType;
+
+namespace {
+
+std::optional<std::int64_t> nowMillis() {
+    auto millis = platform::currentTimeMillis();
+    if (!millis) {
+        QLOG_ERROR("The clock reads outside the millisecond range, message not sent: {}", millis.error().description());
+        return std::nullopt;
+    }
+    return *millis;
+}
+
+// Sends are fire and forget; the hub client reports failures that nothing here acts on.
+void ignoreOutcome(const std::optional<signalr::HubError>&) {}
+
+std::optional<CoBrowseSession> sessionFrom(const std::optional<QuorvaneAPIAcceptor::CoBrowseMirrorModel>& mirror) {
+    if (!mirror) return std::nullopt;
+    return CoBrowseSession{mirror->coBrowseId, platform::Date::now(), mirror->agentName, mirror->webRTCURL};
+}
+
+// Registers `method` with one argument decoded as T; an argument that does not decode drops the
+// message.
+template <typename T, typename Handler>
+void onDecoded(signalr::HubConnection& connection, const std::weak_ptr<RealtimeSession>& weakSession,
+               const std::string& method, Handler handler) {
+    connection.on(method, [weakSession, method, handler](const nlohmann::json& argument) {
+        auto session = weakSession.lock();
+        if (!session) return;
+        auto decoded = runtime::decodeHubArgument<T>(argument);
+        if (!decoded) {
+            QLOG_ERROR("Dropped hub message {}: {}", method, decoded.error().description());
+            return;
+        }
+        handler(*session, *decoded);
+    });
+}
+
+}  // namespace
+
+std::string toString(const RealtimeSession::State& state) {
+    using Kind = RealtimeSession::State::Kind;
+    auto payload = [&] { return "(" + (state.coBrowseMirror ? runtime::describe(*state.coBrowseMirror) : std::string("nil")) + ")"; };
+    switch (state.kind) {
+        case Kind::cobrowsingStarted: return "cobrowsingStarted" + payload();
+        case Kind::cobrowsingOngoing: return "cobrowsingOngoing" + payload();
+        case Kind::disconnected: return "disconnected";
+        case Kind::connected: return "connected";
+        case Kind::connecting: return "connecting";
+        case Kind::cobrowsingEnded: return "cobrowsingEnded";
+    }
+    return "unknown";
+}
+
+std::string_view caseName(CustomerTabStateSourceEvent sourceEvent) {
+    static constexpr std::array<std::string_view, 23> names = {
+        "tabSwitch", "tabOpen", "tabReconnect", "tabRefresh", "tabDisconnect", "tabBecameActive",
+        "tabBecameInactive", "tabPageChanged", "agentConnected", "agentDisconnected", "customerConnected",
+        "customerDisconnected", "participantUpdated", "coBrowseInvitation", "coBrowseInvitationDeclined",
+        "coBrowseInvitationAccepted", "coBrowseEnded", "coBrowseRequestPositionUpdated", "sessionStopped",
+        "meetingInvitationReceived", "meetingInvitationDeclined", "meetingInvitationAccepted", "meetingLeft",
+    };
+    auto index = static_cast<std::size_t>(sourceEvent);
+    return index < names.size() ? names[index] : std::string_view("unknown");
+}
+
+std::shared_ptr<RealtimeSession> RealtimeSession::make(std::string endpoint,
+                                                       std::shared_ptr<platform::DispatchQueue> workQueue) {
+    return std::make_shared<RealtimeSession>(std::move(endpoint), std::move(workQueue));
+}
+
+RealtimeSession::RealtimeSession(std::string endpoint, std::shared_ptr<platform::DispatchQueue> workQueue)
+    : workQueue_(std::move(workQueue)), endpoint_(std::move(endpoint)) {}
+
+RealtimeSession::~RealtimeSession() {
+    if (connection_) connection_->stop();
+}
+
+void RealtimeSession::connect(const std::string& accessToken, const std::string& siloId) {
+    if (connection_) {
+        connection_->stop();
+        connection_.reset();
+    }
+    std::string address = endpoint_ + "-" + siloId + "/hubs/customer";
+    signalr::HubConnectionOptions options;
+    options.url = address;
+    options.accessTokenProvider = [accessToken] { return accessToken; };
+    options.callbackQueue = workQueue_;
+    options.delegate = weak_from_this();
+    options.minimumLogLevel = signalr::LogLevel::warning;
+    auto made = signalr::HubConnection::make(std::move(options));
+    if (!made) {
+        QLOG_ERROR("Cannot connect to the invalid hub address {}: {}", address, made.error().description());
+        // The previous connection is gone, so no earlier state holds any more.
+        setCurrentState(State::disconnected());
+        return;
+    }
+    auto connection = std::move(*made);
+    registerHandlers(*connection);
+    connection->start();
+    connection_ = connection;
+    setCurrentState(State::connecting());
+}
+
+void RealtimeSession::stopConnection() {
+    if (connection_) connection_->stop();
+}
+
+void RealtimeSession::setCurrentState(State state) {
+    State previous = currentState_.value();
+    currentState_.set(std::move(state));
+    // Normally the value just set; after a nested set inside the delivery, still the outer one.
+    updatedRealtimeState(currentState_.value(), previous);
+}
+
+platform::Cancellable RealtimeSession::observeState(std::function<void(const State&)> observer) {
+    return currentState_.subscribe(std::move(observer));
+}
+
+void RealtimeSession::updatedRealtimeState(const State& state, const State& previousState) {
+    QLOG_INFO("Internal state: {} ➡️ {}.", toString(previousState), toString(state));
+    using Kind = State::Kind;
+    switch (state.kind) {
+        case Kind::cobrowsingStarted:
+            if (auto delegate = coBrowsingDelegate_.lock()) {
+                delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
+                delegate->setCoBrowseOngoing(true);
+            }
+            setCurrentState(State::cobrowsingOngoing(state.coBrowseMirror));
+            break;
+        case Kind::cobrowsingOngoing:
+            if (previousState.kind == Kind::cobrowsingOngoing) break;
+            if (auto delegate = coBrowsingDelegate_.lock()) {
+                delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
+                delegate->hashChecker().setSkipScreenshotEnabled(true);
+                delegate->setCoBrowseOngoing(true);
+            }
+            break;
+        case Kind::disconnected:
+            if (auto delegate = sessionDelegate_.lock()) delegate->realtimeSessionDidDisconnect();
+            if (previousState.kind == Kind::cobrowsingStarted || previousState.kind == Kind::cobrowsingOngoing) {
+                if (auto delegate = coBrowsingDelegate_.lock()) delegate->coBrowseEnded();
+            }
+            break;
+        case Kind::connected:
+        case Kind::connecting:
+            break;
+        case Kind::cobrowsingEnded:
+            if (auto delegate = coBrowsingDelegate_.lock()) delegate->coBrowseEnded();
+            setCurrentState(State::disconnected());
+            break;
+    }
+}
+
+void RealtimeSession::registerHandlers(signalr::HubConnection& connection) {
+    using namespace QuorvaneAPIAcceptor;
+    std::weak_ptr<RealtimeSession> weakSelf = weak_from_this();
+    auto coBrowsing = [](RealtimeSession& session) { return session.coBrowsingDelegate_.lock(); };
+    auto managerDelegate = [coBrowsing](RealtimeSession& session) -> std::shared_ptr<CoBrowsingDelegate> {
+        auto manager = coBrowsing(session);
+        return manager ? manager->delegate() : nullptr;
+    };
+
+    onDecoded<CustomerTabModel>(connection, weakSelf, "stateUpdated",
+                                [](RealtimeSession& session, const CustomerTabModel& model) { session.handleStateUpdate(model); });
+    connection.on("snapshotRequired", std::function<void()>([weakSelf, managerDelegate] {
+        auto session = weakSelf.lock();
+        if (!session) return;
+        QLOG_INFO("Received snapshotRequired request");
+        if (auto delegate = managerDelegate(*session)) delegate->snapshotRequired();
+    }));
+    onDecoded<CoBrowseCursorEvent>(connection, weakSelf, "cursor", [coBrowsing](RealtimeSession& session, const CoBrowseCursorEvent& event) {
+        if (auto manager = coBrowsing(session)) manager->cursorMoved(static_cast<double>(event.x), static_cast<double>(event.y));
+    });
+    onDecoded<CoBrowseHighlightEvent>(connection, weakSelf, "highlight", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEvent& event) {
+        if (auto manager = coBrowsing(session)) manager->highlightPointReceived(static_cast<double>(event.x), static_cast<double>(event.y));
+    });
+    onDecoded<CoBrowseHighlightEndEvent>(connection, weakSelf, "highlightEnd", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEndEvent&) {
+        if (auto manager = coBrowsing(session)) manager->setCurrentHighlight(nullptr);
+    });
+    onDecoded<CoBrowseHighlightClearEvent>(connection, weakSelf, "highlightClear", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightClearEvent&) {
+        auto manager = coBrowsing(session);
+        if (!manager) return;
+        manager->setCurrentHighlight(nullptr);
+        if (auto delegate = manager->delegate()) delegate->agentHighlightsCleared();
+    });
+    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [managerDelegate](RealtimeSession& session, const CoBrowseClickEvent& event) {
+        if (auto delegate = managerDelegate(session)) delegate->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
+    });
+    connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, managerDelegate] {
+        auto session = weakSelf.lock();
+        if (!session) return;
+        if (auto delegate = managerDelegate(*session)) delegate->coBrowseRequestCancelledByAgent();
+    }));
+    connection.on("kick", std::function<void()>([weakSelf] {
+        auto session = weakSelf.lock();
+        if (!session) return;
+        QLOG_INFO("Client received kick. Disconnecting.");
+        session->stopConnection();
+    }));
+}
+
+void RealtimeSession::handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabModel& model) {
+    QLOG_INFO("Received stateUpdated request: {}", runtime::describe(model));
+    if (connection_) sendActivity(*connection_);
+    applyTabState(model);
+
+    using enum CustomerTabStateSourceEvent;
+    switch (model.sourceEvent) {
+        case coBrowseInvitationAccepted:
+            setCurrentState(State::cobrowsingStarted(model.coBrowseMirror));
+            break;
+        case coBrowseEnded:
+            setCurrentState(State::cobrowsingEnded());
+            break;
+        case customerConnected:
+        case customerDisconnected:
+        case participantUpdated:
+        case sessionStopped:
+        case meetingInvitationReceived:
+        case meetingInvitationDeclined:
+        case meetingInvitationAccepted:
+        case meetingLeft:
+            QLOG_WARNING("State update with sourceEvent: {} not handled", caseName(model.sourceEvent));
+            break;
+        default:
+            break;
+    }
+}
+
+void RealtimeSession::applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel& model) {
+    if (model.ongoingCoBrowseId) setCurrentState(State::cobrowsingOngoing(model.coBrowseMirror));
+
+    auto manager = coBrowsingDelegate_.lock();
+    if (model.coBrowseInvitation && manager) {
+        CoBrowsingInvitation invitation{model.coBrowseInvitation->coBrowseId, model.coBrowseInvitation->agentName,
+                                        std::dynamic_pointer_cast<CoBrowsing>(manager)};
+        if (auto delegate = manager->delegate()) delegate->displayInvitationDialog(invitation);
+    }
+
+    auto delegate = manager ? manager->delegate() : nullptr;
+    if (model.coBrowseRequestQueuePosition) {
+        previousCoBrowseRequestPosition_ = model.coBrowseRequestQueuePosition;
+        if (delegate) delegate->coBrowseRequestPositionUpdated(model.coBrowseRequestQueuePosition);
+    } else if (previousCoBrowseRequestPosition_) {
+        previousCoBrowseRequestPosition_.reset();
+        if (delegate) delegate->coBrowseRequestPositionUpdated(std::nullopt);
+    }
+}
+
+bool RealtimeSession::coBrowseSendMetaInformation(platform::Size screenshotSize) {
+    QLOG_INFO("✅ Sending meta information");
+    if (coBrowsingDelegate_.expired()) return false;
+    auto millis = nowMillis();
+    if (!millis) return false;
+    auto event = ReplayTemplate::metaEvent(screenshotSize, *millis);
+    if (!event || !connection_) return false;
+    return sendEvent(*connection_, EventType::rrwebmeta, *event);
+}
+
+bool RealtimeSession::coBrowseSendScreenshot(EventType eventType, std::string_view templateName,
+                                             std::span<const std::uint8_t> jpegData) {
+    auto millis = nowMillis();
+    if (!millis) return false;
+    auto event = ReplayTemplate::frameEvent(templateName, jpegData, *millis);
+    if (!event || !connection_) return false;
+    return sendEvent(*connection_, eventType, *event);
+}
+
+void RealtimeSession::sendActivity(signalr::HubConnection& connection) {
+    auto millis = nowMillis();
+    if (!millis) return;
+    connection.send("activity", nlohmann::json::array({*millis}), ignoreOutcome);
+}
+
+bool RealtimeSession::sendEvent(signalr::HubConnection& connection, EventType type, std::string_view payload) {
+    auto millis = nowMillis();
+    if (!millis) return false;
+    QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, type, PayloadTransport::encode(payload), *millis};
+    auto argument = runtime::encodeHubArgument(event);
+    if (!argument) {
+        QLOG_ERROR("Cannot encode the {} event: {}", runtime::toString(type), argument.error().description());
+        return false;
+    }
+    connection.send("event", nlohmann::json::array({std::move(*argument)}), ignoreOutcome);
+    return connection.state() == signalr::ConnectionState::connected;
+}
+
+void RealtimeSession::connectionDidOpen(signalr::HubConnection& connection) {
+    if (!isCurrent(connection)) return;
+    setCurrentState(State::connected());
+    QLOG_INFO("Connection did open.");
+    sendActivity(connection);
+}
+
+void RealtimeSession::connectionDidFailToOpen(signalr::HubConnection& connection, const signalr::HubError& error) {
+    if (!isCurrent(connection)) return;
+    QLOG_ERROR("Connection failed to open with error: {}", error.description());
+    setCurrentState(State::disconnected());
+}
+
+void RealtimeSession::connectionDidClose(signalr::HubConnection& connection,
+                                         const std::optional<signalr::HubError>& error) {
+    if (!isCurrent(connection)) return;
+    if (error) {
+        QLOG_ERROR("Connection closed with error: {}", error->description());
+    } else {
+        QLOG_INFO("Connection did close.");
+    }
+    setCurrentState(State::disconnected());
+}
+
+void RealtimeSession::connectionWillReconnect(signalr::HubConnection& connection, const signalr::HubError& error) {
+    if (!isCurrent(connection)) return;
+    QLOG_ERROR("Connection will reconnect with error: {}", error.description());
+}
+
+void RealtimeSession::connectionDidReconnect(signalr::HubConnection& connection) {
+    if (!isCurrent(connection)) return;
+    QLOG_INFO("Connection did reconnect.");
+}
+
+}  // namespace QuorvaneSDK

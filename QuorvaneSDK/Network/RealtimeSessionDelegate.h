@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
+#include "QuorvaneSDK/Models/CoBrowseSession.h"
+#include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
+#include "QuorvaneSDK/Models/Highlight.h"
+
+namespace QuorvaneSDK {
+
+// Told when the realtime session has no usable connection any more.
+class RealtimeSessionDelegate {
+public:
+    virtual ~RealtimeSessionDelegate() = default;
+    virtual void realtimeSessionDidDisconnect() = 0;
+};
+
+// The co-browse manager's state as the realtime session reads and writes it. Called on the
+// core's work queue only.
+class RealtimeCobrowsingDelegate {
+public:
+    virtual ~RealtimeCobrowsingDelegate() = default;
+
+    virtual const std::optional<CoBrowseSession>& currentCoBrowseSession() const = 0;
+    virtual void setCurrentCoBrowseSession(std::optional<CoBrowseSession> session) = 0;
+    virtual std::shared_ptr<Highlight> currentHighlight() const = 0;
+    virtual void setCurrentHighlight(std::shared_ptr<Highlight> highlight) = 0;
+    virtual bool coBrowseOngoing() const = 0;
+    virtual void setCoBrowseOngoing(bool ongoing) = 0;
+    virtual ScreenshotHashChecking& hashChecker() = 0;
+    virtual std::shared_ptr<CoBrowsingDelegate> delegate() const = 0;
+
+    virtual void coBrowseEnded() = 0;
+    virtual void highlightPointReceived(double x, double y) = 0;
+    virtual void cursorMoved(double x, double y) = 0;
+};
+
+}  // namespace QuorvaneSDK
