@@ -10,7 +10,9 @@
 #include "runtime/ClientContext.h"
 #include "runtime/Coding.h"
 #include "runtime/ErrorResponse.h"
+#include "runtime/JSONDataEncoding.h"
 #include "runtime/JSONEncodable.h"
+#include "runtime/JSONEncodingHelper.h"
 #include "runtime/RequestBuilder.h"
 #include "runtime/Response.h"
 #include "runtime/Validator.h"
@@ -25,6 +27,8 @@ runtime::ClientContext& clientContext();
 using QuorvaneAPIAccessAPI = runtime::APISettingsFacade<&clientContext>;
 using CodableHelper = runtime::CodableHelperFacade<&clientContext>;
 using Configuration = runtime::ConfigurationFacade<&clientContext>;
+using JSONEncodingHelper = runtime::JSONEncodingHelperFacade<&clientContext>;
+using JSONDataEncoding = runtime::JSONDataEncoding;
 
 template <typename T>
 using RequestBuilder = runtime::RequestBuilder<T>;
@@ -52,6 +56,13 @@ using ValidationError = runtime::ValidationError<Kind>;
 template <runtime::Record T>
 std::expected<std::string, runtime::EncodingError> queryValue(const T& record) {
     return runtime::recordQueryValue(record, clientContext().codableHelper);
+}
+
+// The query value of any operation parameter (text, flag, integer, bytes or record), through
+// this client's JSON writer for records.
+template <typename T>
+std::expected<runtime::ParameterValue, runtime::EncodingError> queryParameter(const T& value) {
+    return runtime::queryParameter(value, clientContext().codableHelper);
 }
 
 }  // namespace QuorvaneAPIAccess

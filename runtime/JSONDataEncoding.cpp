@@ -1,0 +1,21 @@
+#include "runtime/JSONDataEncoding.h"
+
+namespace runtime {
+
+ParameterEncodingResult JSONDataEncoding::encode(URLRequest request, const std::optional<Parameters>& parameters) const {
+    if (!parameters) return request;
+    auto found = parameters->find(std::string(jsonDataKey));
+    if (found == parameters->end()) return request;
+    const auto* bytes = found->second.get<ParameterValue::Bytes>();
+    if (!bytes || bytes->empty()) return request;
+    if (!request.value("Content-Type")) request.setValue("application/json", "Content-Type");
+    request.httpBody = *bytes;
+    return request;
+}
+
+std::optional<Parameters> JSONDataEncoding::encodingParameters(const std::optional<std::vector<std::uint8_t>>& jsonData) {
+    if (!jsonData || jsonData->empty()) return std::nullopt;
+    return Parameters{{std::string(jsonDataKey), ParameterValue(*jsonData)}};
+}
+
+}  // namespace runtime
