@@ -115,7 +115,9 @@ struct Coder;
 // Types whose decoding accepts a JSON null itself (any-values, optionals); for every other type
 // a null is a value-not-found error.
 template <typename T>
-inline constexpr bool acceptsNull = std::is_same_v<T, AnyJSON> || isOptional<T>;
+struct AcceptsNull : std::bool_constant<std::is_same_v<T, AnyJSON> || isOptional<T>> {};
+template <typename T>
+inline constexpr bool acceptsNull = AcceptsNull<T>::value;
 
 template <typename T, typename Json>
 bool decodeValue(const Json& input, T& output, DecodeContext& context) {
@@ -510,6 +512,9 @@ struct Coder<T> {
             if constexpr (isOptional<Member>) {
                 if (!member) return true;
                 written = Coder<typename Member::value_type>::encode(*member, encoded, context);
+            } else if constexpr (requires { Coder<Member>::leavesFieldOut(member); }) {
+                if (Coder<Member>::leavesFieldOut(member)) return true;
+                written = Coder<Member>::encode(member, encoded, context);
             } else {
                 written = Coder<Member>::encode(member, encoded, context);
             }
@@ -535,25 +540,43 @@ struct Coder<T> {
                     return true;
                 }
                 typename Member::value_type value{};
-                if (!decodeValue(*found, value, context)) return context.prepend(std::string(field.key));
+                if (!decodeValue(*found, value, context)) {
+                    return failField<typename Member::value_type>(field.key, context);
+                }
                 member = std::move(value);
                 return true;
             } else {
+                if constexpr (requires { Coder<Member>::valueForMissingField(); }) {
+                    if (found == input.end()) {
+                        member = Coder<Member>::valueForMissingField();
+                        return true;
+                    }
+                }
                 if (found == input.end()) {
                     context.fail(DecodingError::Kind::keyNotFound,
                                  "No value associated with key CodingKeys(stringValue: \"" +
                                      std::string(field.key) + "\", intValue: nil).");
                     return context.prepend(std::string(field.key));
                 }
-                if (found->is_null()) {
+                if (found->is_null() && !acceptsNull<Member>) {
                     context.fail(DecodingError::Kind::valueNotFound,
                                  "Expected " + std::string(Coder<Member>::name()) + " value but found null instead.");
                     return context.prepend(std::string(field.key));
                 }
-                if (!decodeValue(*found, member, context)) return context.prepend(std::string(field.key));
+                if (!decodeValue(*found, member, context)) return failField<Member>(field.key, context);
                 return true;
             }
         });
+    }
+
+    // Adds the field's key to the path of a failure; a coder may also reword its own failure
+    // with the key (decimals do).
+    template <typename Member>
+    static bool failField(std::string_view key, DecodeContext& context) {
+        if constexpr (requires { Coder<Member>::describeFieldFailure(key, context); }) {
+            if (context.error.codingPath.empty()) Coder<Member>::describeFieldFailure(key, context);
+        }
+        return context.prepend(std::string(key));
     }
 
     static void hash(const T& value, Hasher& hasher) {

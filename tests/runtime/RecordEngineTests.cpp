@@ -44,7 +44,7 @@ std::expected<T, DecodingError> decodeText(std::string_view text) {
 
 Sample minimalSample() {
     Sample sample;
-    sample.name = "n";
+    sample.name.assign(1, 'n');
     sample.count = 1;
     return sample;
 }
