@@ -98,6 +98,8 @@ struct TestHub::WebSocketSession : std::enable_shared_from_this<TestHub::WebSock
 
     void accept(http::request<http::string_body> request) {
         stream.text(true);
+        // Clients may batch many messages into one WebSocket message.
+        stream.read_message_max(256 * 1024 * 1024);
         stream.async_accept(request, [self = shared_from_this()](beast::error_code error) {
             if (error) return;
             self->read();
