@@ -13,6 +13,7 @@
 #include "runtime/RequestBuilderFactory.h"
 #include "runtime/RequestTask.h"
 #include "runtime/Response.h"
+#include "runtime/URLAuthenticationChallenge.h"
 
 namespace runtime {
 
@@ -46,6 +47,12 @@ public:
     const bool requiresAuthentication;
     // Handed the transfer's progress before the transfer starts.
     std::function<void(std::shared_ptr<Progress>)> onProgressReady;
+    // Answers this request's HTTP authentication challenges in place of `credential`; set
+    // before execute.
+    TaskChallengeHandler taskDidReceiveChallenge;
+    // Set by an operation that could not prepare the request (a body without JSON form): the
+    // transport then sends nothing and reports this error with code 415.
+    std::shared_ptr<const Error> buildError;
 
 private:
     ClientContext& client_;

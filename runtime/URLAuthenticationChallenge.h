@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,5 +40,8 @@ enum class AuthChallengeDisposition {
 };
 
 using AuthChallengeAnswer = std::pair<AuthChallengeDisposition, std::optional<URLCredential>>;
+
+// Answers the HTTP authentication challenges of one request, in place of its credential.
+using TaskChallengeHandler = std::function<AuthChallengeAnswer(const URLAuthenticationChallenge&)>;
 
 }  // namespace runtime

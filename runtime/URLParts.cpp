@@ -23,8 +23,8 @@ URLHandle parsedHandle(std::string_view text) {
     std::string owned(text);
     if (owned.find('\0') != std::string::npos) return nullptr;
     // Keep the URL as written: no guessing of a scheme, no normalising of the path.
-    if (curl_url_set(handle.get(), CURLUPART_URL, owned.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-        CURLUE_OK) {
+    if (curl_url_set(handle.get(), CURLUPART_URL, owned.c_str(),
+                     CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS) != CURLUE_OK) {
         return nullptr;
     }
     return handle;

@@ -17,6 +17,8 @@ LoopbackHTTPServer::LoopbackHTTPServer(const TestCertificateAuthority& authority
 LoopbackHTTPServer::~LoopbackHTTPServer() { stop(); }
 
 void LoopbackHTTPServer::start() {
+    // An idle kept-alive connection closes at once, so that stopping never waits for one.
+    server_->set_keep_alive_timeout(0);
     server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         std::lock_guard lock(mutex_);
         ++arrivals_;
@@ -71,7 +73,8 @@ std::string LoopbackHTTPServer::baseURL() const {
 void LoopbackHTTPServer::record(const httplib::Request& request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(
-        {request.method, request.path, request.target, request.headers, request.body, request.files});
+        {request.method, request.path, request.target, request.headers, request.body, request.files,
+                         request.params});
 }
 
 std::vector<RecordedRequest> LoopbackHTTPServer::requests() const {

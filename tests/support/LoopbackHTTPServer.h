@@ -20,6 +20,9 @@ struct RecordedRequest {
     httplib::Headers headers;
     std::string body;    // empty for multipart bodies, which the server parses into `files`
     httplib::MultipartFormDataMap files;
+    httplib::Params params;  // the query, decoded
+
+    bool hasHeader(const std::string& name) const { return headers.count(name) > 0; }
 };
 
 // A cpp-httplib server on 127.0.0.1 and a free port, plain or with TLS. Register handlers

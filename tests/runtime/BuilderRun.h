@@ -1,0 +1,72 @@
+#pragma once
+
+// Builders of a test client on the URL-session transport, executed and awaited.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "platform/DispatchQueue.h"
+#include "runtime/ResponseProcessing.h"
+#include "runtime/URLSessionRequestBuilder.h"
+
+namespace builderrun {
+
+template <typename T>
+std::shared_ptr<runtime::RequestBuilder<T>> makeBuilder(runtime::ClientContext& client,
+                                                        std::string method, std::string url,
+                                                        std::optional<runtime::Parameters> parameters = {},
+                                                        runtime::Headers headers = {}) {
+    auto factory = client.settings.requestBuilderFactory();
+    auto executor = std::is_same_v<T, runtime::Empty> ? factory->nonDecodableBuilder()
+                                                     : factory->decodableBuilder();
+    return runtime::RequestBuilder<T>::make(client, executor, runtime::replyReaderFor<T>(client),
+                                            std::move(method), std::move(url),
+                                            std::move(parameters), std::move(headers), false);
+}
+
+template <typename T>
+struct Completed {
+    std::expected<runtime::Response<T>, runtime::ErrorResponse> result;
+    bool ranOnTheQueue = false;
+    bool ranOnTheCaller = false;
+    int completions = 0;
+
+    std::int64_t code() const { return result ? result->statusCode : result.error().code; }
+    template <typename E>
+    const E* error() const {
+        return !result && result.error().error ? result.error().error->template as<E>() : nullptr;
+    }
+};
+
+// Executes the builder and waits for its completion; then lets the queue drain, so that a
+// second completion would be counted.
+template <typename T>
+Completed<T> execute(const std::shared_ptr<runtime::RequestBuilder<T>>& builder,
+                     const std::shared_ptr<platform::DispatchQueue>& queue) {
+    struct Shared {
+        std::promise<Completed<T>> promise;
+        std::atomic<int> completions{0};
+    };
+    auto shared = std::make_shared<Shared>();
+    auto caller = std::this_thread::get_id();
+    builder->execute(queue, [shared, queue, caller](auto result) {
+        if (++shared->completions > 1) return;
+        shared->promise.set_value(Completed<T>{std::move(result), queue->isCurrent(),
+                                               std::this_thread::get_id() == caller, 0});
+    });
+    auto future = shared->promise.get_future();
+    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "no completion";
+        std::abort();
+    }
+    auto completed = future.get();
+    queue->waitUntilIdle();
+    completed.completions = shared->completions;
+    return completed;
+}
+
+}  // namespace builderrun
