@@ -498,7 +498,8 @@ std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(
     if (!url) return std::unexpected(url.error());
     if (!options.callbackQueue) {
         return std::unexpected(
-            HubError(HubError::Kind::invalidUrl, "A hub connection needs a callback queue."));
+            HubError(HubError::Kind::invalidConfiguration,
+                     "A hub connection needs a callback queue."));
     }
     auto core = std::make_shared<Core>(std::move(options), std::move(*url));
     std::shared_ptr<HubConnection> connection(new HubConnection(core));

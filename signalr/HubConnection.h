@@ -23,7 +23,8 @@ enum class ConnectionState { disconnected, connecting, connected };
 struct HubConnectionOptions {
     std::string url;  // http, https, ws or wss; a ws(s) address negotiates over http(s)
     // Asked every time a token is needed (negotiate, the upgrade, every long-polling request),
-    // on the connection's own threads. An empty text sends no Authorization header.
+    // on the connection's own threads, possibly two at once. An empty text sends no
+    // Authorization header.
     std::function<std::string()> accessTokenProvider;
     // Every delegate call, handler and send completion runs here. Required.
     std::shared_ptr<platform::DispatchQueue> callbackQueue;

@@ -10,6 +10,7 @@ namespace signalr {
 struct HubError {
     enum class Kind {
         invalidUrl,
+        invalidConfiguration,
         negotiateFailed,
         transportFailed,
         handshakeFailed,

@@ -126,7 +126,6 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
             stream.set_option(timeouts);
             stream.set_option(
                 websocket::stream_base::decorator([token](websocket::request_type& request) {
-                    request.set(beast::http::field::user_agent, "QuorvaneSignalR/1.0");
                     if (!token.empty()) {
                         request.set(beast::http::field::authorization, "Bearer " + token);
                     }

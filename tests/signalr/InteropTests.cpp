@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/NodeProcess.h"
@@ -28,7 +30,9 @@ TEST(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     ASSERT_TRUE(hub.waitForMessage([](const nlohmann::json& m) {
         return m.value("target", "") == "echo";
     }, 30s));
-    auto echo = hub.receivedMessages().back();
+    auto messages = hub.receivedMessages();
+    auto echo = *std::ranges::find_if(
+        messages, [](const nlohmann::json& m) { return m.value("target", "") == "echo"; });
     EXPECT_EQ(echo["type"], 1);
     EXPECT_FALSE(echo.contains("invocationId"));
     EXPECT_EQ(echo["arguments"], nlohmann::json::array({greeting}));
