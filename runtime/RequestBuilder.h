@@ -50,9 +50,6 @@ public:
     // Answers this request's HTTP authentication challenges in place of `credential`; set
     // before execute.
     TaskChallengeHandler taskDidReceiveChallenge;
-    // Set by an operation that could not prepare the request (a body without JSON form): the
-    // transport then sends nothing and reports this error with code 415.
-    std::shared_ptr<const Error> buildError;
 
 private:
     ClientContext& client_;

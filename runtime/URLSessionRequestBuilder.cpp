@@ -202,7 +202,6 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
             onReply(RawReply{std::nullopt, std::nullopt, std::nullopt, nullptr, error});
         });
     };
-    if (builder->buildError) return refuse(builder->buildError);
     auto method = fromString<HTTPMethod>(builder->method);
     if (!method) return refuse(notBuildable("Unsupported Http method - " + builder->method));
     auto encoding = encodingFor(*builder, *method);

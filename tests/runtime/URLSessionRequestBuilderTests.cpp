@@ -139,8 +139,6 @@ TEST_F(URLSessionRequestBuilderTests, ARequestThatCannotBeBuiltIsReportedWith415
     server.handle("GET", ".*", [](const auto&, httplib::Response&) {});
     server.start();
     const auto base = server.baseURL();
-    auto withBuildError = makeBuilder<Empty>(clientA(), "POST", base + "/api/x");
-    withBuildError->buildError = makeError(GeneralError{"the body has no JSON form"});
 
     struct Case {
         std::string name;
@@ -178,7 +176,6 @@ TEST_F(URLSessionRequestBuilderTests, ARequestThatCannotBeBuiltIsReportedWith415
                             Parameters{{"file", FileURL{"/nonexistent/upload.png"}}},
                             Headers{{"Content-Type", "multipart/form-data"}}),
          "The file upload.png could not be read: No such file or directory"},
-        {"body without JSON form", withBuildError, "the body has no JSON form"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);
