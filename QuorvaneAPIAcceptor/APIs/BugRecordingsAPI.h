@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "QuorvaneAPIAcceptor/APIs/Operations.h"
+#include "QuorvaneAPIAcceptor/Models/SubmitBugRecording.h"
+#include "platform/DispatchQueue.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// Submitting a bug recording, under "/api/bug-recordings".
+class BugRecordingsAPI {
+  public:
+    virtual ~BugRecordingsAPI() = default;
+
+    virtual std::shared_ptr<RequestTask> bugRecordingsSubmitBugRecording(
+        const std::optional<SubmitBugRecording>& submitBugRecording,
+        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> bugRecordingsSubmitBugRecordingWithRequestBuilder(
+        const std::optional<SubmitBugRecording>& submitBugRecording) const;
+};
+
+}  // namespace QuorvaneAPIAcceptor

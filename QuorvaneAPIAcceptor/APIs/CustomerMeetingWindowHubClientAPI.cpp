@@ -1,0 +1,48 @@
+#include "QuorvaneAPIAcceptor/APIs/CustomerMeetingWindowHubClientAPI.h"
+
+namespace QuorvaneAPIAcceptor {
+
+namespace {
+
+using runtime::Authentication;
+using runtime::operation;
+using runtime::queryArgument;
+
+constexpr auto hubsCustomerMeetingWindowMeetingStateUpdatedHeadOperation =
+    operation("HEAD", "/hubs/customer/meeting-window/meetingStateUpdated",
+              Authentication::notRequired, queryArgument("model"));
+constexpr auto hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadOperation = operation(
+    "HEAD", "/hubs/customer/meeting-window/toggleWebRTCScreenShare", Authentication::notRequired);
+
+}  // namespace
+
+std::shared_ptr<RequestTask>
+CustomerMeetingWindowHubClientAPI::hubsCustomerMeetingWindowMeetingStateUpdatedHead(
+    const std::optional<MeetingModel>& model,
+    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    return Operations::run(
+        hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(model),
+        std::move(apiResponseQueue), std::move(completion));
+}
+
+RequestBuilderResult<Empty> CustomerMeetingWindowHubClientAPI::
+    hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(
+        const std::optional<MeetingModel>& model) const {
+    return Operations::prepare<Empty>(hubsCustomerMeetingWindowMeetingStateUpdatedHeadOperation,
+                                      model);
+}
+
+std::shared_ptr<RequestTask>
+CustomerMeetingWindowHubClientAPI::hubsCustomerMeetingWindowToggleWebRTCScreenShareHead(
+    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    return Operations::run(hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder(),
+                           std::move(apiResponseQueue), std::move(completion));
+}
+
+RequestBuilderResult<Empty> CustomerMeetingWindowHubClientAPI::
+    hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder() const {
+    return Operations::prepare<Empty>(
+        hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadOperation);
+}
+
+}  // namespace QuorvaneAPIAcceptor

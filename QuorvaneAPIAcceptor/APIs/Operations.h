@@ -1,0 +1,28 @@
+#pragma once
+
+// The names this client's endpoint groups are written with: the operation engine bound to the
+// client's context, the result of a builder form and the completion of a completion form.
+
+#include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
+#include "runtime/Operation.h"
+
+namespace QuorvaneAPIAcceptor {
+
+using Operations = runtime::OperationEngine<&clientContext>;
+
+// The result of operations without a reply body.
+using Empty = runtime::Empty;
+// A file on disk, for uploads.
+using FileURL = runtime::FileURL;
+
+// A builder form's result: the prepared builder, or the error that kept the request from
+// being prepared (nothing is sent then).
+template <typename T>
+using RequestBuilderResult = runtime::RequestBuilderResult<T>;
+
+// A completion form's completion: called once, on the response queue, with the result or the
+// ErrorResponse.
+template <typename T>
+using Completion = runtime::OperationCompletion<T>;
+
+}  // namespace QuorvaneAPIAcceptor

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "QuorvaneAPIAcceptor/APIs/Operations.h"
+#include "platform/DispatchQueue.h"
+
+namespace QuorvaneAPIAcceptor {
+
+// Administration of the acceptor service, under "/api/super-admin".
+class SuperAdminAPI {
+  public:
+    virtual ~SuperAdminAPI() = default;
+
+    virtual std::shared_ptr<RequestTask> superAdminKickMobileUsers(
+        const std::string& organisationId,
+        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> superAdminKickMobileUsersWithRequestBuilder(
+        const std::string& organisationId) const;
+};
+
+}  // namespace QuorvaneAPIAcceptor
