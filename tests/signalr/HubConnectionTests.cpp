@@ -289,6 +289,21 @@ TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
     EXPECT_TRUE(hub.waitForClientClosed());
 }
 
+TEST_F(HubConnectionTest, UnansweredHandshakeTimesOut) {
+    auto clock = std::make_shared<platform::ManualClock>();
+    auto settings = options(hub.url());
+    settings.clock = clock;
+    hub.setStalled(true);
+    auto connection = connect(settings);
+    ASSERT_TRUE(hub.waitForHandshake());
+    clock->advance(30s);
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_EQ(recorder->events(), std::vector<std::string>{"fail"});
+    EXPECT_NE(recorder->detail("fail").find("Server timeout"), std::string::npos);
+    hub.setStalled(false);  // the held handshake reply reaches a closed connection
+    EXPECT_TRUE(hub.waitForClientClosed());
+}
+
 TEST_F(HubConnectionTest, CloseMessageClosesWithItsError) {
     auto connection = connectOpen(hub.url());
     hub.sendClose("Connection closed with an error. Server shutting down.");

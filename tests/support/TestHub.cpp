@@ -80,6 +80,7 @@ struct TestHub::Connection {
     bool clientClosed = false;
     bool dropped = false;
     std::weak_ptr<WebSocketSession> webSocket;
+    std::vector<std::string> held;  // output kept back while the hub is stalled
     // Long polling.
     std::deque<std::string> pending;
     std::shared_ptr<HttpSession> waitingPoll;
@@ -433,6 +434,12 @@ void TestHub::deliverToClient(const std::shared_ptr<Connection>& connection,
     std::shared_ptr<HttpSession> poll;
     {
         std::lock_guard lock(mutex_);
+        if (stalled_ || !connection->held.empty()) {
+            // Behind what is still held back, so that the order is kept.
+            for (auto& piece : pieces) connection->held.push_back(std::move(piece));
+            if (stalled_) return;
+            pieces = std::exchange(connection->held, {});
+        }
         webSocket = connection->webSocket.lock();
         if (!webSocket) {
             for (auto& piece : pieces) connection->pending.push_back(std::move(piece));
@@ -479,6 +486,26 @@ void TestHub::setRefusesWebSockets(bool refuses) {
 void TestHub::setPollHold(std::chrono::milliseconds hold) {
     std::lock_guard lock(mutex_);
     pollHold_ = hold;
+}
+
+void TestHub::setStalled(bool stalled) {
+    {
+        std::lock_guard lock(mutex_);
+        stalled_ = stalled;
+    }
+    if (stalled) return;
+    asio::post(io_, [this] {
+        std::vector<std::pair<std::shared_ptr<Connection>, std::vector<std::string>>> released;
+        {
+            std::lock_guard lock(mutex_);
+            for (auto& [id, connection] : connections_) {
+                if (!connection->held.empty()) {
+                    released.emplace_back(connection, std::exchange(connection->held, {}));
+                }
+            }
+        }
+        for (auto& [connection, pieces] : released) deliverToClient(connection, std::move(pieces));
+    });
 }
 
 void TestHub::sendRaw(std::string text) {

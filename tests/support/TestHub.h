@@ -82,6 +82,9 @@ public:
     void sendClose(const std::optional<std::string>& error);
     // Closes the latest connection's socket without any close frame or close message.
     void dropConnection();
+    // While stalled the hub sends nothing at all (handshake replies and scripted messages are
+    // held back); un-stalling sends what was held, in order.
+    void setStalled(bool stalled);
 
     // --- observing --------------------------------------------------------------------------
     std::vector<HttpRecord> requests() const;
@@ -141,6 +144,7 @@ private:
     std::deque<NegotiateReply> scriptedReplies_;
     bool answersHandshake_ = true;
     bool refusesWebSockets_ = false;
+    bool stalled_ = false;
     std::string handshakeReply_;
     std::chrono::milliseconds pollHold_{std::chrono::seconds(5)};
     std::vector<HttpRecord> requests_;
