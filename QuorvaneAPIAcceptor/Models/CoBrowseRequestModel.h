@@ -4,6 +4,7 @@
 #include <string>
 #include <tuple>
 
+#include "platform/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

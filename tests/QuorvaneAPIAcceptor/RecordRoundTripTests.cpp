@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -193,6 +195,19 @@ TEST(AcceptorRecords, QueryValueIsBase64OfTheRestJSON) {
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(ordered_json::parse(bytes->begin(), bytes->end()), examples().at("CustomerTabModel").at("full"));
     EXPECT_EQ(query->find('\n'), std::string::npos);
+}
+
+TEST(AcceptorRecords, CustomDataWithoutJSONFormFailsToEncodeInsteadOfStopping) {
+    QuorvaneAPIAcceptor::Customer customer;
+    customer.customData = std::map<std::string, runtime::AnyJSON>{
+        {"ratio", std::numeric_limits<double>::quiet_NaN()}};
+    QuorvaneAPIAcceptor::RequestCoBrowseAsVisitorResponse response{customer};
+
+    auto body = CodableHelper::encode(response);
+    ASSERT_FALSE(body.has_value());
+    EXPECT_EQ(runtime::codingPathText(body.error().codingPath), "customer.customData.ratio");
+    EXPECT_FALSE(QuorvaneAPIAcceptor::queryValue(response).has_value());
+    EXPECT_FALSE(runtime::encodeHubArgument(response).has_value());
 }
 
 }  // namespace
