@@ -111,6 +111,7 @@ TEST_F(RealtimeSessionHubTest, StateUpdatesAreAnsweredWithActivityAndUndecodable
     hub.sendInvocation("stateUpdated", json::array({ongoing}));
     ASSERT_TRUE(waitForDelegateCalls(1));
     ASSERT_TRUE(waitForInvocations(hub, "activity", 2));
+    onQueue([] {});  // the state update has been handled through
     EXPECT_EQ(invocations(hub, "activity").size(), 2u);  // the open and the decodable state only
     EXPECT_EQ(delegate->calls(), std::vector<std::string>{"started cb-1 Ada u"});
     EXPECT_EQ(session->currentState().kind, State::Kind::cobrowsingOngoing);
@@ -207,4 +208,35 @@ TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
     EXPECT_FALSE(events[2].compressed);
     EXPECT_EQ(events[2].replay["data"]["note"], "€");
     EXPECT_EQ(events[2].replay["src"], platform::base64Encode(bytesOf("JPEG 10x10 other")));
+}
+
+TEST_F(RealtimeSessionHubTest, NestedReconnectStartsTheNewConnectionBeforeTheEndReactions) {
+    connect();
+    onQueue([&] { session->setCurrentState(State::cobrowsingEnded()); });
+
+    // The reconnect runs inside the delivery of "disconnected": its "connecting" is logged first,
+    // and the outer "disconnected" is stored over it.
+    std::vector<std::string> lines;
+    for (auto& message : log.messages()) {
+        if (message.rfind("Internal state: ", 0) == 0) lines.push_back(message);
+    }
+    std::vector<std::string> expected = {
+        "Internal state: connecting ➡️ connected.",
+        "Internal state: connected ➡️ cobrowsingEnded.",
+        "Internal state: cobrowsingEnded ➡️ connecting.",
+        "Internal state: cobrowsingEnded ➡️ disconnected.",
+    };
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), expected);
+    auto messages = log.messages();
+    auto reconnect = std::find(messages.begin(), messages.end(), "Reconnecting realtime session with previous credentials");
+    auto nested = std::find(messages.begin(), messages.end(), expected[2]);
+    EXPECT_LT(reconnect, nested);
+    EXPECT_EQ(session->currentState(), State::disconnected());
+    EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"ended", "ended"}));
+
+    // The new connection opens and is answered; the stopped one drives nothing.
+    ASSERT_TRUE(eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
+    ASSERT_TRUE(waitForInvocations(hub, "activity", 1));  // on the new connection
+    EXPECT_EQ(log.count("Connection did close."), 0u);
 }

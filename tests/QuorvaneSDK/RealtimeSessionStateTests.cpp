@@ -209,27 +209,3 @@ TEST_F(RealtimeSessionStateTest, DisconnectEndsTheSessionAndEveryFalseRunsTheEnd
     // Started once; the disconnect ends it through coBrowseOngoing and through coBrowseEnded.
     EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"started cb-1 Ada url", "ended", "ended", "ended"}));
 }
-
-TEST_F(RealtimeSessionStateTest, NestedReconnectStartsTheNewConnectionBeforeTheEndReactions) {
-    onQueue([&] { manager->connect("secret-token", "silo-1"); });
-    onQueue([&] { session->setCurrentState(State::cobrowsingEnded()); });
-
-    // The reconnect runs inside the delivery of "disconnected": its "connecting" is logged first,
-    // and the outer "disconnected" is stored over it. (The new connection's failure to open may
-    // follow; nothing listens.)
-    auto lines = stateLines();
-    std::vector<std::string> expected = {
-        "Internal state: connecting ➡️ cobrowsingEnded.",
-        "Internal state: cobrowsingEnded ➡️ connecting.",
-        "Internal state: cobrowsingEnded ➡️ disconnected.",
-    };
-    auto first = std::find(lines.begin(), lines.end(), expected[0]);
-    ASSERT_GE(lines.end() - first, 3);
-    EXPECT_EQ(std::vector<std::string>(first, first + 3), expected);
-    auto messages = log.messages();
-    auto reconnect = std::find(messages.begin(), messages.end(), "Reconnecting realtime session with previous credentials");
-    auto nested = std::find(messages.begin(), messages.end(), expected[1]);
-    EXPECT_LT(reconnect, nested);
-    EXPECT_TRUE(session->hasConnection());
-    for (auto& line : log.lines()) EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
-}
