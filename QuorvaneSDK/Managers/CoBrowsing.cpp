@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
+#include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
 #include "platform/Log.h"
 #include "platform/UUID.h"
 
 namespace QuorvaneSDK {
+
+void CoBrowsingInvitation::accept() const {
+    if (auto manager = coBrowsing.lock()) manager->accept(*this);
+}
+
+void CoBrowsingInvitation::decline() const {
+    if (auto manager = coBrowsing.lock()) manager->cancel(*this);
+}
 
 std::shared_ptr<CoBrowsing> CoBrowsing::make(std::shared_ptr<RealtimeSession> realtimeClient,
                                              std::shared_ptr<ScreenshotHashChecking> hashChecker,
@@ -160,6 +170,35 @@ void CoBrowsing::updateScreenshot(const Screenshot& screenshot) {
     if (!passed || !passed->mergedData) return;
     realtimeClient_->coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
                                             *passed->mergedData);
+}
+
+void CoBrowsing::closeCoBrowsing() {
+    std::weak_ptr<CoBrowsing> weakSelf = weak_from_this();
+    QuorvaneAPIAcceptor::CustomerAPI{}.customerEndCoBrowseAsCustomer(
+        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
+        [weakSelf](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {
+            if (!result) {
+                QLOG_ERROR("CloseCoBrowsing request failed: {}", result.error().description());
+                return;
+            }
+            if (auto self = weakSelf.lock()) self->setCoBrowseOngoing(false);
+        });
+}
+
+void CoBrowsing::accept(const CoBrowsingInvitation& invitation) {
+    QuorvaneAPIAcceptor::CustomerAPI{}.customerAcceptCoBrowse(
+        QuorvaneAPIAcceptor::AcceptCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
+        [](std::expected<QuorvaneAPIAcceptor::AcceptCoBrowseResponse, QuorvaneAPIAcceptor::ErrorResponse> result) {
+            if (!result) QLOG_ERROR("CoBrowse invitation accept request failed: {}", result.error().description());
+        });
+}
+
+void CoBrowsing::cancel(const CoBrowsingInvitation& invitation) {
+    QuorvaneAPIAcceptor::CustomerAPI{}.customerDeclineCoBrowse(
+        QuorvaneAPIAcceptor::DeclineCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
+        [](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {
+            if (!result) QLOG_ERROR("CoBrowse invitation cancel request failed: {}", result.error().description());
+        });
 }
 
 }  // namespace QuorvaneSDK

@@ -52,6 +52,13 @@ public:
     // An incremental frame, or a full one when no full frame went out yet or the size changed.
     void updateScreenshot(const Screenshot& screenshot);
 
+    // Asks the service to end the running co-browse; on success no co-browse is ongoing.
+    void closeCoBrowsing();
+    // Answer an invitation. They touch no state of the manager, so any thread may call them;
+    // their completions run on the acceptor client's response queue.
+    void accept(const CoBrowsingInvitation& invitation);
+    void cancel(const CoBrowsingInvitation& invitation);
+
     const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
     std::optional<platform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
     bool hasCredentials() const { return accessToken_.has_value() && siloId_.has_value(); }

@@ -1,0 +1,497 @@
+#include "QuorvaneSDK/QuorvaneCore.h"
+
+#include <future>
+
+#include <curl/curl.h>
+
+#include "BuildSettings.h"
+#include "QuorvaneSDK/Managers/CoBrowsing.h"
+#include "QuorvaneSDK/Network/RealtimeSession.h"
+#include "platform/Bundle.h"
+#include "platform/Log.h"
+#include "platform/Task.h"
+
+namespace QuorvaneSDK {
+namespace {
+
+// Stand-ins while the core runs without interface or capture members.
+class NoOverlay final : public Overlay {
+public:
+    void setupOverlayWindow() override {}
+    void closeOverlayWindow() override {}
+    void setCallbacks(Callbacks) override {}
+    void setCoBrowseControlState(const CoBrowseControlState&) override {}
+    bool isPresenting() const override { return false; }
+    void present(IncomingCoBrowseInfo) override {}
+    void dismissPresented() override {}
+    std::shared_ptr<AgentDrawing> agentDrawing() const override { return nullptr; }
+    std::optional<platform::Rect> hudFrame() const override { return std::nullopt; }
+    std::optional<std::string> windowId() const override { return std::nullopt; }
+};
+
+class NoScreen final : public ScreenCapture {
+public:
+    std::optional<Screenshot> captureScreenshot() override { return std::nullopt; }
+    void setWindowToSkip(std::optional<std::string>) override {}
+};
+
+class NoScheduler final : public CaptureScheduler {
+public:
+    void setOnScreenshot(Capture) override {}
+    void start(bool) override {}
+    void stop(bool) override {}
+    void takeScreenshot() override {}
+};
+
+class NoProcessor final : public ScreenshotProcessing {
+public:
+    double jpegQuality() const override { return 0.6; }
+    std::expected<EncodedFrame, Failure> mergeAndEncode(const Screenshot&) override {
+        return std::unexpected(Failure::noImage);
+    }
+};
+
+class NoHashCheck final : public ScreenshotHashChecking {
+public:
+    std::optional<Screenshot> process(Screenshot screenshot) override { return screenshot; }
+    bool skipScreenshotEnabled() const override { return enabled_; }
+    void setSkipScreenshotEnabled(bool enabled) override { enabled_ = enabled; }
+    void forgetPreviousDigest() override {}
+
+private:
+    bool enabled_ = false;
+};
+
+QuorvaneCore::Components completed(QuorvaneCore::Components components) {
+    if (!components.overlay) components.overlay = std::make_shared<NoOverlay>();
+    if (!components.screen) components.screen = std::make_shared<NoScreen>();
+    if (!components.makeScheduler) components.makeScheduler = [] { return std::make_shared<NoScheduler>(); };
+    if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<NoProcessor>(); };
+    if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<NoHashCheck>(); };
+    return components;
+}
+
+std::string builtInOrganisationId(const Endpoint& endpoint) {
+    switch (endpoint.endpointCase()) {
+        case Endpoint::mobile:
+        case Endpoint::dev: return BuildSettings::devOrganisationId;
+        case Endpoint::stage: return BuildSettings::stageOrganisationId;
+        case Endpoint::productionEU1: return BuildSettings::productionEU1OrganisationId;
+    }
+    return BuildSettings::productionEU1OrganisationId;
+}
+
+// An absolute address that parses, or nothing.
+std::optional<std::string> parsedAddress(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    CURLU* url = curl_url();
+    bool parsed = url && curl_url_set(url, CURLUPART_URL, text->c_str(), 0) == CURLUE_OK;
+    curl_url_cleanup(url);
+    return parsed ? text : std::nullopt;
+}
+
+std::string describe(const CoBrowsingInvitation& invitation) {
+    return "CoBrowsingInvitation(id: \"" + invitation.id + "\", fullname: \"" + invitation.fullname + "\")";
+}
+
+}  // namespace
+
+std::shared_ptr<QuorvaneCore> QuorvaneCore::make(QuorvaneConfig config) { return make(std::move(config), {}); }
+
+std::shared_ptr<QuorvaneCore> QuorvaneCore::make(QuorvaneConfig config, Components components) {
+    return std::make_shared<QuorvaneCore>(std::move(config), std::move(components));
+}
+
+QuorvaneCore::QuorvaneCore(QuorvaneConfig config, Components components)
+    : workQueue_(platform::DispatchQueue::makeSerial(
+          std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue", components.clock)),
+      userConfig_(std::move(config)),
+      components_(completed(std::move(components))) {
+    QuorvaneAPI::configureServiceClients(endpoint_, workQueue_);
+    auto organisationId = resolveOrganisationId(userConfig_, endpoint_);
+    if (organisationId) {
+        QLOG_INFO("QuorvaneCore initialized with org id: {}. Backend: {}", *organisationId, endpoint_.rawValue());
+    }
+    organisationId_ = std::move(organisationId);
+}
+
+QuorvaneCore::~QuorvaneCore() = default;
+
+std::optional<std::string> QuorvaneCore::resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint) {
+    if (config.overridePlistOrganisationIdWithConfig()) return builtInOrganisationId(endpoint);
+    auto id = platform::Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId");
+    if (!id) QLOG_ERROR("Error: QuorvaneSDKOrganisationId not found in Info.plist");
+    return id;
+}
+
+std::shared_ptr<QuorvaneCoreDelegate> QuorvaneCore::delegate() const {
+    std::lock_guard lock(mutex_);
+    return delegate_.lock();
+}
+
+void QuorvaneCore::setDelegate(std::weak_ptr<QuorvaneCoreDelegate> delegate) {
+    std::lock_guard lock(mutex_);
+    delegate_ = std::move(delegate);
+}
+
+std::function<void(QuorvaneError)> QuorvaneCore::onError() const {
+    std::lock_guard lock(mutex_);
+    return onError_;
+}
+
+void QuorvaneCore::setOnError(std::function<void(QuorvaneError)> onError) {
+    std::lock_guard lock(mutex_);
+    onError_ = std::move(onError);
+}
+
+std::optional<OrganizationConfig> QuorvaneCore::organizationConfig() const {
+    std::lock_guard lock(mutex_);
+    return organizationConfig_;
+}
+
+std::shared_ptr<CoBrowsing> QuorvaneCore::coBrowsing() {
+    std::lock_guard lock(mutex_);
+    if (!coBrowsing_) {
+        auto realtimeBase = components_.realtimeBasePath.value_or(endpoint_.realtimeBasePath());
+        coBrowsing_ = CoBrowsing::make(RealtimeSession::make(realtimeBase, workQueue_), components_.makeHashChecker(),
+                                       components_.makeProcessor());
+    }
+    return coBrowsing_;
+}
+
+std::shared_ptr<CaptureScheduler> QuorvaneCore::screenshotScheduler() {
+    std::lock_guard lock(mutex_);
+    if (!screenshotScheduler_) screenshotScheduler_ = components_.makeScheduler();
+    return screenshotScheduler_;
+}
+
+// --- start and stop -----------------------------------------------------------------------
+
+void QuorvaneCore::start() {
+    isEnabled_ = true;
+    configureOverlay();
+    connect(++nextTicket_);
+}
+
+void QuorvaneCore::configureOverlay() {
+    auto& overlay = *components_.overlay;
+    overlay.setupOverlayWindow();
+    overlay.setCoBrowseControlState(CoBrowseControlState::hidden());
+    std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
+    Overlay::Callbacks callbacks;
+    callbacks.onCoBrowseControlClicked = [weakSelf] {
+        if (auto self = weakSelf.lock()) {
+            self->workQueue_->async([weakSelf] {
+                if (auto self = weakSelf.lock()) self->coBrowsing()->closeCoBrowsing();
+            });
+        }
+    };
+    callbacks.onCoBrowseUserParticipantUUIDUpdated = [weakSelf](const std::string& participantId) {
+        if (auto self = weakSelf.lock()) self->enqueueParticipantUpdate(participantId);
+    };
+    callbacks.onCoBrowseControlsUpdated = [weakSelf](bool video, bool audio, bool broadcast) {
+        if (auto self = weakSelf.lock()) self->enqueueParticipantUpdate(std::array<bool, 3>{video, audio, broadcast});
+    };
+    overlay.setCallbacks(std::move(callbacks));
+    components_.screen->setWindowToSkip(overlay.windowId());
+}
+
+void QuorvaneCore::connect(std::uint64_t ticket) {
+    QuorvaneConfig config = userConfig_;
+    auto self = shared_from_this();
+    workQueue_->async([self, ticket, config] {
+        platform::Task::detached([self, ticket, config] { self->runStartup(ticket, config); });
+    });
+}
+
+void QuorvaneCore::runStartup(std::uint64_t ticket, const QuorvaneConfig& config) {
+    if (!organisationId_) {
+        reportRegistrationFailure();
+        return;
+    }
+    auto realtimeConfig = api_.registerCustomer(*organisationId_, config);
+    if (!realtimeConfig) {
+        QLOG_ERROR("Failed to connect: {}", realtimeConfig.error().description());
+        reportRegistrationFailure();
+        return;
+    }
+    auto orgConfig = api_.fetchOrgConfig(*organisationId_);
+    if (!orgConfig) {
+        QLOG_ERROR("Failed to connect: {}", orgConfig.error().description());
+        reportRegistrationFailure();
+        return;
+    }
+    QLOG_INFO("Connecting with silo id: {}", realtimeConfig->siloId);
+    // The connect runs on the work queue like every later one, so no callback of the new
+    // connection can overtake it.
+    auto self = shared_from_this();
+    workQueue_->async([self, ticket, realtimeConfig = *realtimeConfig, orgConfig = *orgConfig] {
+        if (!self->applyTicket(ticket)) {
+            QLOG_INFO("Start-up overtaken by a later start or stop; not connecting");
+            return;
+        }
+        QuorvaneAPI::setAuthorizationHeader(realtimeConfig.accessToken);
+        // Stored before the connect: a session start reported right after it needs it.
+        {
+            std::lock_guard lock(self->mutex_);
+            self->organizationConfig_ = orgConfig;
+        }
+        auto manager = self->coBrowsing();
+        manager->setDelegate(self);
+        manager->connect(realtimeConfig.accessToken, realtimeConfig.siloId);
+    });
+}
+
+void QuorvaneCore::reportRegistrationFailure() {
+    if (auto callback = onError()) callback(QuorvaneError::errorWhileRegistering);
+}
+
+bool QuorvaneCore::applyTicket(std::uint64_t ticket) {
+    if (ticket <= lastAppliedTicket_) return false;
+    lastAppliedTicket_ = ticket;
+    return true;
+}
+
+void QuorvaneCore::stop() {
+    isEnabled_ = false;
+    components_.overlay->closeOverlayWindow();
+    disconnect(++nextTicket_);
+}
+
+void QuorvaneCore::disconnect(std::uint64_t ticket) {
+    auto self = shared_from_this();
+    platform::Task::detached([self, ticket] {
+        self->screenshotScheduler()->stop(true);
+        self->workQueue_->async([self, ticket] {
+            if (self->applyTicket(ticket)) self->coBrowsing()->disconnect();
+        });
+    });
+}
+
+// --- the public requests ------------------------------------------------------------------
+
+void QuorvaneCore::makeCoBrowseRequest(RequestCompletion completion) { performRequest(false, std::move(completion)); }
+
+void QuorvaneCore::cancelCoBrowseRequest(RequestCompletion completion) { performRequest(true, std::move(completion)); }
+
+void QuorvaneCore::performRequest(bool cancel, RequestCompletion completion) {
+    auto self = shared_from_this();
+    workQueue_->async([self, cancel, completion = std::move(completion)]() mutable {
+        platform::Task::detached([self, cancel, completion = std::move(completion)]() mutable {
+            auto result = cancel ? self->api_.cancelCoBrowseRequest() : self->api_.makeCoBrowseRequest();
+            std::optional<APIError> error;
+            if (!result) {
+                error = result.error();
+                if (cancel) {
+                    QLOG_ERROR("cancelCoBrowseRequest failed: {}", error->description());
+                } else {
+                    QLOG_ERROR("makeCoBrowseRequest failed: {}", error->description());
+                }
+            }
+            std::weak_ptr<QuorvaneCore> weakSelf = self;
+            self.reset();
+            platform::DispatchQueue::main()->async([weakSelf, cancel, error, completion = std::move(completion)] {
+                if (cancel && !error) {
+                    if (auto self = weakSelf.lock()) self->setCoBrowseStatus(CoBrowseStatus::canceled());
+                }
+                if (completion) completion(error);
+            });
+        });
+    });
+}
+
+// --- the co-browse manager's reports ------------------------------------------------------
+
+void QuorvaneCore::displayInvitationDialog(const CoBrowsingInvitation& invitation) {
+    std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
+    platform::DispatchQueue::main()->async([weakSelf, invitation] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        auto& overlay = *self->components_.overlay;
+        if (overlay.isPresenting()) {
+            QLOG_INFO("Not presenting invitation {} because overlay is already presenting.", describe(invitation));
+            return;
+        }
+        auto orgConfig = self->organizationConfig();
+        IncomingCoBrowseInfo info;
+        info.fullname = invitation.fullname;
+        if (orgConfig) {
+            info.footer = orgConfig->coBrowse.privacyPolicyCustomText;
+            info.privacyPolicyURL = parsedAddress(orgConfig->coBrowse.privacyPolicyURL);
+        }
+        info.accept = [weakSelf, invitation] {
+            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, true);
+        };
+        info.cancel = [weakSelf, invitation] {
+            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, false);
+        };
+        overlay.present(std::move(info));
+    });
+}
+
+void QuorvaneCore::answerInvitation(const CoBrowsingInvitation& invitation, bool accept) {
+    if (accept) {
+        invitation.accept();
+    } else {
+        invitation.decline();
+    }
+    components_.overlay->dismissPresented();
+}
+
+void QuorvaneCore::dismissPresentedDialog() {
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self] { self->components_.overlay->dismissPresented(); });
+}
+
+void QuorvaneCore::coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) {
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self, position] {
+        if (auto delegate = self->delegate()) delegate->quorvaneCore(*self, position);
+        if (position) self->setCoBrowseStatus(CoBrowseStatus::requested(*position));
+    });
+}
+
+void QuorvaneCore::coBrowseRequestCancelledByAgent() {
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self] {
+        if (auto delegate = self->delegate()) delegate->quorvaneCoreCoBrowseRequestCanceledByAgent(*self);
+        self->setCoBrowseStatus(CoBrowseStatus::rejected());
+    });
+}
+
+void QuorvaneCore::withAgentDrawing(std::function<void(AgentDrawing&)> draw) {
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self, draw = std::move(draw)] {
+        if (auto drawing = self->components_.overlay->agentDrawing()) draw(*drawing);
+    });
+}
+
+void QuorvaneCore::agentCursorMoved(const std::optional<std::string>& name, double x, double y) {
+    withAgentDrawing([name, x, y](AgentDrawing& drawing) { drawing.updateCursor(name, x, y); });
+}
+
+void QuorvaneCore::agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) {
+    // The stroke as it stands now: the work queue goes on extending the shared one.
+    auto snapshot = highlight->snapshot();
+    withAgentDrawing([snapshot = std::move(snapshot)](AgentDrawing& drawing) { drawing.drawHighlight(snapshot); });
+}
+
+void QuorvaneCore::agentHighlightsCleared() {
+    withAgentDrawing([](AgentDrawing& drawing) { drawing.clearHighlights(); });
+}
+
+void QuorvaneCore::agentClicked(double x, double y) {
+    withAgentDrawing([x, y](AgentDrawing& drawing) { drawing.showClick(x, y); });
+}
+
+void QuorvaneCore::snapshotRequired() {
+    auto self = shared_from_this();
+    platform::Task::detached([self] { self->screenshotScheduler()->takeScreenshot(); });
+}
+
+void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& session) {
+    auto orgConfig = organizationConfig();
+    if (!orgConfig) return;
+    CoBrowseConfig config;
+    config.agentName = session.agentName;
+    config.enableVideo = orgConfig->coBrowse.enableVideo;
+    config.enableAudio = orgConfig->coBrowse.enableAudio;
+    config.enableScreenShare = orgConfig->coBrowse.enableScreenShare;
+    config.startWithCameraOff = orgConfig->coBrowse.startWithCameraOff;
+    config.startWithMicrophoneOff = orgConfig->coBrowse.startWithMicrophoneOff;
+    config.webRTCURL = session.webRTCURL;
+
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self, config] {
+        self->setCoBrowseStatus(CoBrowseStatus::connected());
+        self->dismissPresentedDialog();
+        self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::connected(config));
+        std::weak_ptr<QuorvaneCore> weakSelf = self;
+        platform::Task::detached([self, weakSelf] {
+            auto scheduler = self->screenshotScheduler();
+            scheduler->setOnScreenshot([weakSelf](bool isFullScreenshot) {
+                if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot);
+            });
+            scheduler->start(true);
+        });
+    });
+}
+
+void QuorvaneCore::coBrowseSessionEnded() {
+    auto self = shared_from_this();
+    platform::DispatchQueue::main()->async([self] {
+        self->setCoBrowseStatus(CoBrowseStatus::idle());
+        self->dismissPresentedDialog();
+        platform::Task::detached([self] { self->screenshotScheduler()->stop(true); });
+        self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::hidden());
+    });
+}
+
+void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot) {
+    std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
+    auto capture = [weakSelf]() -> std::optional<Screenshot> {
+        auto self = weakSelf.lock();
+        if (!self) return std::nullopt;
+        auto screenshot = self->components_.screen->captureScreenshot();
+        if (!screenshot) return std::nullopt;
+        if (auto hud = self->components_.overlay->hudFrame()) screenshot->areas.push_back(HUDArea(*hud));
+        return screenshot;
+    };
+    // Captures run on the main queue; the scheduler waits for the capture, not for the send.
+    std::optional<Screenshot> screenshot;
+    auto main = platform::DispatchQueue::main();
+    if (main->isCurrent()) {
+        screenshot = capture();
+    } else {
+        auto captured = std::make_shared<std::promise<std::optional<Screenshot>>>();
+        auto future = captured->get_future();
+        main->async([captured, capture] { captured->set_value(capture()); });
+        screenshot = future.get();
+    }
+    auto self = weakSelf.lock();
+    if (!screenshot || !self) return;
+    auto manager = self->coBrowsing();
+    self->workQueue_->async([manager, isFullScreenshot, screenshot = std::move(*screenshot)] {
+        if (isFullScreenshot) {
+            manager->sendScreenshot(screenshot);
+        } else {
+            manager->updateScreenshot(screenshot);
+        }
+    });
+}
+
+// --- participant updates, one after another ------------------------------------------------
+
+void QuorvaneCore::enqueueParticipantUpdate(ParticipantUpdate update) {
+    {
+        std::lock_guard lock(mutex_);
+        pendingParticipantUpdates_.push_back(std::move(update));
+        if (drainingParticipantUpdates_) return;
+        drainingParticipantUpdates_ = true;
+    }
+    std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
+    platform::Task::detached([weakSelf] {
+        if (auto self = weakSelf.lock()) self->drainParticipantUpdates();
+    });
+}
+
+void QuorvaneCore::drainParticipantUpdates() {
+    while (true) {
+        ParticipantUpdate update;
+        {
+            std::lock_guard lock(mutex_);
+            if (pendingParticipantUpdates_.empty()) {
+                drainingParticipantUpdates_ = false;
+                return;
+            }
+            update = std::move(pendingParticipantUpdates_.front());
+            pendingParticipantUpdates_.pop_front();
+        }
+        auto result = std::holds_alternative<std::string>(update)
+                          ? api_.updateParticipants(std::get<std::string>(update))
+                          : api_.updateParticipants(std::get<1>(update)[0], std::get<1>(update)[1], std::get<1>(update)[2]);
+        if (!result) QLOG_ERROR("updateParticipants failed: {}", result.error().description());
+    }
+}
+
+}  // namespace QuorvaneSDK

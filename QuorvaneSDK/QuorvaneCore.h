@@ -1,0 +1,163 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "QuorvaneSDK/Capture/CaptureScheduler.h"
+#include "QuorvaneSDK/Capture/ScreenCapture.h"
+#include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
+#include "QuorvaneSDK/Endpoint.h"
+#include "QuorvaneSDK/Managers/QuorvaneAPI.h"
+#include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
+#include "QuorvaneSDK/Models/OrganizationConfig.h"
+#include "QuorvaneSDK/QuorvaneConfig.h"
+#include "QuorvaneSDK/QuorvaneCoreDelegate.h"
+#include "QuorvaneSDK/QuorvaneError.h"
+#include "QuorvaneSDK/UI/Overlay.h"
+#include "platform/Cancellable.h"
+#include "platform/Clock.h"
+#include "platform/DispatchQueue.h"
+#include "platform/Published.h"
+
+namespace QuorvaneSDK {
+
+class CoBrowsing;
+
+// The SDK's entry: the host application makes one with its user's configuration, starts it and
+// keeps it. It registers the user, keeps the realtime session connected, publishes the
+// co-browse status and answers the co-browse manager's reports.
+//
+// Call make(), start(), stop() and the status setter on the main thread (the thread that runs
+// platform::RunLoop::main()); status changes, delegate calls and the completions of the public
+// requests arrive there.
+class QuorvaneCore final : public CoBrowsingDelegate, public std::enable_shared_from_this<QuorvaneCore> {
+public:
+    struct CoBrowseStatus {
+        enum class Kind { requested, idle, canceled, rejected, connected };
+        Kind kind = Kind::idle;
+        std::int64_t position = 0;  // for requested
+
+        static CoBrowseStatus requested(std::int64_t position) { return {Kind::requested, position}; }
+        static CoBrowseStatus idle() { return {Kind::idle, 0}; }
+        static CoBrowseStatus canceled() { return {Kind::canceled, 0}; }
+        static CoBrowseStatus rejected() { return {Kind::rejected, 0}; }
+        static CoBrowseStatus connected() { return {Kind::connected, 0}; }
+    };
+
+    // The interface and capture members, which the core holds through small interfaces.
+    struct Components {
+        std::shared_ptr<Overlay> overlay;
+        std::shared_ptr<ScreenCapture> screen;
+        // Made on first use, like the co-browse manager's processor and duplicate check.
+        std::function<std::shared_ptr<CaptureScheduler>()> makeScheduler;
+        std::function<std::shared_ptr<ScreenshotProcessing>()> makeProcessor;
+        std::function<std::shared_ptr<ScreenshotHashChecking>()> makeHashChecker;
+        // In place of the selected backend's realtime base ("wss://<host>/acceptor").
+        std::optional<std::string> realtimeBasePath;
+        // The work queue's clock; the real one when empty.
+        std::shared_ptr<platform::Clock> clock;
+    };
+
+    using RequestCompletion = std::function<void(std::optional<APIError>)>;
+
+    // Without interface members: nothing is shown and nothing is captured.
+    static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config);
+    static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config, Components components);
+    QuorvaneCore(QuorvaneConfig config, Components components);
+    ~QuorvaneCore() override;
+
+    void start();
+    void stop();
+    // The completion runs on the main queue, with the error when the request failed.
+    void makeCoBrowseRequest(RequestCompletion completion);
+    // On success the status becomes canceled before the completion runs.
+    void cancelCoBrowseRequest(RequestCompletion completion);
+
+    CoBrowseStatus coBrowseStatus() const { return coBrowseStatus_.value(); }
+    void setCoBrowseStatus(CoBrowseStatus status) { coBrowseStatus_.set(status); }
+    // The observer hears each new status before it is stored.
+    [[nodiscard]] platform::Cancellable observeCoBrowseStatus(std::function<void(const CoBrowseStatus&)> observer) {
+        return coBrowseStatus_.subscribe(std::move(observer));
+    }
+    bool isEnabled() const { return isEnabled_.load(); }
+    std::shared_ptr<QuorvaneCoreDelegate> delegate() const;
+    void setDelegate(std::weak_ptr<QuorvaneCoreDelegate> delegate);
+    // Called on the start-up task's thread, not on the main queue.
+    std::function<void(QuorvaneError)> onError() const;
+    void setOnError(std::function<void(QuorvaneError)> onError);
+
+    const std::optional<std::string>& organisationId() const { return organisationId_; }
+    const Endpoint& endpoint() const { return endpoint_; }
+    std::optional<OrganizationConfig> organizationConfig() const;
+    const std::shared_ptr<platform::DispatchQueue>& workQueue() const { return workQueue_; }
+    // Made on first use.
+    std::shared_ptr<CoBrowsing> coBrowsing();
+    std::shared_ptr<CaptureScheduler> screenshotScheduler();
+
+    // CoBrowsingDelegate: called on the work queue.
+    void displayInvitationDialog(const CoBrowsingInvitation& invitation) override;
+    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) override;
+    void coBrowseRequestCancelledByAgent() override;
+    void agentCursorMoved(const std::optional<std::string>& name, double x, double y) override;
+    void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) override;
+    void agentHighlightsCleared() override;
+    void agentClicked(double x, double y) override;
+    void snapshotRequired() override;
+    void coBrowseSessionStarted(CoBrowsing& coBrowsing, const CoBrowseSession& session) override;
+    void coBrowseSessionEnded() override;
+
+    // Removes the blur and dismisses what the overlay presents, on the main queue.
+    void dismissPresentedDialog();
+
+private:
+    using ParticipantUpdate = std::variant<std::string, std::array<bool, 3>>;
+
+    static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
+    void configureOverlay();
+    void connect(std::uint64_t ticket);
+    void runStartup(std::uint64_t ticket, const QuorvaneConfig& config);
+    void disconnect(std::uint64_t ticket);
+    // True when no later start() or stop() has been applied on the work queue; the ticket is
+    // then applied. Work queue only.
+    bool applyTicket(std::uint64_t ticket);
+    void reportRegistrationFailure();
+    void performRequest(bool cancel, RequestCompletion completion);
+    void answerInvitation(const CoBrowsingInvitation& invitation, bool accept);
+    void withAgentDrawing(std::function<void(AgentDrawing&)> draw);
+    void captureAndSendFrame(bool isFullScreenshot);
+    void enqueueParticipantUpdate(ParticipantUpdate update);
+    void drainParticipantUpdates();
+
+    const Endpoint endpoint_ = Endpoint::productionEU1;
+    std::optional<std::string> organisationId_;
+    platform::Published<CoBrowseStatus> coBrowseStatus_{CoBrowseStatus::idle()};
+    std::shared_ptr<platform::DispatchQueue> workQueue_;
+    std::atomic<bool> isEnabled_ = false;
+    const QuorvaneConfig userConfig_;
+    Components components_;
+    QuorvaneAPI api_;
+
+    mutable std::mutex mutex_;  // guards the fields below
+    std::weak_ptr<QuorvaneCoreDelegate> delegate_;
+    std::function<void(QuorvaneError)> onError_;
+    std::optional<OrganizationConfig> organizationConfig_;
+    std::shared_ptr<CaptureScheduler> screenshotScheduler_;
+    std::shared_ptr<CoBrowsing> coBrowsing_;
+    std::deque<ParticipantUpdate> pendingParticipantUpdates_;
+    bool drainingParticipantUpdates_ = false;
+
+    // Each start() and stop() takes the next ticket; the work queue applies a ticket only when it
+    // is newer than the last one applied, so a late stop cannot tear down a newer start's
+    // connection and a late start cannot connect after a newer stop.
+    std::atomic<std::uint64_t> nextTicket_ = 0;
+    std::uint64_t lastAppliedTicket_ = 0;  // work queue only
+};
+
+}  // namespace QuorvaneSDK
