@@ -20,9 +20,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-CurlTransfer::CurlTransfer(const URLRequest& request, Options options,
+CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
                            std::shared_ptr<Progress> progress, void* owner)
-    : request_(request),
+    : request_(std::move(request)),
       options_(std::move(options)),
       progress_(std::move(progress)),
       owner_(owner),
@@ -30,7 +30,7 @@ CurlTransfer::CurlTransfer(const URLRequest& request, Options options,
       lastActivity_(std::chrono::steady_clock::now()) {
     if (!easy_) throw std::bad_alloc();
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
+    curl_easy_setopt(easy_, CURLOPT_URL, request_->url.c_str());
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorBuffer_);
     // Only plain and secure HTTP, never another scheme, and no redirect taken behind our back.
@@ -45,7 +45,7 @@ CurlTransfer::CurlTransfer(const URLRequest& request, Options options,
     }
     // A reply without a status line is delivered as what it is, not HTTP, instead of failing.
     curl_easy_setopt(easy_, CURLOPT_HTTP09_ALLOWED, 1L);
-    auto timeout = static_cast<long>(request_.timeoutInterval.count());
+    auto timeout = static_cast<long>(request_->timeoutInterval.count());
     curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, timeout > 0 ? timeout : 1L);
 
     curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &CurlTransfer::onHeader);
@@ -67,7 +67,7 @@ CurlTransfer::~CurlTransfer() {
 }
 
 void CurlTransfer::configureMethodAndBody() {
-    const std::string& method = request_.httpMethod;
+    const std::string& method = request_->httpMethod;
     if (method == "GET") {
         curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
         return;
@@ -77,12 +77,12 @@ void CurlTransfer::configureMethodAndBody() {
         return;
     }
     if (method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, method.c_str());
-    if (method == "POST" || request_.httpBody) {
+    if (method == "POST" || request_->httpBody) {
         static const char empty[] = "";
-        const auto* data = request_.httpBody && !request_.httpBody->empty()
-                               ? reinterpret_cast<const char*>(request_.httpBody->data())
+        const auto* data = request_->httpBody && !request_->httpBody->empty()
+                               ? reinterpret_cast<const char*>(request_->httpBody->data())
                                : empty;
-        auto size = static_cast<curl_off_t>(request_.httpBody ? request_.httpBody->size() : 0);
+        auto size = static_cast<curl_off_t>(request_->httpBody ? request_->httpBody->size() : 0);
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, size);
         curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, data);
     }
@@ -92,13 +92,13 @@ void CurlTransfer::configureHeaders() {
     auto append = [this](const std::string& line) {
         headerList_ = curl_slist_append(headerList_, line.c_str());
     };
-    for (const auto& [name, value] : request_.allHTTPHeaderFields) {
+    for (const auto& [name, value] : request_->allHTTPHeaderFields) {
         // "Name;" is libcurl's spelling of a field with an empty value; "Name:" would drop it.
         append(value.empty() ? name + ";" : name + ": " + value);
     }
     // Without these, libcurl would add fields of its own that the request does not carry.
     for (const char* name : {"Expect", "Accept", "Content-Type"}) {
-        if (!request_.value(name)) append(std::string(name) + ":");
+        if (!request_->value(name)) append(std::string(name) + ":");
     }
     curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
 }

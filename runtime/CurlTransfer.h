@@ -30,15 +30,16 @@ public:
             URLProtectionSpace::AuthenticationMethod::httpBasic;
     };
 
-    CurlTransfer(const URLRequest& request, Options options, std::shared_ptr<Progress> progress,
-                 void* owner);
+    // The request is shared, not copied: a body may be large.
+    CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
+                 std::shared_ptr<Progress> progress, void* owner);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
 
     CURL* handle() const { return easy_; }
     void* owner() const { return owner_; }
-    const URLRequest& request() const { return request_; }
+    const URLRequest& request() const { return *request_; }
 
     // When the transfer last sent or received anything (initially its creation).
     std::chrono::steady_clock::time_point lastActivity() const { return lastActivity_; }
@@ -67,7 +68,7 @@ private:
     void configureCredential();
     void headerLine(std::string_view line);
 
-    URLRequest request_;
+    std::shared_ptr<const URLRequest> request_;
     Options options_;
     std::shared_ptr<Progress> progress_;
     void* owner_;

@@ -120,12 +120,12 @@ private:
             task->complete(std::nullopt, std::nullopt, URLError{URLError::Code::cancelled, "cancelled"});
             return;
         }
-        if (task->originalRequest_.url.empty()) {
+        if (task->originalRequest_->url.empty()) {
             task->complete(std::nullopt, std::nullopt,
                            URLError{URLError::Code::badURL, "The request has no URL"});
             return;
         }
-        if (auto refused = refusedHeaderField(task->originalRequest_)) {
+        if (auto refused = refusedHeaderField(*task->originalRequest_)) {
             task->complete(std::nullopt, std::nullopt, std::move(refused));
             return;
         }
@@ -197,7 +197,7 @@ private:
             task->complete(std::nullopt, std::nullopt, transfer.error(result));
             return;
         }
-        const std::string& url = task->currentRequest_.url;
+        const std::string& url = task->currentRequest_->url;
         if (!transfer.receivedHTTPStatusLine()) {
             task->complete(transfer.takeBody(), URLResponse{url, std::nullopt, {}}, std::nullopt);
             return;
@@ -215,7 +215,7 @@ private:
     bool followRedirect(const std::shared_ptr<URLSessionDataTask>& task, CurlTransfer& transfer) {
         auto location = transfer.redirectURL();
         if (!location) return false;
-        auto next = redirectedRequest(task->currentRequest_, transfer.statusCode(), *location);
+        auto next = redirectedRequest(*task->currentRequest_, transfer.statusCode(), *location);
         if (!next) return false;
         if (task->redirectCount_ >= configuration_.maximumRedirects) {
             task->complete(std::nullopt, std::nullopt,
@@ -223,7 +223,7 @@ private:
             return true;
         }
         ++task->redirectCount_;
-        task->currentRequest_ = std::move(*next);
+        task->currentRequest_ = std::make_shared<const URLRequest>(std::move(*next));
         startHop(task, std::nullopt, URLProtectionSpace::AuthenticationMethod::httpBasic);
         return true;
     }
@@ -235,7 +235,7 @@ private:
             return false;
         }
         auto offer = HTTPAuthenticationOffer::preferred(transfer.authenticateFields());
-        auto target = URLParts::parse(task->currentRequest_.url);
+        auto target = URLParts::parse(task->currentRequest_->url);
         auto session = session_.lock();
         if (!offer || !target || !delegate_ || !session) return false;
 
@@ -329,7 +329,7 @@ URLSessionDataTask::URLSessionDataTask(std::int64_t taskIdentifier, URLRequest r
                                        DataTaskCompletionHandler completionHandler,
                                        std::weak_ptr<URLSession::Worker> worker)
     : taskIdentifier_(taskIdentifier),
-      originalRequest_(std::move(request)),
+      originalRequest_(std::make_shared<const URLRequest>(std::move(request))),
       worker_(std::move(worker)),
       completionHandler_(std::move(completionHandler)) {}
 

@@ -78,7 +78,7 @@ public:
 
     std::int64_t taskIdentifier() const override { return taskIdentifier_; }
     std::shared_ptr<Progress> progress() const override { return progress_; }
-    const URLRequest& originalRequest() const { return originalRequest_; }
+    const URLRequest& originalRequest() const { return *originalRequest_; }
 
     void resume() override;
     // Ends the task at once with a cancellation error, unless it has completed already.
@@ -92,7 +92,7 @@ private:
                   std::optional<URLResponse> response, std::optional<URLError> error);
 
     const std::int64_t taskIdentifier_;
-    const URLRequest originalRequest_;
+    const std::shared_ptr<const URLRequest> originalRequest_;
     const std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
     const std::weak_ptr<URLSession::Worker> worker_;
     std::atomic<State> state_{State::suspended};
@@ -100,7 +100,7 @@ private:
 
     // Touched only by the worker thread once the task runs.
     DataTaskCompletionHandler completionHandler_;
-    URLRequest currentRequest_;
+    std::shared_ptr<const URLRequest> currentRequest_;  // after redirects
     int redirectCount_ = 0;
     int authenticationAttempts_ = 0;
     int authenticationFailures_ = 0;

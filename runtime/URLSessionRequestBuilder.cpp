@@ -212,7 +212,10 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
     auto request = createURLRequest(*builder, *session, *method, **encoding, builder->headers);
     if (!request) return refuse(std::move(request.error()));
 
-    auto sent = *request;
+    // The reply carries the request as sent, without its body, which may be large and which
+    // reading a reply never needs.
+    URLRequest sent{request->url, request->httpMethod, request->allHTTPHeaderFields, std::nullopt,
+                    request->timeoutInterval};
     // Known once the task exists, which is before it can complete.
     auto taskIdentifier = std::make_shared<std::int64_t>(0);
     auto task = session->dataTask(

@@ -7,18 +7,28 @@
 
 namespace test_support {
 
-LoopbackHTTPServer::LoopbackHTTPServer() : server_(std::make_unique<httplib::Server>()) {}
+LoopbackHTTPServer::LoopbackHTTPServer() : server_(std::make_unique<httplib::Server>()) {
+    configureForLoopback();
+}
 
 LoopbackHTTPServer::LoopbackHTTPServer(const TestCertificateAuthority& authority)
     : server_(std::make_unique<httplib::SSLServer>(authority.serverCertificate(),
                                                    authority.serverKey())),
-      secure_(true) {}
+      secure_(true) {
+    configureForLoopback();
+}
+
+void LoopbackHTTPServer::configureForLoopback() {
+    // Stopping then never waits for a kept-alive connection; a client that sends its next
+    // request right away still reuses the connection.
+    server_->set_keep_alive_timeout(0);
+    // Replies go out at once, not held back until the client acknowledges their first part.
+    server_->set_tcp_nodelay(true);
+}
 
 LoopbackHTTPServer::~LoopbackHTTPServer() { stop(); }
 
 void LoopbackHTTPServer::start() {
-    // An idle kept-alive connection closes at once, so that stopping never waits for one.
-    server_->set_keep_alive_timeout(0);
     server_->set_pre_routing_handler([this](const httplib::Request&, httplib::Response&) {
         std::lock_guard lock(mutex_);
         ++arrivals_;

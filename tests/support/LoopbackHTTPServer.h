@@ -54,6 +54,7 @@ public:
 
 private:
     void record(const httplib::Request& request);
+    void configureForLoopback();
     std::size_t arrivals_ = 0;
 
     std::unique_ptr<httplib::Server> server_;
