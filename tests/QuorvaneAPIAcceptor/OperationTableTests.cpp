@@ -297,3 +297,73 @@ TEST_F(AcceptorOperationTable, CompletionFormSendsWhatItsBuilderFormPreparesAndR
         EXPECT_EQ(probe->code(), 503);
     }
 }
+
+namespace {
+
+class MarkedCustomerAPI : public CustomerAPI {
+public:
+    RequestBuilderResult<RequestCoBrowseResponse> customerRequestCoBrowseWithRequestBuilder() const override {
+        auto builder = CustomerAPI::customerRequestCoBrowseWithRequestBuilder();
+        if (builder) (*builder)->addHeader("X-Replaced", "yes");
+        return builder;
+    }
+};
+
+class ClickingAgentHubAPI : public AgentHubAPI {
+public:
+    RequestBuilderResult<Empty> hubsAgentSendCursorPostWithRequestBuilder(
+        const std::optional<CoBrowseCursorEvent>&) const override {
+        return hubsAgentSendClickPostWithRequestBuilder(CoBrowseClickEvent{});
+    }
+};
+
+}  // namespace
+
+TEST_F(AcceptorOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPrepares) {
+    auto queue = platform::DispatchQueue::makeSerial("acceptor-derived-groups");
+    auto probe = std::make_shared<operation_harness::CompletionProbe>();
+    auto report = [probe](const auto& result) { (*probe)(result); };
+
+    MarkedCustomerAPI().customerRequestCoBrowse(queue, report);
+    ClickingAgentHubAPI().hubsAgentSendCursorPost(CoBrowseCursorEvent{"i", 1, 2}, queue, report);
+    queue->waitUntilIdle();
+
+    auto executed = factory->executor->executed();
+    ASSERT_EQ(executed.size(), 2u);
+    EXPECT_EQ(executed[0]->headers.at("X-Replaced"), "yes");
+    EXPECT_EQ(executed[1]->URLString, basePath + "/hubs/agent/sendClick");
+}
+
+// The body of a server method or the query value of a callback without JSON form (text that is
+// not UTF-8): nothing is sent, and the completion receives the error on its queue.
+TEST_F(AcceptorOperationTable, AnArgumentWithoutJSONFormIsReportedAndNothingSent) {
+    auto queue = platform::DispatchQueue::makeSerial("acceptor-unencodable");
+    CoBrowseCursorEvent cursor{"\xff\xfe", 1, 2};
+    std::vector<std::shared_ptr<operation_harness::CompletionProbe>> probes;
+    auto report = [&] {
+        probes.push_back(std::make_shared<operation_harness::CompletionProbe>());
+        return [probe = probes.back()](const auto& result) { (*probe)(result); };
+    };
+
+    AgentHubAPI().hubsAgentSendCursorPost(cursor, queue, report());
+    CustomerHubClientAPI().hubsCustomerCursorHead(cursor, queue, report());
+    CustomerAPI().customerUpdateParticipant(CoBrowseUpdateParticipant{.audioEnabled = std::nullopt,
+                                                                      .videoEnabled = std::nullopt,
+                                                                      .screenShareEnabled = std::nullopt,
+                                                                      .highlightEnabled = std::nullopt,
+                                                                      .webRTCId = "\xc3",
+                                                                      .webRTCStatus = std::nullopt,
+                                                                      .webRTCTracksMeta = std::nullopt},
+                                            queue, report());
+    for (const auto& probe : probes) {
+        ASSERT_TRUE(probe->waitForCall());
+        EXPECT_EQ(probe->code(), 415);
+    }
+    queue->waitUntilIdle();
+    for (const auto& probe : probes) EXPECT_EQ(probe->calls(), 1);
+    EXPECT_TRUE(factory->executor->executed().empty());
+
+    auto prepared = CustomerHubClientAPI().hubsCustomerCursorHeadWithRequestBuilder(cursor);
+    ASSERT_FALSE(prepared);
+    EXPECT_EQ(prepared.error().error->description().rfind("Could not encode to json: CoBrowseCursorEvent", 0), 0u);
+}

@@ -1,0 +1,272 @@
+// The operation engine on a client of its own: where each argument travels, how path and query
+// values are written, what happens to an argument without JSON form, and how the completion
+// form runs what the builder form prepared.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+
+#include "platform/Base64.h"
+#include "platform/DispatchQueue.h"
+#include "runtime/Operation.h"
+#include "tests/runtime/OperationHarness.h"
+
+namespace {
+
+runtime::ClientContext& operationClient() {
+    static runtime::ClientContext context("OperationClient");
+    return context;
+}
+using Engine = runtime::OperationEngine<&operationClient>;
+using runtime::Authentication;
+using runtime::bodyArgument;
+using runtime::formFileArgument;
+using runtime::operation;
+using runtime::pathArgument;
+using runtime::queryArgument;
+
+struct Marker {
+    std::string label;
+    std::optional<double> weight;
+
+    static constexpr auto fields() {
+        return std::tuple{runtime::field("label", &Marker::label), runtime::field("weight", &Marker::weight)};
+    }
+    bool operator==(const Marker&) const = default;
+};
+
+constexpr auto fileOperation =
+    operation("GET", "/api/items/{itemId}/file/{itemId}", Authentication::required, pathArgument("itemId"));
+constexpr auto twoPlaceholders = operation("POST", "/api/meetings/{meetingId}/agent/{agentId}",
+                                           Authentication::required, pathArgument("meetingId"),
+                                           pathArgument("agentId"));
+constexpr auto callbackOperation =
+    operation("HEAD", "/hubs/test/callback", Authentication::notRequired, queryArgument("payload"),
+              queryArgument("forceRefresh"), queryArgument("count"), queryArgument("name"));
+constexpr auto bodyOperation =
+    operation("POST", "/hubs/test/send", Authentication::notRequired, bodyArgument("marker"));
+constexpr auto uploadOperation =
+    operation("POST", "/api/items/file", Authentication::required, formFileArgument("file"));
+constexpr auto plainOperation = operation("POST", "/api/items/end", Authentication::required);
+
+class OperationEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settings().setBasePath(basePath);
+        settings().setCustomHeaders({});
+        settings().setRequestBuilderFactory(factory);
+        operationClient().codableHelper.setJSONEncoder(nullptr);
+    }
+    void TearDown() override { operationClient().codableHelper.setJSONEncoder(nullptr); }
+
+    static runtime::ClientSettings& settings() { return operationClient().settings; }
+
+    const std::string basePath = "https://service.example.org/base";
+    const std::shared_ptr<operation_harness::CapturingFactory> factory =
+        std::make_shared<operation_harness::CapturingFactory>();
+    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("operation-tests");
+};
+
+const Marker unencodable{"secret-token-value", std::numeric_limits<double>::quiet_NaN()};
+
+}  // namespace
+
+TEST_F(OperationEngineTest, PathValuesArePercentEncodedForAPathWithTheSlashKept) {
+    struct Case {
+        std::string value;
+        std::string segment;
+    };
+    const Case cases[] = {
+        {"org 1", "org%201"},     {"a?b#c", "a%3Fb%23c"},   {"a/b", "a/b"},
+        {"", ""},                 {"50%", "50%25"},         {"é", "%C3%A9"},
+        {"-._~!$&'()*+,=:@", "-._~!$&'()*+,=:@"},            {"[x]\"<y>", "%5Bx%5D%22%3Cy%3E"},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.value);
+        auto builder = Engine::prepare<runtime::Empty>(fileOperation, testCase.value);
+        ASSERT_TRUE(builder);
+        EXPECT_EQ((*builder)->URLString,
+                  basePath + "/api/items/" + testCase.segment + "/file/" + testCase.segment);
+    }
+}
+
+TEST_F(OperationEngineTest, PlaceholdersAreFilledInParameterOrder) {
+    auto builder = Engine::prepare<runtime::Empty>(twoPlaceholders, std::string("m1"), std::string("a2"));
+    ASSERT_TRUE(builder);
+    EXPECT_EQ((*builder)->URLString, basePath + "/api/meetings/m1/agent/a2");
+
+    auto empty = Engine::prepare<runtime::Empty>(twoPlaceholders, std::string(""), std::string(""));
+    EXPECT_EQ((*empty)->URLString, basePath + "/api/meetings//agent/");
+}
+
+TEST_F(OperationEngineTest, QueryItemsAreSortedByNameAndAbsentOnesLeftOut) {
+    auto none = Engine::prepare<runtime::Empty>(callbackOperation, std::optional<Marker>(), std::optional<bool>(),
+                                                std::optional<std::int64_t>(), std::optional<std::string>());
+    ASSERT_TRUE(none);
+    EXPECT_EQ((*none)->URLString, basePath + "/hubs/test/callback") << "no question mark at all";
+
+    Marker marker{"a+b/c", 0.5};
+    auto all = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(marker), std::optional(false),
+                                               std::optional<std::int64_t>(-42), std::optional<std::string>("x y&z"));
+    ASSERT_TRUE(all);
+    auto query = operation_harness::decodedQuery((*all)->URLString);
+    auto json = operationClient().codableHelper.encode(marker).value();
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {"count", "-42"}, {"forceRefresh", "false"}, {"name", "x y&z"}, {"payload", platform::base64Encode(json)}};
+    EXPECT_EQ(query, expected);
+    EXPECT_EQ((*all)->method, "HEAD");
+    EXPECT_EQ((*all)->parameters, std::nullopt);
+    EXPECT_FALSE((*all)->headers.contains("Content-Type"));
+}
+
+TEST_F(OperationEngineTest, ARecordsQueryValueFollowsTheClientsCurrentJSONWriter) {
+    Marker marker{"m", 1.25};
+    auto queryOf = [&] {
+        auto builder = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(marker),
+                                                       std::optional<bool>(), std::optional<std::int64_t>(),
+                                                       std::optional<std::string>());
+        auto items = operation_harness::decodedQuery((*builder)->URLString).value();
+        auto bytes = platform::base64Decode(items.at(0).second).value();
+        return std::string(bytes.begin(), bytes.end());
+    };
+    auto pretty = queryOf();
+    EXPECT_NE(pretty.find('\n'), std::string::npos) << "the default writer pretty-prints: " << pretty;
+
+    auto compact = std::make_shared<runtime::JSONEncoder>(*operationClient().codableHelper.jsonEncoder());
+    compact->prettyPrinted = false;
+    operationClient().codableHelper.setJSONEncoder(compact);
+    EXPECT_EQ(queryOf(), R"({"label":"m","weight":1.25})");
+}
+
+TEST_F(OperationEngineTest, BodiesAreJSONWithTheirContentTypeAlsoWhenAbsent) {
+    Marker marker{"m", 2.0};
+    auto present = Engine::prepare<runtime::Empty>(bodyOperation, std::optional(marker));
+    ASSERT_TRUE(present);
+    runtime::Parameters json{{"jsonData", runtime::ParameterValue(operationClient().codableHelper.encode(marker).value())}};
+    EXPECT_EQ((*present)->parameters, json);
+    EXPECT_EQ((*present)->headers.at("Content-Type"), "application/json");
+
+    auto absent = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<Marker>());
+    ASSERT_TRUE(absent);
+    EXPECT_EQ((*absent)->parameters, std::nullopt);
+    EXPECT_EQ((*absent)->headers.at("Content-Type"), "application/json");
+
+    auto text = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<std::string>("abc"));
+    ASSERT_TRUE(text);
+    auto bytes = std::get<runtime::Bytes>((*text)->parameters->at("jsonData").storage());
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"abc\"") << "a bare JSON string value";
+}
+
+TEST_F(OperationEngineTest, AnUploadCarriesItsFileAsTheFormPart) {
+    auto absent = Engine::prepare<std::string>(uploadOperation, std::optional<runtime::FileURL>());
+    ASSERT_TRUE(absent);
+    EXPECT_EQ((*absent)->parameters, std::nullopt);
+    EXPECT_EQ((*absent)->headers.at("Content-Type"), "multipart/form-data");
+
+    runtime::FileURL file{"/tmp/report.pdf"};
+    auto present = Engine::prepare<std::string>(uploadOperation, std::optional(file));
+    ASSERT_TRUE(present);
+    EXPECT_EQ((*present)->parameters, (runtime::Parameters{{"file", runtime::ParameterValue(file)}}));
+    EXPECT_EQ(factory->lastRequirement(), "decodable");
+}
+
+TEST_F(OperationEngineTest, ABasePathThatIsNoURLIsUsedAsItIsWithoutQuery) {
+    settings().setBasePath("not a url");
+    auto builder = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(unencodable),
+                                                   std::optional(true), std::optional<std::int64_t>(1),
+                                                   std::optional<std::string>("n"));
+    ASSERT_TRUE(builder) << "query values are neither converted nor sent";
+    EXPECT_EQ((*builder)->URLString, "not a url/hubs/test/callback");
+
+    settings().setBasePath(basePath + "/");
+    auto doubled = Engine::prepare<runtime::Empty>(plainOperation);
+    EXPECT_EQ((*doubled)->URLString, basePath + "//api/items/end") << "nothing is trimmed";
+}
+
+// A body or query record without JSON form: nothing is prepared or sent, and the error names
+// the record's type without its field values.
+TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheError) {
+    auto asBody = Engine::prepare<runtime::Empty>(bodyOperation, std::optional(unencodable));
+    auto asQuery = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(unencodable),
+                                                   std::optional<bool>(), std::optional<std::int64_t>(),
+                                                   std::optional<std::string>());
+    auto asText = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<std::string>("\xff\xfe"));
+    for (const auto* result : {&asBody, &asQuery, &asText}) {
+        ASSERT_FALSE(result->has_value());
+        const auto& error = result->error();
+        EXPECT_EQ(error.code, 415);
+        EXPECT_FALSE(error.data);
+        EXPECT_FALSE(error.response);
+        ASSERT_TRUE(error.error);
+        EXPECT_TRUE(error.error->as<runtime::ArgumentNotEncodable>());
+        const auto description = error.error->description();
+        EXPECT_EQ(description.rfind("Could not encode to json: ", 0), 0u) << description;
+        EXPECT_EQ(description.find("secret-token-value"), std::string::npos) << description;
+    }
+    EXPECT_NE(asBody.error().error->description().find("Marker"), std::string::npos);
+    EXPECT_NE(asText.error().error->description().find("String"), std::string::npos);
+
+    auto probe = std::make_shared<operation_harness::CompletionProbe>();
+    std::atomic<bool> onQueue{false};
+    auto task = Engine::run<runtime::Empty>(
+        Engine::prepare<runtime::Empty>(bodyOperation, std::optional(unencodable)), queue,
+        [&, probe](const std::expected<runtime::Empty, runtime::ErrorResponse>& result) {
+            onQueue = queue->isCurrent();
+            (*probe)(result);
+        });
+    ASSERT_TRUE(task);
+    task->cancel();
+    ASSERT_TRUE(probe->waitForCall());
+    queue->waitUntilIdle();
+    EXPECT_TRUE(onQueue);
+    EXPECT_EQ(probe->calls(), 1);
+    EXPECT_EQ(probe->code(), 415);
+    EXPECT_TRUE(factory->executor->executed().empty()) << "nothing was sent";
+}
+
+TEST_F(OperationEngineTest, TheCompletionRunsOnTheClientsResponseQueueWhenNoneIsGiven) {
+    auto responseQueue = platform::DispatchQueue::makeSerial("operation-tests-response");
+    settings().setAPIResponseQueue(responseQueue);
+    runtime::RawReply reply;
+    reply.data = std::vector<std::uint8_t>{};
+    reply.response = runtime::URLResponse{basePath, 204, {}};
+    factory->executor->setReply(reply);
+
+    auto probe = std::make_shared<operation_harness::CompletionProbe>();
+    std::atomic<bool> onResponseQueue{false};
+    Engine::run<runtime::Empty>(Engine::prepare<runtime::Empty>(plainOperation), nullptr,
+                                [&, probe](const std::expected<runtime::Empty, runtime::ErrorResponse>& result) {
+                                    onResponseQueue = responseQueue->isCurrent();
+                                    (*probe)(result);
+                                });
+    ASSERT_TRUE(probe->waitForCall());
+    responseQueue->waitUntilIdle();
+    settings().setAPIResponseQueue(platform::DispatchQueue::main());
+    EXPECT_TRUE(onResponseQueue);
+    EXPECT_TRUE(probe->succeeded());
+    EXPECT_EQ(probe->calls(), 1);
+}
+
+TEST_F(OperationEngineTest, SettingsAreReadWhenTheBuilderIsPrepared) {
+    settings().setCustomHeaders({{"Authorization", "Bearer t"}, {"Content-Type", "text/plain"}});
+    auto anonymous = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<Marker>());
+    ASSERT_TRUE(anonymous);
+    EXPECT_FALSE((*anonymous)->requiresAuthentication);
+    EXPECT_EQ((*anonymous)->headers.at("Authorization"), "Bearer t") << "the custom headers go with every request";
+    EXPECT_EQ((*anonymous)->headers.at("Content-Type"), "text/plain") << "a custom header replaces the operation's";
+
+    auto other = std::make_shared<operation_harness::CapturingFactory>();
+    settings().setRequestBuilderFactory(other);
+    settings().setBasePath("https://other.example.org");
+    EXPECT_EQ((*anonymous)->URLString, basePath + "/hubs/test/send");
+    EXPECT_EQ((*anonymous)->executor(), factory->executor);
+    auto later = Engine::prepare<runtime::Empty>(plainOperation);
+    EXPECT_EQ((*later)->URLString, "https://other.example.org/api/items/end");
+    EXPECT_EQ((*later)->executor(), other->executor);
+    EXPECT_TRUE((*later)->requiresAuthentication);
+}
