@@ -34,9 +34,11 @@ class FakeProcessor final : public QuorvaneSDK::ScreenshotProcessing {
 public:
     std::optional<Failure> failure;
     std::vector<std::uint8_t> jpegOverride;  // when set, every frame encodes to these bytes
+    std::vector<QuorvaneSDK::Screenshot::Area> lastAreas;  // of the last frame merged
 
     double jpegQuality() const override { return 0.6; }
     std::expected<EncodedFrame, Failure> mergeAndEncode(const QuorvaneSDK::Screenshot& screenshot) override {
+        lastAreas = screenshot.areas;
         if (failure) return std::unexpected(*failure);
         if (screenshot.windows.empty()) return std::unexpected(Failure::noImage);
         std::vector<std::uint8_t> bytes = jpegOverride;

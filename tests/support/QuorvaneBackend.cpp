@@ -5,6 +5,7 @@ namespace test_support {
 QuorvaneBackend::QuorvaneBackend(std::string accessToken, std::string siloId)
     : registration_{200, registrationReply(accessToken, siloId)} {
     auto respond = [this](const httplib::Request& request, httplib::Response& response) {
+        waitWhileHeld(request.path);
         Reply reply = replyFor(request.path);
         response.status = reply.status;
         if (!reply.body.is_null()) response.set_content(reply.body.dump(), "application/json");
@@ -22,6 +23,29 @@ void QuorvaneBackend::script(const std::string& path, Reply reply) {
 }
 
 void QuorvaneBackend::start() { server_.start(); }
+
+QuorvaneBackend::~QuorvaneBackend() {
+    release();
+    server_.stop();
+}
+
+void QuorvaneBackend::hold(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    held_.insert(path);
+}
+
+void QuorvaneBackend::release() {
+    {
+        std::lock_guard lock(mutex_);
+        held_.clear();
+    }
+    released_.notify_all();
+}
+
+void QuorvaneBackend::waitWhileHeld(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    released_.wait(lock, [&] { return !held_.contains(path); });
+}
 
 std::vector<RecordedRequest> QuorvaneBackend::requestsTo(const std::string& path) const {
     std::vector<RecordedRequest> found;

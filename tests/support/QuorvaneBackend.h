@@ -1,6 +1,8 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
+#include <set>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -39,6 +41,10 @@ public:
     // Replaces the reply to requests for `path` (exact, decoded). Call before start().
     void script(const std::string& path, Reply reply);
     void start();
+    // Requests for `path` wait until release() (or the backend's end) before they are answered.
+    void hold(const std::string& path);
+    void release();
+    ~QuorvaneBackend();
 
     // "http://127.0.0.1:<port>/access" and ".../acceptor".
     std::string accessBasePath() const { return server_.baseURL() + "/access"; }
@@ -53,10 +59,13 @@ public:
 
 private:
     Reply replyFor(const std::string& path) const;
+    void waitWhileHeld(const std::string& path);
 
     LoopbackHTTPServer server_;
     mutable std::mutex mutex_;
+    std::condition_variable released_;
     std::map<std::string, Reply> scripted_;
+    std::set<std::string> held_;
     Reply registration_;
 };
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "CoreFakes.h"
+#include "HubTestSupport.h"
+#include "LogCapture.h"
+#include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
+#include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
+#include "QuorvaneSDK/Managers/CoBrowsing.h"
+#include "QuorvaneSDK/QuorvaneCore.h"
+#include "platform/Bundle.h"
+#include "tests/support/QuorvaneBackend.h"
+#include "tests/support/TestHub.h"
+
+namespace QuorvaneSDKTests {
+
+// A core with fake interface members, talking to a loopback backend and the test hub.
+class CoreTest : public ::testing::Test {
+protected:
+    using Status = QuorvaneSDK::QuorvaneCore::CoBrowseStatus;
+    static constexpr const char* deviceId = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
+
+    void SetUp() override {
+        platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+    }
+    void TearDown() override {
+        if (core) {
+            core->stop();
+            EXPECT_TRUE(pumpUntil([&] {
+                return core->coBrowsing()->realtimeClient()->currentState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
+                       !core->coBrowsing()->hasCredentials();
+            }));
+            scheduler->gateStop(false);
+            core->workQueue()->waitUntilIdle();
+            platform::RunLoop::main().runUntilIdle();
+        }
+        platform::Bundle::main().setInfoDictionary(std::nullopt);
+    }
+
+    // Starts the backend (after any scripting) and makes the core.
+    void makeCore() {
+        backend.start();
+        QuorvaneSDK::QuorvaneCore::Components components;
+        components.overlay = overlay;
+        components.screen = screen;
+        components.makeScheduler = [scheduler = scheduler] { return scheduler; };
+        components.makeProcessor = [processor = processor] { return processor; };
+        components.makeHashChecker = [] { return std::make_shared<FakeHashChecker>(); };
+        components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor";
+        core = QuorvaneSDK::QuorvaneCore::make(config, components);
+        QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setBasePath(backend.accessBasePath());
+        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
+        core->setDelegate(hostDelegate);
+    }
+    QuorvaneSDK::RealtimeSession::State sessionState() { return core->coBrowsing()->realtimeClient()->currentState(); }
+    bool waitConnected() {
+        return pumpUntil([&] { return sessionState() == QuorvaneSDK::RealtimeSession::State::connected(); });
+    }
+    void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
+    // Lets the work queue and then the main queue handle everything that arrived so far.
+    void settle() {
+        core->workQueue()->waitUntilIdle();
+        platform::RunLoop::main().runUntilIdle();
+    }
+
+    LogCapture log;
+    test_support::QuorvaneBackend backend{"secret-access-token", "silo-1"};
+    testsupport::TestHub hub;
+    std::shared_ptr<FakeOverlay> overlay = std::make_shared<FakeOverlay>();
+    std::shared_ptr<FakeScreen> screen = std::make_shared<FakeScreen>();
+    std::shared_ptr<FakeScheduler> scheduler = std::make_shared<FakeScheduler>();
+    std::shared_ptr<FakeProcessor> processor = std::make_shared<FakeProcessor>();
+    std::shared_ptr<RecordingCoreDelegate> hostDelegate = std::make_shared<RecordingCoreDelegate>();
+    QuorvaneSDK::QuorvaneConfig config{"user-1", "Ada", "ada@example.org", std::nullopt, std::nullopt, deviceId};
+    std::shared_ptr<QuorvaneSDK::QuorvaneCore> core;
+};
+
+}  // namespace QuorvaneSDKTests

@@ -1,0 +1,264 @@
+// The core's life cycle and public requests, and its answers to the manager's reports.
+
+#include <atomic>
+#include <thread>
+
+#include "BuildSettings.h"
+#include "CoreTestFixture.h"
+
+using namespace QuorvaneSDK;
+using namespace QuorvaneSDKTests;
+using test_support::QuorvaneBackend;
+using nlohmann::json;
+
+namespace {
+
+class QuorvaneCoreTest : public CoreTest {
+protected:
+    // Records each onError call with whether it ran on the main thread.
+    void recordErrors() {
+        core->setOnError([this](QuorvaneError error) {
+            errors.push_back(error);
+            errorOnMainThread = platform::RunLoop::main().isCurrent();
+        });
+    }
+    std::vector<QuorvaneError> errors;
+    std::atomic<bool> errorOnMainThread = false;
+};
+
+}  // namespace
+
+TEST_F(QuorvaneCoreTest, InitialisationLogsTheOrganisationAndBackend) {
+    makeCore();
+    EXPECT_EQ(core->organisationId(), "org-1");
+    EXPECT_EQ(log.count(fmt::format("QuorvaneCore initialized with org id: org-1. Backend: {}/", BuildSettings::productionEU1Host)), 1u);
+    EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
+    EXPECT_FALSE(core->isEnabled());
+    EXPECT_EQ(core->workQueue()->label(), std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue");
+}
+
+TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyRequest) {
+    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
+    makeCore();
+    EXPECT_EQ(log.count("Error: QuorvaneSDKOrganisationId not found in Info.plist"), 1u);
+    EXPECT_EQ(log.count("QuorvaneCore initialized"), 0u);
+    recordErrors();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    EXPECT_EQ(errors[0], QuorvaneError::errorWhileRegistering);
+    EXPECT_TRUE(backend.requests().empty());
+}
+
+TEST_F(QuorvaneCoreTest, AFailedRegistrationReachesOnErrorOnceOffTheMainThread) {
+    backend.script(QuorvaneBackend::registerPath, {500, nullptr});
+    makeCore();
+    recordErrors();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    settle();
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(errorOnMainThread);
+    EXPECT_EQ(log.count("Failed to connect: "), 1u);
+    EXPECT_TRUE(core->isEnabled());
+    EXPECT_FALSE(core->organizationConfig());
+    EXPECT_TRUE(backend.requestsTo(QuorvaneBackend::configPath("org-1")).empty());
+    EXPECT_EQ(hub.connectionCount(), 0u);
+}
+
+TEST_F(QuorvaneCoreTest, AFailedConfigurationReadingIsARegistrationFailureToo) {
+    backend.script(QuorvaneBackend::configPath("org-1"), {404, nullptr});
+    makeCore();
+    recordErrors();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    settle();
+    EXPECT_EQ(hub.connectionCount(), 0u);
+    EXPECT_FALSE(core->organizationConfig());
+}
+
+TEST_F(QuorvaneCoreTest, StartRegistersStoresTheConfigurationAndConnectsWithTheToken) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    EXPECT_TRUE(core->isEnabled());
+    EXPECT_EQ(overlay->log.calls().at(0), "setup");
+    EXPECT_EQ(screen->windowToSkip, "overlay-window");
+    ASSERT_TRUE(core->organizationConfig());
+    EXPECT_TRUE(core->organizationConfig()->coBrowse.enableAudio);
+    EXPECT_EQ(hub.negotiateRequests().at(0).authorization, "Bearer secret-access-token");
+    EXPECT_EQ(hub.negotiateRequests().at(0).target.rfind("/acceptor-silo-1/hubs/customer/negotiate", 0), 0u);
+    EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::customHeaders(),
+              (runtime::Headers{{"Authorization", "Bearer secret-access-token"}}));
+    EXPECT_EQ(log.count("Connecting with silo id: silo-1"), 1u);
+    for (auto& line : log.lines()) EXPECT_EQ(line.find("secret-access-token"), std::string::npos) << line;
+}
+
+TEST_F(QuorvaneCoreTest, StartTwiceRegistersTwiceAndEndsWithOneConnection) {
+    makeCore();
+    core->start();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::configPath("org-1")).size() == 2; }));
+    ASSERT_TRUE(waitConnected());
+    settle();
+    EXPECT_EQ(backend.requestsTo(QuorvaneBackend::registerPath).size(), 2u);
+    EXPECT_LE(hub.connectionCount(), 2u);
+    EXPECT_EQ(log.count("Reconnecting"), 0u);
+}
+
+TEST_F(QuorvaneCoreTest, StopBeforeStartCreatesTheManagerAndDisconnectsQuietly) {
+    makeCore();
+    recordErrors();
+    core->stop();
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
+    settle();
+    EXPECT_FALSE(core->coBrowsing()->hasCredentials());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(overlay->log.calls(), std::vector<std::string>{"close"});
+}
+
+TEST_F(QuorvaneCoreTest, StopLeavesNoReconnectBehind) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    core->stop();
+    ASSERT_TRUE(pumpUntil([&] { return hub.waitForClientClosed(std::chrono::milliseconds(1)) && sessionState().kind == RealtimeSession::State::Kind::disconnected; }));
+    settle();
+    EXPECT_FALSE(core->isEnabled());
+    EXPECT_EQ(hub.connectionCount(), 1u);
+    EXPECT_EQ(log.count("Reconnecting"), 0u);
+    EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
+}
+
+TEST_F(QuorvaneCoreTest, ALateStopDoesNotTearDownTheNextStartsConnection) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    scheduler->gateStop(true);  // the stop's disconnect now waits behind the scheduler
+    core->stop();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 && hub.connectionCount() == 2 &&
+                                       sessionState() == RealtimeSession::State::connected(); }));
+    scheduler->gateStop(false);
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
+    settle();
+    EXPECT_EQ(sessionState(), RealtimeSession::State::connected());
+    EXPECT_TRUE(core->coBrowsing()->hasCredentials());
+    EXPECT_FALSE(hub.clientClosed());
+}
+
+TEST_F(QuorvaneCoreTest, AStartStillRegisteringDoesNotConnectAfterAStop) {
+    backend.hold(QuorvaneBackend::registerPath);
+    makeCore();
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return backend.requests().size() == 1; }));
+    core->stop();
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
+    settle();
+    backend.release();
+    ASSERT_TRUE(pumpUntil([&] { return log.count("Start-up overtaken by a later start or stop; not connecting") == 1; }));
+    EXPECT_EQ(hub.connectionCount(), 0u);
+    EXPECT_FALSE(core->coBrowsing()->hasCredentials());
+}
+
+TEST_F(QuorvaneCoreTest, CancelSetsCanceledBeforeItsCompletionAndMakeLeavesTheStatus) {
+    makeCore();
+    core->setCoBrowseStatus(Status::requested(4));
+    std::vector<std::string> seen;
+    core->makeCoBrowseRequest([&](std::optional<APIError> error) {
+        seen.push_back(fmt::format("make {} {}", error.has_value(), int(core->coBrowseStatus().kind)));
+    });
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 1; }));
+    core->cancelCoBrowseRequest([&](std::optional<APIError> error) {
+        seen.push_back(fmt::format("cancel {} {}", error.has_value(), int(core->coBrowseStatus().kind)));
+    });
+    ASSERT_TRUE(pumpUntil([&] { return seen.size() == 2; }));
+    EXPECT_EQ(seen, (std::vector<std::string>{fmt::format("make false {}", int(Status::Kind::requested)),
+                                              fmt::format("cancel false {}", int(Status::Kind::canceled))}));
+}
+
+TEST_F(QuorvaneCoreTest, FailedRequestsLogAndHandTheErrorToTheCompletion) {
+    backend.script(QuorvaneBackend::requestPath, {500, nullptr});
+    backend.script(QuorvaneBackend::cancelPath, {403, nullptr});
+    makeCore();
+    std::vector<std::int64_t> codes;
+    auto record = [&](std::optional<APIError> error) {
+        ASSERT_TRUE(error && error->errorResponse);
+        codes.push_back(error->errorResponse->code);
+    };
+    core->makeCoBrowseRequest(record);
+    core->cancelCoBrowseRequest(record);
+    ASSERT_TRUE(pumpUntil([&] { return codes.size() == 2; }));
+    std::sort(codes.begin(), codes.end());
+    EXPECT_EQ(codes, (std::vector<std::int64_t>{403, 500}));
+    EXPECT_EQ(log.count("makeCoBrowseRequest failed: "), 1u);
+    EXPECT_EQ(log.count("cancelCoBrowseRequest failed: "), 1u);
+    EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
+}
+
+TEST_F(QuorvaneCoreTest, QueuePositionsAndTheAgentsCancellationReachTheHostAndTheStatus) {
+    makeCore();
+    std::vector<std::string> statuses;
+    auto observation = core->observeCoBrowseStatus([&](const Status& status) {
+        statuses.push_back(status.kind == Status::Kind::requested ? fmt::format("requested {}", status.position)
+                                                                  : fmt::format("kind {}", int(status.kind)));
+    });
+    core->workQueue()->async([&] {
+        for (auto position : {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3), std::optional<std::int64_t>(2),
+                              std::optional<std::int64_t>()}) {
+            core->coBrowseRequestPositionUpdated(position);
+        }
+    });
+    ASSERT_TRUE(pumpUntil([&] { return hostDelegate->log.calls().size() == 4; }));
+    EXPECT_EQ(hostDelegate->log.calls(), (std::vector<std::string>{"position 3", "position 3", "position 2", "position none"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"kind 1", "requested 3", "requested 3", "requested 2"}));
+
+    core->workQueue()->async([&] { core->coBrowseRequestCancelledByAgent(); });
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::rejected; }));
+    EXPECT_EQ(hostDelegate->log.calls().back(), "canceledByAgent");
+}
+
+TEST_F(QuorvaneCoreTest, ParticipantUpdatesGoOutInTheOrderReported) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    for (int i = 0; i < 8; ++i) {
+        overlay->callbacks.onCoBrowseUserParticipantUUIDUpdated("p-" + std::to_string(i));
+        overlay->callbacks.onCoBrowseControlsUpdated(i % 2 == 0, false, true);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::updateParticipantPath).size() == 16; }));
+    auto updates = backend.requestsTo(QuorvaneBackend::updateParticipantPath);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(json::parse(updates[2 * i].body), (json{{"webRTCId", "p-" + std::to_string(i)}, {"webRTCStatus", "ongoing"}}));
+        EXPECT_EQ(json::parse(updates[2 * i + 1].body),
+                  (json{{"videoEnabled", i % 2 == 0}, {"audioEnabled", false}, {"screenShareEnabled", true}}));
+        EXPECT_EQ(updates[2 * i].headers.find("Authorization")->second, "Bearer secret-access-token");
+    }
+}
+
+TEST_F(QuorvaneCoreTest, ASessionStartBeforeTheConfigurationIsStoredChangesNothing) {
+    makeCore();
+    CoBrowseSession session{"cb-1", platform::Date::now(), "Ada", "https://call"};
+    core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), session); });
+    settle();
+    settle();
+    EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
+    EXPECT_TRUE(overlay->log.calls().empty());
+    EXPECT_TRUE(scheduler->log.calls().empty());
+}
+
+TEST_F(QuorvaneCoreTest, AgentDrawingGetsSnapshotsOfTheStrokeInOrder) {
+    makeCore();
+    auto highlight = std::make_shared<Highlight>("H-1", std::vector<platform::Point>{{1, 1}});
+    core->workQueue()->async([&] {
+        core->agentCursorMoved(std::nullopt, 4, 5);
+        core->agentHighlightUpdated(highlight);
+        highlight->append({2, 2});
+        core->agentHighlightUpdated(highlight);
+        highlight->append({3, 3});  // after the hand-over: not in what was drawn
+        core->agentClicked(7, 8);
+        core->agentHighlightsCleared();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 5; }));
+    EXPECT_EQ(overlay->drawing->log.calls(),
+              (std::vector<std::string>{"cursor none 4 5", "highlight H-1 1", "highlight H-1 2", "click 7 8", "clear"}));
+}
