@@ -1,5 +1,6 @@
 // Drives the official SignalR JavaScript client against our test hub.
 //   node interop.mjs <hubUrl> check   connect, answer "greet" with a fire-and-forget "echo", stop
+//   node interop.mjs <hubUrl> check-longpolling   the same over long polling only
 //   node interop.mjs <hubUrl> bench   connect, on "go" (count, size) send count "bench"
 //                                     invocations of a size-character string; stop on "finish"
 import * as signalR from "@microsoft/signalr";
@@ -11,7 +12,10 @@ const deadline = setTimeout(() => {
 }, mode === "bench" ? 300_000 : 30_000);
 
 const connection = new signalR.HubConnectionBuilder()
-  .withUrl(hubUrl, { accessTokenFactory: () => "interop-token" })
+  .withUrl(hubUrl, {
+    accessTokenFactory: () => "interop-token",
+    ...(mode === "check-longpolling" ? { transport: signalR.HttpTransportType.LongPolling } : {}),
+  })
   .configureLogging(signalR.LogLevel.Warning)
   .build();
 

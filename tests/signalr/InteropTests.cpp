@@ -13,13 +13,21 @@ using testsupport::TestHub;
 
 // Our test hub against the official SignalR JavaScript client: what our client is tested
 // against must be a hub that a real client accepts.
-TEST(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
+struct InteropCase {
+    const char* mode;
+    const char* transport;
+};
+
+class TestHubInterop : public ::testing::TestWithParam<InteropCase> {};
+
+TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     const std::string packageDir = QUORVANE_INTEROP_DIR;
     if (!NodeProcess::available(packageDir)) {
         GTEST_SKIP() << "node or " << packageDir << "/node_modules is missing (npm ci there)";
     }
     TestHub hub;
-    NodeProcess client(packageDir, "interop.mjs", {hub.url(), "check"});
+    hub.setPollHold(500ms);
+    NodeProcess client(packageDir, "interop.mjs", {hub.url(), GetParam().mode});
     ASSERT_TRUE(client.started());
     ASSERT_TRUE(hub.waitForHandshake(30s));
     EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
@@ -39,7 +47,12 @@ TEST(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
 
     EXPECT_TRUE(hub.waitForClientClosed(30s));
     EXPECT_EQ(client.wait(30s), 0);
-    EXPECT_EQ(hub.latestTransport(), "WebSockets");
+    EXPECT_EQ(hub.latestTransport(), GetParam().transport);
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, TestHubInterop,
+                         ::testing::Values(InteropCase{"check", "WebSockets"},
+                                           InteropCase{"check-longpolling", "LongPolling"}),
+                         [](const auto& info) { return std::string(info.param.transport); });
 
 }  // namespace
