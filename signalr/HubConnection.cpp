@@ -44,10 +44,6 @@ std::string lowercased(std::string text) {
 
 }  // namespace
 
-std::string_view toString(TransportKind kind) {
-    return kind == TransportKind::webSockets ? "WebSockets" : "LongPolling";
-}
-
 // Everything the io thread works on. The public HubConnection owns it; the io thread and the
 // timers never hold the HubConnection itself, so destroying it never joins from within.
 class HubConnection::Core : public std::enable_shared_from_this<HubConnection::Core> {

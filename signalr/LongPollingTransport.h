@@ -23,9 +23,9 @@ public:
     void stop() override;
     void shutdown() override;
 
+private:
     struct Workers;
 
-private:
     void onPolled(bool first, const std::string& body);
     void onPollEnded(std::optional<HubError> error);
     void finishStopIfDone();

@@ -15,7 +15,9 @@ namespace signalr {
 
 enum class TransportKind { webSockets, longPolling };
 
-std::string_view toString(TransportKind kind);
+inline std::string_view toString(TransportKind kind) {
+    return kind == TransportKind::webSockets ? "WebSockets" : "LongPolling";
+}
 
 // What a transport needs from its connection. Every handler a transport calls runs on `io`.
 struct TransportContext {

@@ -19,9 +19,9 @@ public:
     void send(std::string text, Completion done) override;
     void stop() override;
 
+private:
     struct Session;
 
-private:
     TransportContext context_;
     std::shared_ptr<Session> session_;
 };
