@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
-#include <map>
 #include <mutex>
 #include <thread>
-#include <variant>
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -14,6 +11,7 @@
 
 #include "platform/Log.h"
 #include "signalr/HttpClient.h"
+#include "signalr/HubCallbacks.h"
 #include "signalr/HubUrl.h"
 #include "signalr/JsonHubProtocol.h"
 #include "signalr/LongPollingTransport.h"
@@ -34,30 +32,17 @@ namespace signalr {
 
 namespace asio = boost::asio;
 
-namespace {
-
-std::string lowercased(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-}  // namespace
 
 // Everything the io thread works on. The public HubConnection owns it; the io thread and the
 // timers never hold the HubConnection itself, so destroying it never joins from within.
 class HubConnection::Core : public std::enable_shared_from_this<HubConnection::Core> {
 public:
-    using Handler = std::variant<std::function<void()>, std::function<void(const nlohmann::json&)>>;
-
-    // One start() to its end. Callbacks check it so that nothing but the close follows stop().
-    struct Run {
-        std::atomic<bool> stopped{false};
-    };
+    using Run = ConnectionRun;
 
     Core(HubConnectionOptions options, HubUrl url)
         : options_(std::move(options)),
           url_(std::move(url)),
+          callbacks_(options_.callbackQueue, options_.delegate),
           clock_(options_.clock ? options_.clock : platform::Clock::steady()),
           timers_(platform::DispatchQueue::makeSerial("signalr.timers", clock_)),
           work_(asio::make_work_guard(io_)),
@@ -65,11 +50,10 @@ public:
 
     ~Core() { shutdown(); }
 
-    std::weak_ptr<HubConnection> owner;
+    void setOwner(std::weak_ptr<HubConnection> owner) { callbacks_.setOwner(std::move(owner)); }
 
-    void on(const std::string& method, Handler handler) {
-        std::lock_guard lock(handlersMutex_);
-        handlers_[lowercased(method)] = std::move(handler);
+    void on(const std::string& method, HubCallbacks::Handler handler) {
+        callbacks_.on(method, std::move(handler));
     }
 
     ConnectionState state() const { return state_.load(); }
@@ -106,13 +90,13 @@ public:
         auto encoded = JsonHubProtocol::writeInvocation(method, arguments);
         if (!encoded) {
             HUB_ERROR("Send of '{}' failed: {}", method, encoded.error().description());
-            complete(std::move(completion), encoded.error());
+            callbacks_.complete(std::move(completion), encoded.error());
             return;
         }
         asio::post(io_, [this, text = std::move(*encoded), completion = std::move(completion)] {
             if (!handshakeDone_ || !transport_ || currentRun_->stopped) {
-                complete(completion, HubError(HubError::Kind::notConnected,
-                                              "The connection is not connected."));
+                callbacks_.complete(completion, HubError(HubError::Kind::notConnected,
+                                                         "The connection is not connected."));
                 return;
             }
             sendText(text, completion);
@@ -269,7 +253,7 @@ private:
         state_ = ConnectionState::connected;
         HUB_INFO("Hub connection open over {}.", toString(transport_->kind()));
         scheduleKeepAlive(epoch_, options_.keepAliveInterval);
-        deliver(currentRun_, [](HubConnectionDelegate& delegate, HubConnection& connection) {
+        callbacks_.tellDelegate(currentRun_, [](HubConnectionDelegate& delegate, HubConnection& connection) {
             delegate.connectionDidOpen(connection);
         });
     }
@@ -299,28 +283,16 @@ private:
     }
 
     void dispatch(const HubMessage& message) {
-        Handler handler;
-        {
-            std::lock_guard lock(handlersMutex_);
-            auto found = handlers_.find(lowercased(message.target));
-            if (found == handlers_.end()) {
+        switch (callbacks_.dispatch(message, currentRun_)) {
+            case HubCallbacks::Dispatch::queued:
+                return;
+            case HubCallbacks::Dispatch::noHandler:
                 HUB_WARNING("No client method with the name '{}' found.", message.target);
                 return;
-            }
-            handler = found->second;
-        }
-        if (auto* withArgument = std::get_if<1>(&handler)) {
-            if (message.arguments.empty()) {
+            case HubCallbacks::Dispatch::missingArgument:
                 HUB_WARNING("Client method '{}' expects an argument; none arrived.",
                             message.target);
                 return;
-            }
-            deliverToHandler(
-                [call = std::move(*withArgument), argument = message.arguments.front()] {
-                    call(argument);
-                });
-        } else {
-            deliverToHandler(std::move(std::get<0>(handler)));
         }
     }
 
@@ -331,7 +303,7 @@ private:
         transport_->send(text, [this, completion = std::move(completion)](
                                    std::optional<HubError> error) {
             if (error) HUB_DEBUG("Send failed: {}", error->description());
-            if (completion) complete(completion, std::move(error));
+            callbacks_.complete(completion, std::move(error));
         });
     }
 
@@ -409,14 +381,14 @@ private:
         }
         if (wasOpen || run->stopped) {
             if (error) HUB_ERROR("Hub connection closed: {}", error->description());
-            deliver(nullptr, [error](HubConnectionDelegate& delegate, HubConnection& connection) {
+            callbacks_.tellDelegate(nullptr, [error](HubConnectionDelegate& delegate, HubConnection& connection) {
                 delegate.connectionDidClose(connection, error);
             });
         } else {
             auto failure = error.value_or(
                 HubError(HubError::Kind::connectionLost, "The connection could not be opened."));
             HUB_ERROR("Hub connection failed to open: {}", failure.description());
-            deliver(nullptr, [failure](HubConnectionDelegate& delegate, HubConnection& connection) {
+            callbacks_.tellDelegate(nullptr, [failure](HubConnectionDelegate& delegate, HubConnection& connection) {
                 delegate.connectionDidFailToOpen(connection, failure);
             });
         }
@@ -424,44 +396,11 @@ private:
         run->stopped = true;
     }
 
-    // --- the callback queue -----------------------------------------------------------------
-
-    // Runs `call` on the callback queue while the HubConnection and its delegate exist and,
-    // when `run` is given, while that run has not been stopped.
-    void deliver(std::shared_ptr<Run> run,
-                 std::function<void(HubConnectionDelegate&, HubConnection&)> call) {
-        options_.callbackQueue->async(
-            [owner = owner, delegate = options_.delegate, run = std::move(run),
-             call = std::move(call)] {
-                if (run && run->stopped) return;
-                auto connection = owner.lock();
-                auto target = delegate.lock();
-                if (connection && target) call(*target, *connection);
-            });
-    }
-
-    void deliverToHandler(std::function<void()> call) {
-        options_.callbackQueue->async([owner = owner, run = currentRun_, call = std::move(call)] {
-            if (run->stopped) return;
-            if (auto connection = owner.lock()) call();
-        });
-    }
-
-    void complete(SendCompletion completion, std::optional<HubError> error) {
-        if (!completion) return;
-        options_.callbackQueue->async(
-            [owner = owner, completion = std::move(completion), error = std::move(error)] {
-                if (auto connection = owner.lock()) completion(error);
-            });
-    }
-
     const HubConnectionOptions options_;
     const HubUrl url_;
+    HubCallbacks callbacks_;
     const std::shared_ptr<platform::Clock> clock_;
     std::shared_ptr<platform::DispatchQueue> timers_;
-
-    std::mutex handlersMutex_;
-    std::map<std::string, Handler> handlers_;
 
     std::atomic<ConnectionState> state_{ConnectionState::disconnected};
     std::mutex runMutex_;
@@ -499,7 +438,7 @@ std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(
     }
     auto core = std::make_shared<Core>(std::move(options), std::move(*url));
     std::shared_ptr<HubConnection> connection(new HubConnection(core));
-    core->owner = connection;
+    core->setOwner(connection);
     return connection;
 }
 
