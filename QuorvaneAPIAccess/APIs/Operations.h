@@ -21,7 +21,7 @@ template <typename T>
 using RequestBuilderResult = runtime::RequestBuilderResult<T>;
 
 // A completion form's completion: called once, on the response queue, with the result or the
-// ErrorResponse.
+// ErrorResponse. A null `apiResponseQueue` stands for the client's current apiResponseQueue.
 template <typename T>
 using Completion = runtime::OperationCompletion<T>;
 

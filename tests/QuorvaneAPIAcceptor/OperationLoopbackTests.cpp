@@ -9,12 +9,14 @@
 #include <string>
 
 #include "QuorvaneAPIAcceptor/APIs/AgentAPI.h"
+#include "QuorvaneAPIAcceptor/APIs/CoBrowseAgentAPI.h"
 #include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAcceptor/APIs/CustomerHubClientAPI.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "platform/Base64.h"
 #include "platform/DispatchQueue.h"
 #include "tests/support/LoopbackHTTPServer.h"
+#include "tests/support/TemporaryDirectory.h"
 
 using namespace QuorvaneAPIAcceptor;
 
@@ -236,4 +238,34 @@ TEST_F(AcceptorLoopback, ARecordQueryValueArrivesIntact) {
     EXPECT_EQ(received->second, value);
     auto json = platform::base64Decode(received->second).value();
     EXPECT_EQ(CodableHelper::decode<CustomerTabModel>(json).value(), state);
+}
+
+// The upload sends the file as the one multipart part "file", named after the file, and takes
+// the reply as text without reading it as JSON.
+TEST_F(AcceptorLoopback, AnUploadSendsTheFileAsItsOneFormPartAndReturnsTheReplyText) {
+    answer("POST", "/acceptor/api/co-browse-agent/file", 201, R"("file-42")");
+    startServer();
+    test_support::TemporaryDirectory directory;
+    const std::string content("%PDF-1.4\n\x00\x01" "binary", 17);
+    auto path = directory.write("report.pdf", content);
+
+    auto outcome = await<std::string>(queue, [&](auto q, auto done) {
+        CoBrowseAgentAPI().coBrowseAgentUploadFile(FileURL{path}, q, done);
+    });
+    ASSERT_TRUE(outcome.result) << outcome.result.error().description();
+    EXPECT_EQ(*outcome.result, R"("file-42")");
+
+    auto request = onlyRequestTo("/acceptor/api/co-browse-agent/file");
+    EXPECT_EQ(header(request, "Content-Type").rfind("multipart/form-data; boundary=", 0), 0u);
+    ASSERT_EQ(request.files.size(), 1u);
+    const auto& part = request.files.begin()->second;
+    EXPECT_EQ(part.name, "file");
+    EXPECT_EQ(part.filename, "report.pdf");
+    EXPECT_EQ(part.content, content);
+
+    auto missing = await<std::string>(queue, [&](auto q, auto done) {
+        CoBrowseAgentAPI().coBrowseAgentUploadFile(FileURL{directory.path() / "gone.pdf"}, q, done);
+    });
+    ASSERT_FALSE(missing.result) << "an unreadable file is not sent";
+    EXPECT_EQ(missing.result.error().code, 415);
 }
