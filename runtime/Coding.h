@@ -596,6 +596,10 @@ struct Coder<T> {
             first = false;
             output += field.key;
             output += ": ";
+            if (field.secret) {
+                output += "<redacted>";
+                return true;
+            }
             const auto& member = value.*(field.member);
             Coder<std::remove_cvref_t<decltype(member)>>::describe(member, output);
             return true;

@@ -19,11 +19,19 @@ struct Field {
 
     std::string_view key;
     Member Owner::*member;
+    // A secret (an access token, say) is coded like any other field but never shown by a
+    // record's textual description.
+    bool secret = false;
 };
 
 template <typename Owner, typename Member>
 constexpr Field<Owner, Member> field(std::string_view key, Member Owner::*member) {
     return Field<Owner, Member>{key, member};
+}
+
+template <typename Owner, typename Member>
+constexpr Field<Owner, Member> secretField(std::string_view key, Member Owner::*member) {
+    return Field<Owner, Member>{key, member, true};
 }
 
 // A record is a plain struct with a static `fields()` that lists its fields in declaration

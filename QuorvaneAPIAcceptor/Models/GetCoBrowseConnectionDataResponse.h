@@ -15,7 +15,7 @@ struct GetCoBrowseConnectionDataResponse {
     static constexpr auto fields() {
         return std::tuple{
             runtime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
-            runtime::field("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
+            runtime::secretField("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
         };
     }
 

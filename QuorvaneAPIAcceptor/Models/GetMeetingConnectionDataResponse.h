@@ -15,7 +15,7 @@ struct GetMeetingConnectionDataResponse {
     static constexpr auto fields() {
         return std::tuple{
             runtime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
-            runtime::field("accessToken", &GetMeetingConnectionDataResponse::accessToken)
+            runtime::secretField("accessToken", &GetMeetingConnectionDataResponse::accessToken)
         };
     }
 

@@ -13,7 +13,7 @@ struct RegisterCoBrowseWindowLobbyResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)
+            runtime::secretField("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)
         };
     }
 

@@ -13,7 +13,7 @@ struct RegisterCoBrowseWindowResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("accessToken", &RegisterCoBrowseWindowResponse::accessToken)
+            runtime::secretField("accessToken", &RegisterCoBrowseWindowResponse::accessToken)
         };
     }
 

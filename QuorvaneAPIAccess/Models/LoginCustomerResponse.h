@@ -16,7 +16,7 @@ struct LoginCustomerResponse {
     static constexpr auto fields() {
         return std::tuple{
             runtime::field("siloId", &LoginCustomerResponse::siloId),
-            runtime::field("accessToken", &LoginCustomerResponse::accessToken),
+            runtime::secretField("accessToken", &LoginCustomerResponse::accessToken),
         };
     }
     bool operator==(const LoginCustomerResponse&) const = default;

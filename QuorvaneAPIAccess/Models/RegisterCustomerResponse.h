@@ -19,7 +19,7 @@ struct RegisterCustomerResponse {
     static constexpr auto fields() {
         return std::tuple{
             runtime::field("id", &RegisterCustomerResponse::id),
-            runtime::field("accessToken", &RegisterCustomerResponse::accessToken),
+            runtime::secretField("accessToken", &RegisterCustomerResponse::accessToken),
             runtime::field("siloId", &RegisterCustomerResponse::siloId),
             runtime::field("customer", &RegisterCustomerResponse::customer),
         };

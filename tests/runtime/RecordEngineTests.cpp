@@ -343,6 +343,29 @@ TEST(RecordEngine, DescribesRecordsForLogs) {
               "blocked: false)])], customData: nil, if: nil)");
 }
 
+struct Credentials {
+    std::string user;
+    std::string accessToken;
+
+    static constexpr auto fields() {
+        return std::tuple{runtime::field("user", &Credentials::user),
+                          runtime::secretField("accessToken", &Credentials::accessToken)};
+    }
+    bool operator==(const Credentials&) const = default;
+};
+
+TEST(RecordEngine, SecretFieldsTravelButAreNeverDescribed) {
+    Credentials credentials{.user = "u", .accessToken = "token-123"};
+    EXPECT_EQ(runtime::describe(credentials), "Credentials(user: \"u\", accessToken: <redacted>)");
+
+    auto encoded = runtime::encodeHubArgument(credentials);
+    ASSERT_TRUE(encoded.has_value());
+    EXPECT_EQ((*encoded)["accessToken"], "token-123");
+    auto decoded = runtime::decodeHubArgument<Credentials>(*encoded);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(*decoded, credentials);
+}
+
 TEST(RecordEngine, CodingKeysFollowTheFieldTable) {
     using Keys = runtime::CodingKeys<Sample>;
     auto renamed = Keys::fromString("if");
