@@ -34,6 +34,7 @@ CoBrowsing::~CoBrowsing() = default;
 
 void CoBrowsing::connect(const std::string& accessToken, const std::string& siloId) {
     ++credentialsGeneration_;
+    reconnectPlanned_ = false;
     disconnectsSinceOpen_ = 0;
     connectRealtimeSession(accessToken, siloId);
 }
@@ -53,6 +54,7 @@ void CoBrowsing::connectRealtimeSession(const std::string& accessToken, const st
 
 void CoBrowsing::disconnect() {
     ++credentialsGeneration_;
+    reconnectPlanned_ = false;
     accessToken_.reset();
     siloId_.reset();
     realtimeClientStatusCancellable_.cancel();
@@ -61,17 +63,20 @@ void CoBrowsing::disconnect() {
 
 void CoBrowsing::monitorRealtimeSessionStatus(const RealtimeSession::State& state) {
     if (state.kind == RealtimeSession::State::Kind::connected) disconnectsSinceOpen_ = 0;
-    if (state.kind != RealtimeSession::State::Kind::disconnected || !hasCredentials()) return;
+    if (state.kind != RealtimeSession::State::Kind::disconnected || !hasCredentials() || reconnectPlanned_) return;
 
     auto delay = nextReconnectDelay();
     if (delay == std::chrono::milliseconds::zero()) {
         reconnect();
         return;
     }
+    reconnectPlanned_ = true;
     std::weak_ptr<CoBrowsing> weakSelf = weak_from_this();
     realtimeClient_->workQueue()->asyncAfter(delay, [weakSelf, generation = credentialsGeneration_] {
         auto self = weakSelf.lock();
-        if (self && self->credentialsGeneration_ == generation && self->hasCredentials()) self->reconnect();
+        if (!self || self->credentialsGeneration_ != generation) return;
+        self->reconnectPlanned_ = false;
+        if (self->hasCredentials()) self->reconnect();
     });
 }
 

@@ -107,6 +107,8 @@ private:
     // Changes with every connect() and disconnect(), so a delayed reconnect planned before
     // either of them does nothing.
     std::uint64_t credentialsGeneration_ = 0;
+    // One delayed reconnect at a time, however often "disconnected" is reported meanwhile.
+    bool reconnectPlanned_ = false;
     std::minstd_rand jitter_{std::random_device{}()};
 };
 

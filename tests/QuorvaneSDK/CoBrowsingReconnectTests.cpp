@@ -85,3 +85,21 @@ TEST_F(CoBrowsingReconnectTest, ANewConnectStartsOverAndOutdatesThePlannedReconn
     onQueue([] {});
     EXPECT_EQ(reconnects(), 3u);
 }
+
+TEST_F(CoBrowsingReconnectTest, AnInvalidHubAddressLeavesTheSessionDisconnectedAndRetriesOneAtATime) {
+    auto invalid = RealtimeSession::make("ws://not a host/acceptor", queue);
+    auto invalidManager = CoBrowsing::make(invalid, std::make_shared<FakeHashChecker>(), std::make_shared<FakeProcessor>());
+    onQueue([&] {
+        invalid->setCurrentState(RealtimeSession::State::connected());
+        invalidManager->connect("token", "silo");
+    });
+    EXPECT_EQ(invalid->currentState(), RealtimeSession::State::disconnected());
+    EXPECT_FALSE(invalid->hasConnection());
+    // The first retry at once, then one planned retry: not one per report of "disconnected".
+    EXPECT_EQ(log.count("Cannot connect to the invalid hub address ws://not a host/acceptor-silo/hubs/customer"), 2u);
+    for (std::size_t retry = 2; retry <= 6; ++retry) {
+        advance(30s);
+        EXPECT_EQ(reconnects(), retry) << retry;
+    }
+    onQueue([&] { invalidManager->disconnect(); });
+}
