@@ -123,9 +123,6 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
     Authentication authentication, std::span<const OperationArgument> slots,
     std::span<const ArgumentValue> values);
 
-std::shared_ptr<const Error> notEncodableError(std::string_view typeName,
-                                               const EncodingError& error);
-
 template <typename T>
 constexpr std::string_view argumentTypeName() {
     if constexpr (std::is_same_v<T, std::string>) {
