@@ -262,3 +262,14 @@ TEST_F(QuorvaneCoreTest, AgentDrawingGetsSnapshotsOfTheStrokeInOrder) {
     EXPECT_EQ(overlay->drawing->log.calls(),
               (std::vector<std::string>{"cursor none 4 5", "highlight H-1 1", "highlight H-1 2", "click 7 8", "clear"}));
 }
+
+TEST_F(QuorvaneCoreTest, TheLatestCoreDecidesWhereTheClientsCompleteAndWhereTheyPoint) {
+    makeCore();
+    auto second = QuorvaneCore::make(config);
+    EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::apiResponseQueue(), second->workQueue());
+    EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(), second->workQueue());
+    EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::basePath(),
+              "https://" + std::string(BuildSettings::productionEU1Host) + "/acceptor");
+    QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setAPIResponseQueue(core->workQueue());
+    QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setAPIResponseQueue(core->workQueue());
+}
