@@ -2,40 +2,22 @@
 
 // Every operation of the acceptor client, one row each, written from the service's published
 // interface and kept apart from the descriptors in QuorvaneAPIAcceptor/APIs/, so that the two
-// are checked against each other. Argument types: "String", "Bool", "Int64", "File" or a
-// record's name; results: "Void", "String" or a record's name.
+// are checked against each other.
 
-#include <string_view>
 #include <vector>
+
+#include "tests/runtime/OperationTableRow.h"
 
 namespace acceptortable {
 
-enum class Travel { path, query, body, form };
-
-struct Argument {
-    std::string_view label;
-    Travel travel;
-    std::string_view type;
-};
-
-struct Row {
-    std::string_view group;
-    std::string_view name;
-    std::string_view method;
-    std::string_view path;
-    std::vector<Argument> arguments;
-    std::string_view contentType;  // empty: the operation sets none of its own
-    std::string_view result;
-    bool requiresAuthentication;
-};
-
-constexpr auto Path = Travel::path;
-constexpr auto Query = Travel::query;
-constexpr auto Body = Travel::body;
-constexpr auto Form = Travel::form;
-constexpr std::string_view json = "application/json";
-constexpr std::string_view multipart = "multipart/form-data";
-constexpr std::string_view none = "";
+using operation_table::Body;
+using operation_table::Form;
+using operation_table::json;
+using operation_table::multipart;
+using operation_table::none;
+using operation_table::Path;
+using operation_table::Query;
+using operation_table::Row;
 
 // clang-format off
 inline const std::vector<Row> rows = {

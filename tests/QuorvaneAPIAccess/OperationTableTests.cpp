@@ -50,54 +50,11 @@ const std::vector<operation_harness::Invocation>& invocations() {
     return all;
 }
 
-operation_harness::ExpectedRow expectedRow(const accesstable::Row& row) {
-    static const std::map<accesstable::Travel, std::string> travels = {
-        {accesstable::Travel::path, "path"},
-        {accesstable::Travel::query, "query"},
-        {accesstable::Travel::body, "body"},
-    };
-    operation_harness::ExpectedRow expected{std::string(row.group), std::string(row.name),
-                                            std::string(row.method), std::string(row.path),
-                                            {}, std::string(row.contentType),
-                                            std::string(row.result), row.requiresAuthentication};
-    for (const auto& argument : row.arguments) {
-        expected.arguments.push_back(
-            {std::string(argument.label), travels.at(argument.travel), std::string(argument.type)});
-    }
-    return expected;
-}
-
-const operation_harness::Invocation& invocationNamed(std::string_view name) {
-    for (const auto& invocation : invocations()) {
-        if (invocation.name == name) return invocation;
-    }
-    throw std::out_of_range("no invocation of " + std::string(name));
-}
-
-// Points the client at a capturing factory and a fixed base path; puts the settings back after.
 class AccessOperationTable : public ::testing::Test {
 protected:
-    void SetUp() override {
-        savedBasePath_ = QuorvaneAPIAccessAPI::basePath();
-        savedFactory_ = QuorvaneAPIAccessAPI::requestBuilderFactory();
-        savedHeaders_ = QuorvaneAPIAccessAPI::customHeaders();
-        QuorvaneAPIAccessAPI::setBasePath(basePath);
-        QuorvaneAPIAccessAPI::setCustomHeaders({});
-        QuorvaneAPIAccessAPI::setRequestBuilderFactory(factory);
-    }
-    void TearDown() override {
-        QuorvaneAPIAccessAPI::setBasePath(savedBasePath_);
-        QuorvaneAPIAccessAPI::setRequestBuilderFactory(savedFactory_);
-        QuorvaneAPIAccessAPI::setCustomHeaders(savedHeaders_);
-    }
-
-    const std::string basePath = "https://access.example.org/access";
-    const std::shared_ptr<CapturingFactory> factory = std::make_shared<CapturingFactory>();
-
-private:
-    std::string savedBasePath_;
-    std::shared_ptr<runtime::RequestBuilderFactory> savedFactory_;
-    runtime::Headers savedHeaders_;
+    operation_harness::CapturingClientScope<QuorvaneAPIAccessAPI> client{"https://access.example.org/access"};
+    const std::string& basePath = client.basePath;
+    CapturingFactory& factory = *client.factory;
 };
 
 }  // namespace
@@ -113,53 +70,24 @@ TEST_F(AccessOperationTable, EveryRowHasOneOperationOfItsGroup) {
 
 TEST_F(AccessOperationTable, BuilderFormPreparesTheRowsRequest) {
     for (const auto& row : accesstable::rows) {
-        SCOPED_TRACE(std::string(row.name));
-        Samples samples(clientContext().codableHelper, true);
-        auto prepared = invocationNamed(row.name).builderForm(samples);
-        operation_harness::expectPreparedAsRow(expectedRow(row), samples, prepared, *factory, basePath);
+        operation_harness::expectBuilderFormPreparesRow(row, invocations(), clientContext().codableHelper, true, factory,
+                                                        basePath);
     }
 }
 
 TEST_F(AccessOperationTable, BuilderFormWithEveryOptionalArgumentAbsent) {
     for (const auto& row : accesstable::rows) {
-        SCOPED_TRACE(std::string(row.name));
-        Samples samples(clientContext().codableHelper, false);
-        auto prepared = invocationNamed(row.name).builderForm(samples);
-        operation_harness::expectPreparedAsRow(expectedRow(row), samples, prepared, *factory, basePath);
+        operation_harness::expectBuilderFormPreparesRow(row, invocations(), clientContext().codableHelper, false,
+                                                        factory, basePath);
     }
 }
 
 TEST_F(AccessOperationTable, CompletionFormSendsWhatItsBuilderFormPreparesAndReportsTheError) {
     auto queue = platform::DispatchQueue::makeSerial("access-operation-table");
-    runtime::RawReply refused;
-    refused.data = std::vector<std::uint8_t>{'n', 'o'};
-    refused.response = runtime::URLResponse{basePath, 503, {}};
-    factory->executor->setReply(refused);
-
+    operation_harness::refuseEveryRequest(factory, basePath);
     for (const auto& row : accesstable::rows) {
-        SCOPED_TRACE(std::string(row.name));
-        const auto& invocation = invocationNamed(row.name);
-        Samples builderSamples(clientContext().codableHelper, true);
-        auto prepared = invocation.builderForm(builderSamples);
-        ASSERT_TRUE(prepared.builder);
-
-        auto probe = std::make_shared<operation_harness::CompletionProbe>();
-        Samples samples(clientContext().codableHelper, true);
-        auto task = invocation.completionForm(samples, queue, probe);
-        ASSERT_TRUE(probe->waitForCall());
-        queue->waitUntilIdle();
-
-        auto executed = factory->executor->executed();
-        ASSERT_FALSE(executed.empty());
-        const auto& sent = *executed.back();
-        EXPECT_EQ(task, sent.requestTask);
-        EXPECT_EQ(sent.method, prepared.builder->method);
-        EXPECT_EQ(sent.URLString, prepared.builder->URLString);
-        EXPECT_EQ(sent.parameters, prepared.builder->parameters);
-        EXPECT_EQ(sent.headers, prepared.builder->headers);
-        EXPECT_EQ(probe->calls(), 1);
-        EXPECT_FALSE(probe->succeeded());
-        EXPECT_EQ(probe->code(), 503);
+        operation_harness::expectCompletionFormSendsItsBuilderForm(
+            operation_harness::invocationNamed(invocations(), row.name), clientContext().codableHelper, factory, queue);
     }
 }
 
@@ -181,7 +109,7 @@ TEST_F(AccessOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPr
     FixedOrganisationAPI().organisationGetSdkConfig("asked", queue,
                                                     [probe](const auto& result) { (*probe)(result); });
     ASSERT_TRUE(probe->waitForCall());
-    auto executed = factory->executor->executed();
+    auto executed = factory.executor->executed();
     ASSERT_EQ(executed.size(), 1u);
     EXPECT_EQ(executed[0]->URLString, basePath + "/api/organisations/fixed/config/sdk");
 }
@@ -198,5 +126,5 @@ TEST_F(AccessOperationTable, ABodyWithoutJSONFormIsReportedAndNothingSent) {
     queue->waitUntilIdle();
     EXPECT_EQ(probe->calls(), 1);
     EXPECT_EQ(probe->code(), 415);
-    EXPECT_TRUE(factory->executor->executed().empty());
+    EXPECT_TRUE(factory.executor->executed().empty());
 }

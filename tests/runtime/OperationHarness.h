@@ -12,8 +12,10 @@
 #include <condition_variable>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -26,25 +28,16 @@
 #include "runtime/Operation.h"
 #include "runtime/ParameterEncoding.h"
 #include "runtime/URLParts.h"
+#include "tests/runtime/OperationTableRow.h"
 
 namespace operation_harness {
 
-// The row of an operation table in one shape for both clients.
+// What one sample argument declares of itself: its label, where it travels ("path", "query",
+// "body" or "form") and its type's name.
 struct ExpectedArgument {
     std::string label;
-    std::string travel;  // "path", "query", "body" or "form"
+    std::string travel;
     std::string type;
-};
-
-struct ExpectedRow {
-    std::string group;
-    std::string name;
-    std::string method;
-    std::string path;
-    std::vector<ExpectedArgument> arguments;
-    std::string contentType;
-    std::string result;
-    bool requiresAuthentication = false;
 };
 
 // Records every builder a request is executed with and answers each with one fixed reply, on
@@ -349,7 +342,7 @@ inline std::optional<std::vector<std::pair<std::string, std::string>>> decodedQu
 }
 
 // Compares what `row`'s operation prepared, with `samples` as its arguments, with the row.
-inline void expectPreparedAsRow(const ExpectedRow& row, const Samples& samples, const Prepared& prepared,
+inline void expectPreparedAsRow(const operation_table::Row& row, const Samples& samples, const Prepared& prepared,
                                 const CapturingFactory& factory, const std::string& basePath) {
     ASSERT_TRUE(prepared.builder) << "the builder form prepared no builder: "
                                   << (prepared.error ? prepared.error->description() : "");
@@ -360,7 +353,9 @@ inline void expectPreparedAsRow(const ExpectedRow& row, const Samples& samples, 
         declared.emplace_back(sample.declared.label, sample.declared.travel, sample.declared.type);
     }
     std::vector<std::tuple<std::string, std::string, std::string>> expected;
-    for (const auto& argument : row.arguments) expected.emplace_back(argument.label, argument.travel, argument.type);
+    for (const auto& argument : row.arguments) {
+        expected.emplace_back(argument.label, operation_table::travelName(argument.travel), argument.type);
+    }
     EXPECT_EQ(declared, expected) << "arguments, in order: label, where it travels, type";
 
     EXPECT_EQ(builder.method, row.method);
@@ -375,7 +370,7 @@ inline void expectPreparedAsRow(const ExpectedRow& row, const Samples& samples, 
                   row.contentType);
     }
 
-    std::string path = row.path;
+    std::string path(row.path);
     std::vector<std::pair<std::string, std::string>> queryItems;
     std::optional<runtime::Parameters> parameters;
     for (const auto& sample : samples.arguments()) {
@@ -406,6 +401,92 @@ inline void expectPreparedAsRow(const ExpectedRow& row, const Samples& samples, 
         EXPECT_EQ(query, queryItems) << builder.URLString;
     }
     EXPECT_EQ(builder.parameters, parameters);
+}
+
+inline const Invocation& invocationNamed(const std::vector<Invocation>& invocations, std::string_view name) {
+    for (const auto& invocation : invocations) {
+        if (invocation.name == name) return invocation;
+    }
+    throw std::out_of_range("no invocation of " + std::string(name));
+}
+
+// Points a client (its API settings class) at a capturing factory and a fixed base path, and
+// puts its settings back when it goes.
+template <typename ClientAPI>
+class CapturingClientScope {
+public:
+    explicit CapturingClientScope(std::string basePath)
+        : basePath(std::move(basePath)),
+          savedBasePath_(ClientAPI::basePath()),
+          savedFactory_(ClientAPI::requestBuilderFactory()),
+          savedHeaders_(ClientAPI::customHeaders()) {
+        ClientAPI::setBasePath(this->basePath);
+        ClientAPI::setCustomHeaders({});
+        ClientAPI::setRequestBuilderFactory(factory);
+    }
+    ~CapturingClientScope() {
+        ClientAPI::setBasePath(savedBasePath_);
+        ClientAPI::setRequestBuilderFactory(savedFactory_);
+        ClientAPI::setCustomHeaders(savedHeaders_);
+    }
+    CapturingClientScope(const CapturingClientScope&) = delete;
+    CapturingClientScope& operator=(const CapturingClientScope&) = delete;
+
+    const std::string basePath;
+    const std::shared_ptr<CapturingFactory> factory = std::make_shared<CapturingFactory>();
+
+private:
+    std::string savedBasePath_;
+    std::shared_ptr<runtime::RequestBuilderFactory> savedFactory_;
+    runtime::Headers savedHeaders_;
+};
+
+// The row's operation in its builder form, with every argument given (`present`) or every
+// optional one absent, prepares the row's request.
+inline void expectBuilderFormPreparesRow(const operation_table::Row& row, const std::vector<Invocation>& invocations,
+                                         const runtime::CodableHelper& helper, bool present,
+                                         const CapturingFactory& factory, const std::string& basePath) {
+    SCOPED_TRACE(std::string(row.name));
+    Samples samples(helper, present);
+    auto prepared = invocationNamed(invocations, row.name).builderForm(samples);
+    expectPreparedAsRow(row, samples, prepared, factory, basePath);
+}
+
+// The operation's completion form sends exactly what its builder form prepares, and hands the
+// refusal that the factory answers with (status 503) to its completion, once.
+inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation, const runtime::CodableHelper& helper,
+                                                    CapturingFactory& factory,
+                                                    const std::shared_ptr<platform::DispatchQueue>& queue) {
+    SCOPED_TRACE(invocation.name);
+    Samples builderSamples(helper, true);
+    auto prepared = invocation.builderForm(builderSamples);
+    ASSERT_TRUE(prepared.builder);
+
+    auto probe = std::make_shared<CompletionProbe>();
+    Samples samples(helper, true);
+    auto task = invocation.completionForm(samples, queue, probe);
+    ASSERT_TRUE(probe->waitForCall());
+    queue->waitUntilIdle();
+
+    auto executed = factory.executor->executed();
+    ASSERT_FALSE(executed.empty());
+    const auto& sent = *executed.back();
+    EXPECT_EQ(task, sent.requestTask);
+    EXPECT_EQ(sent.method, prepared.builder->method);
+    EXPECT_EQ(sent.URLString, prepared.builder->URLString);
+    EXPECT_EQ(sent.parameters, prepared.builder->parameters);
+    EXPECT_EQ(sent.headers, prepared.builder->headers);
+    EXPECT_EQ(probe->calls(), 1);
+    EXPECT_FALSE(probe->succeeded());
+    EXPECT_EQ(probe->code(), 503);
+}
+
+// Makes every request the factory executes end in a 503 with a short body.
+inline void refuseEveryRequest(CapturingFactory& factory, const std::string& url) {
+    runtime::RawReply refused;
+    refused.data = std::vector<std::uint8_t>{'n', 'o'};
+    refused.response = runtime::URLResponse{url, 503, {}};
+    factory.executor->setReply(refused);
 }
 
 }  // namespace operation_harness
