@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -15,80 +13,22 @@
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "platform/Base64.h"
 #include "platform/DispatchQueue.h"
-#include "tests/support/LoopbackHTTPServer.h"
+#include "tests/runtime/LoopbackClientTest.h"
 #include "tests/support/TemporaryDirectory.h"
 
 using namespace QuorvaneAPIAcceptor;
 
+using loopback_client::await;
+using loopback_client::header;
+
 namespace {
-
-template <typename T>
-struct Outcome {
-    std::expected<T, ErrorResponse> result;
-    bool ranOnTheQueue = false;
-};
-
-// Calls `start(queue, completion)` and waits, with a generous bound, for the completion.
-template <typename T, typename Start>
-Outcome<T> await(const std::shared_ptr<platform::DispatchQueue>& queue, Start start) {
-    auto promise = std::make_shared<std::promise<Outcome<T>>>();
-    auto future = promise->get_future();
-    start(queue, [promise, queue](const std::expected<T, ErrorResponse>& result) {
-        promise->set_value(Outcome<T>{result, queue->isCurrent()});
-    });
-    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        ADD_FAILURE() << "the completion never ran";
-        return Outcome<T>{std::unexpected(ErrorResponse{}), false};
-    }
-    return future.get();
-}
 
 std::string text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-std::string header(const test_support::RecordedRequest& request, const std::string& name) {
-    auto found = request.headers.find(name);
-    return found == request.headers.end() ? "<none>" : found->second;
-}
-
-class AcceptorLoopback : public ::testing::Test {
+class AcceptorLoopback : public loopback_client::LoopbackClientTest<QuorvaneAPIAcceptorAPI> {
 protected:
-    void SetUp() override {
-        savedBasePath_ = QuorvaneAPIAcceptorAPI::basePath();
-        savedHeaders_ = QuorvaneAPIAcceptorAPI::customHeaders();
-    }
-    void TearDown() override {
-        server.stop();
-        QuorvaneAPIAcceptorAPI::setBasePath(savedBasePath_);
-        QuorvaneAPIAcceptorAPI::setCustomHeaders(savedHeaders_);
-    }
-
-    // Starts the server and points the client at it, as the SDK does after registration.
-    void startServer() {
-        server.start();
-        QuorvaneAPIAcceptorAPI::setBasePath(server.baseURL() + "/acceptor");
-        QuorvaneAPIAcceptorAPI::setCustomHeaders({{"Authorization", "Bearer token-1"}});
-    }
-    void answer(const std::string& method, const std::string& path, int status, std::string body = "") {
-        server.handle(method, path, [status, body](const httplib::Request&, httplib::Response& response) {
-            response.status = status;
-            if (!body.empty()) response.set_content(body, "application/json");
-        });
-    }
-    test_support::RecordedRequest onlyRequestTo(const std::string& path) {
-        std::vector<test_support::RecordedRequest> matching;
-        for (const auto& request : server.requests()) {
-            if (request.path == path) matching.push_back(request);
-        }
-        EXPECT_EQ(matching.size(), 1u) << path;
-        return matching.empty() ? test_support::RecordedRequest{} : matching.front();
-    }
-
-    test_support::LoopbackHTTPServer server;
-    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("acceptor-loopback");
-
-private:
-    std::string savedBasePath_;
-    runtime::Headers savedHeaders_;
+    // Points the client at the server, as the SDK does.
+    void startServer() { LoopbackClientTest::startServer("/acceptor", {{"Authorization", "Bearer token-1"}}); }
 };
 
 }  // namespace

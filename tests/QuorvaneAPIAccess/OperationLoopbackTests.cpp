@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <future>
 #include <memory>
 #include <string>
 
@@ -12,37 +10,14 @@
 #include "QuorvaneAPIAccess/APIs/OrganisationAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "platform/DispatchQueue.h"
-#include "tests/support/LoopbackHTTPServer.h"
+#include "tests/runtime/LoopbackClientTest.h"
 
 using namespace QuorvaneAPIAccess;
 
+using loopback_client::await;
+using loopback_client::header;
+
 namespace {
-
-template <typename T>
-struct Outcome {
-    std::expected<T, ErrorResponse> result;
-    bool ranOnTheQueue = false;
-};
-
-// Calls `start(queue, completion)` and waits, with a generous bound, for the completion.
-template <typename T, typename Start>
-Outcome<T> await(const std::shared_ptr<platform::DispatchQueue>& queue, Start start) {
-    auto promise = std::make_shared<std::promise<Outcome<T>>>();
-    auto future = promise->get_future();
-    start(queue, [promise, queue](const std::expected<T, ErrorResponse>& result) {
-        promise->set_value(Outcome<T>{result, queue->isCurrent()});
-    });
-    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        ADD_FAILURE() << "the completion never ran";
-        return Outcome<T>{std::unexpected(ErrorResponse{}), false};
-    }
-    return future.get();
-}
-
-std::string header(const test_support::RecordedRequest& request, const std::string& name) {
-    auto found = request.headers.find(name);
-    return found == request.headers.end() ? "<none>" : found->second;
-}
 
 RegisterCustomer registration() {
     RegisterCustomer body{};
@@ -59,35 +34,10 @@ RegisterCustomer registration() {
     return body;
 }
 
-class AccessLoopback : public ::testing::Test {
+class AccessLoopback : public loopback_client::LoopbackClientTest<QuorvaneAPIAccessAPI> {
 protected:
-    void SetUp() override {
-        savedBasePath_ = QuorvaneAPIAccessAPI::basePath();
-        savedHeaders_ = QuorvaneAPIAccessAPI::customHeaders();
-    }
-    void TearDown() override {
-        server.stop();
-        QuorvaneAPIAccessAPI::setBasePath(savedBasePath_);
-        QuorvaneAPIAccessAPI::setCustomHeaders(savedHeaders_);
-    }
-    void startServer() {
-        server.start();
-        QuorvaneAPIAccessAPI::setBasePath(server.baseURL() + "/access");
-        QuorvaneAPIAccessAPI::setCustomHeaders({{"X-Client", "sdk"}});
-    }
-    void answer(const std::string& method, const std::string& path, int status, std::string body = "") {
-        server.handle(method, path, [status, body](const httplib::Request&, httplib::Response& response) {
-            response.status = status;
-            if (!body.empty()) response.set_content(body, "application/json");
-        });
-    }
-
-    test_support::LoopbackHTTPServer server;
-    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("access-loopback");
-
-private:
-    std::string savedBasePath_;
-    runtime::Headers savedHeaders_;
+    // Points the client at the server, as the SDK does.
+    void startServer() { LoopbackClientTest::startServer("/access", {{"X-Client", "sdk"}}); }
 };
 
 }  // namespace

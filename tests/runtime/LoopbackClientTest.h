@@ -1,0 +1,92 @@
+#pragma once
+
+// A client's operations end to end against a loopback HTTP server on the client's own
+// transport: the fixture points the client (its API settings class) at the server and puts the
+// settings back after; await() runs one completion form and waits for its result.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <expected>
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/DispatchQueue.h"
+#include "runtime/URLRequest.h"
+#include "runtime/ErrorResponse.h"
+#include "tests/support/LoopbackHTTPServer.h"
+
+namespace loopback_client {
+
+template <typename T>
+struct Outcome {
+    std::expected<T, runtime::ErrorResponse> result;
+    bool ranOnTheQueue = false;
+};
+
+// Calls `start(queue, completion)` and waits, with a generous bound, for the completion.
+template <typename T, typename Start>
+Outcome<T> await(const std::shared_ptr<platform::DispatchQueue>& queue, Start start) {
+    auto promise = std::make_shared<std::promise<Outcome<T>>>();
+    auto future = promise->get_future();
+    start(queue, [promise, queue](const std::expected<T, runtime::ErrorResponse>& result) {
+        promise->set_value(Outcome<T>{result, queue->isCurrent()});
+    });
+    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+        ADD_FAILURE() << "the completion never ran";
+        return Outcome<T>{std::unexpected(runtime::ErrorResponse{}), false};
+    }
+    return future.get();
+}
+
+inline std::string header(const test_support::RecordedRequest& request, const std::string& name) {
+    auto found = request.headers.find(name);
+    return found == request.headers.end() ? "<none>" : found->second;
+}
+
+template <typename ClientAPI>
+class LoopbackClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedBasePath_ = ClientAPI::basePath();
+        savedHeaders_ = ClientAPI::customHeaders();
+    }
+    void TearDown() override {
+        server.stop();
+        ClientAPI::setBasePath(savedBasePath_);
+        ClientAPI::setCustomHeaders(savedHeaders_);
+    }
+
+    // Starts the server and points the client at `server/<basePathSegment>` with these headers,
+    // as the SDK does.
+    void startServer(const std::string& basePathSegment, runtime::Headers headers) {
+        server.start();
+        ClientAPI::setBasePath(server.baseURL() + basePathSegment);
+        ClientAPI::setCustomHeaders(std::move(headers));
+    }
+    void answer(const std::string& method, const std::string& path, int status, std::string body = "") {
+        server.handle(method, path, [status, body](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            if (!body.empty()) response.set_content(body, "application/json");
+        });
+    }
+    test_support::RecordedRequest onlyRequestTo(const std::string& path) {
+        std::vector<test_support::RecordedRequest> matching;
+        for (const auto& request : server.requests()) {
+            if (request.path == path) matching.push_back(request);
+        }
+        EXPECT_EQ(matching.size(), 1u) << path;
+        return matching.empty() ? test_support::RecordedRequest{} : matching.front();
+    }
+
+    test_support::LoopbackHTTPServer server;
+    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("loopback-client");
+
+private:
+    std::string savedBasePath_;
+    runtime::Headers savedHeaders_;
+};
+
+}  // namespace loopback_client
