@@ -1,0 +1,87 @@
+#include "platform/Image.h"
+
+#include <cairo.h>
+#include <cmath>
+#include <limits>
+
+namespace platform {
+namespace {
+
+bool isDrawableFormat(cairo_format_t format) {
+    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+}
+
+}  // namespace
+
+std::shared_ptr<const Image> Image::adopting(cairo_surface_t* surface, double scale) {
+    if (!surface) return nullptr;
+    bool usable = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
+                  cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+                  isDrawableFormat(cairo_image_surface_get_format(surface)) &&
+                  cairo_image_surface_get_width(surface) > 0 && cairo_image_surface_get_height(surface) > 0 &&
+                  std::isfinite(scale) && scale > 0;
+    if (!usable) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    // Drawing may still be pending in the surface; pixels() reads memory directly.
+    cairo_surface_flush(surface);
+    return std::shared_ptr<const Image>(new Image(surface, scale));
+}
+
+std::shared_ptr<const Image> Image::filled(Size points, double scale, double red, double green, double blue) {
+    double width = std::ceil(points.width * scale);
+    double height = std::ceil(points.height * scale);
+    if (!(width >= 1 && height >= 1) || width > std::numeric_limits<int>::max() ||
+        height > std::numeric_limits<int>::max()) {
+        return nullptr;
+    }
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_t* context = cairo_create(surface);
+    cairo_set_source_rgb(context, red, green, blue);
+    cairo_paint(context);
+    cairo_destroy(context);
+    return adopting(surface, scale);
+}
+
+Image::~Image() { cairo_surface_destroy(surface_); }
+
+Size Image::size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
+
+int Image::pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+
+int Image::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+
+const unsigned char* Image::pixels() const { return cairo_image_surface_get_data(surface_); }
+
+int Image::stride() const { return cairo_image_surface_get_stride(surface_); }
+
+void Image::draw(cairo_t* context, const Rect& rect) const {
+    // An empty rectangle would make a singular matrix, which puts the context in an error state.
+    if (!(rect.width() > 0 && rect.height() > 0)) return;
+    // Each draw reads the pixels through a surface of its own, so threads drawing one image at
+    // the same time share no Cairo object. Cairo never writes to a source surface.
+    cairo_surface_t* source = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(pixels()), cairo_image_surface_get_format(surface_), pixelWidth(), pixelHeight(),
+        stride());
+    cairo_save(context);
+    cairo_translate(context, rect.minX(), rect.minY());
+    cairo_scale(context, rect.width() / pixelWidth(), rect.height() / pixelHeight());
+    cairo_set_source_surface(context, source, 0, 0);
+    // Edge pixels repeat outwards, so scaling does not blend the border with transparency.
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
+    // Bilinear keeps text of screen images at 2x and 3x as legible as Cairo's default filter
+    // at about a twentieth of the cost when shrinking (see the processor's benchmark).
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    cairo_rectangle(context, 0, 0, pixelWidth(), pixelHeight());
+    cairo_fill(context);
+    cairo_restore(context);
+    cairo_surface_destroy(source);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Geometry.h"
+
+typedef struct _cairo cairo_t;
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace platform {
+
+// An immutable rendered image: pixels in a Cairo image surface, with a scale in pixels per
+// point that gives its size in points.
+class Image {
+public:
+    // Takes over the caller's reference to `surface`, an ARGB32 or RGB24 image surface that
+    // nothing draws into any more. Nothing (and the reference released) when it is not such a
+    // surface, has no pixels, or the scale is not positive.
+    static std::shared_ptr<const Image> adopting(cairo_surface_t* surface, double scale);
+    // An image of one opaque colour (components from 0 to 1), as many pixels as `points` times
+    // `scale` rounded up; nothing when that is empty or too large for Cairo.
+    static std::shared_ptr<const Image> filled(Size points, double scale, double red, double green, double blue);
+
+    ~Image();
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+    Size size() const;  // in points
+    double scale() const { return scale_; }
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Draws the whole image scaled into `rect` (in the context's user space); nothing when
+    // `rect` is empty.
+    void draw(cairo_t* context, const Rect& rect) const;
+
+    // The pixels in Cairo's layout (native-endian 32-bit words, premultiplied alpha), row by
+    // row `stride` bytes apart.
+    const unsigned char* pixels() const;
+    int stride() const;
+
+private:
+    Image(cairo_surface_t* surface, double scale) : surface_(surface), scale_(scale) {}
+
+    cairo_surface_t* const surface_;
+    const double scale_;
+};
+
+}  // namespace platform
