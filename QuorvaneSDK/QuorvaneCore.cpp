@@ -5,6 +5,8 @@
 #include <curl/curl.h>
 
 #include "BuildSettings.h"
+#include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
+#include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "platform/Bundle.h"
@@ -43,31 +45,12 @@ public:
     void takeScreenshot() override {}
 };
 
-class NoProcessor final : public ScreenshotProcessing {
-public:
-    double jpegQuality() const override { return 0.6; }
-    std::expected<EncodedFrame, Failure> mergeAndEncode(const Screenshot&) override {
-        return std::unexpected(Failure::noImage);
-    }
-};
-
-class NoHashCheck final : public ScreenshotHashChecking {
-public:
-    std::optional<Screenshot> process(Screenshot screenshot) override { return screenshot; }
-    bool skipScreenshotEnabled() const override { return enabled_; }
-    void setSkipScreenshotEnabled(bool enabled) override { enabled_ = enabled; }
-    void forgetPreviousDigest() override {}
-
-private:
-    bool enabled_ = false;
-};
-
 QuorvaneCore::Components completed(QuorvaneCore::Components components) {
     if (!components.overlay) components.overlay = std::make_shared<NoOverlay>();
     if (!components.screen) components.screen = std::make_shared<NoScreen>();
     if (!components.makeScheduler) components.makeScheduler = [] { return std::make_shared<NoScheduler>(); };
-    if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<NoProcessor>(); };
-    if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<NoHashCheck>(); };
+    if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<ScreenshotProcessor>(0.6); };
+    if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<ScreenshotHashChecker>(); };
     return components;
 }
 

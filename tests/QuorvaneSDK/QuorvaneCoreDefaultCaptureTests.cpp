@@ -1,0 +1,89 @@
+// A core made without a processor or duplicate check of the host's own merges, encodes and
+// de-duplicates frames for real.
+
+#include <atomic>
+#include <thread>
+#include <turbojpeg.h>
+
+#include "CoreTestFixture.h"
+#include "platform/Base64.h"
+#include "platform/Image.h"
+
+using namespace QuorvaneSDK;
+using namespace QuorvaneSDKTests;
+using nlohmann::json;
+
+namespace {
+
+class QuorvaneCoreDefaultCaptureTest : public CoreTest {
+protected:
+    // The fixture's core, but with the default processor and duplicate check.
+    void makeCoreWithDefaultCapture() {
+        backend.start();
+        QuorvaneCore::Components components;
+        components.overlay = overlay;
+        components.screen = screen;
+        components.makeScheduler = [scheduler = scheduler] { return scheduler; };
+        components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor";
+        core = QuorvaneCore::make(config, components);
+        QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setBasePath(backend.accessBasePath());
+        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
+    }
+    void captureFrame(std::shared_ptr<const platform::Image> image) {
+        Screenshot screenshot;
+        screenshot.windows = {{"window", 0, image}};
+        screenshot.size = image->size();
+        screen->next = screenshot;
+        std::atomic<bool> done = false;
+        std::thread scheduling([&] {
+            scheduler->capture(false);
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
+        scheduling.join();
+    }
+};
+
+// The JPEG inside a replay event, as its size in pixels.
+std::optional<std::pair<int, int>> jpegSizeIn(const json& replay) {
+    static constexpr std::string_view prefix = "data:image/jpeg;base64,";
+    auto text = replay.dump();
+    auto start = text.find(prefix);
+    if (start == std::string::npos) return std::nullopt;
+    start += prefix.size();
+    auto jpeg = platform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
+    if (!jpeg) return std::nullopt;
+    tjhandle decompressor = tjInitDecompress();
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    int status = tjDecompressHeader3(decompressor, jpeg->data(), jpeg->size(), &width, &height, &subsampling, &colorspace);
+    tjDestroy(decompressor);
+    if (status != 0) return std::nullopt;
+    return std::pair{width, height};
+}
+
+}  // namespace
+
+TEST_F(QuorvaneCoreDefaultCaptureTest, FramesGoOutAsPointSizedJpegsAndARepeatedFrameIsDropped) {
+    makeCoreWithDefaultCapture();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
+               {"eventsEnabled", true},
+               {"ongoingCoBrowseId", "cb-1"},
+               {"coBrowseMirror",
+                {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}}}});
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); }));
+
+    auto white = platform::Image::filled({390, 844}, 3, 1, 1, 1);
+    auto grey = platform::Image::filled({390, 844}, 3, 0.5, 0.5, 0.5);
+    captureFrame(white);  // full frame
+    captureFrame(white);  // the first incremental frame of the session passes
+    captureFrame(white);  // a duplicate
+    captureFrame(grey);
+    ASSERT_TRUE(waitForInvocations(hub, "event", 4));
+    auto events = receivedEvents(hub);
+    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(jpegSizeIn(events[i].replay), (std::pair{390, 844})) << i;
+    // Had the duplicate gone out, it would be the fourth event, equal to the third.
+    EXPECT_NE(events[3].replay.dump(), events[2].replay.dump());
+}

@@ -1,0 +1,181 @@
+// The merge of window images and areas, and the JPEG that comes out, read back pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <turbojpeg.h>
+
+#include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
+#include "platform/Image.h"
+
+namespace QuorvaneSDK {
+namespace {
+
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& rgb) {
+    return out << "rgb(" << rgb.red << ", " << rgb.green << ", " << rgb.blue << ")";
+}
+
+// A JPEG decoded to 8-bit RGB.
+struct DecodedJpeg {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+
+    Rgb at(int x, int y) const {
+        auto offset = 3 * (static_cast<std::size_t>(y) * width + x);
+        return {rgb[offset], rgb[offset + 1], rgb[offset + 2]};
+    }
+};
+
+DecodedJpeg decode(const std::vector<std::uint8_t>& jpeg) {
+    DecodedJpeg decoded;
+    tjhandle decompressor = tjInitDecompress();
+    int subsampling = 0;
+    int colorspace = 0;
+    if (tjDecompressHeader3(decompressor, jpeg.data(), jpeg.size(), &decoded.width, &decoded.height, &subsampling,
+                            &colorspace) == 0) {
+        decoded.rgb.resize(3 * static_cast<std::size_t>(decoded.width) * decoded.height);
+        if (tjDecompress2(decompressor, jpeg.data(), jpeg.size(), decoded.rgb.data(), decoded.width, 0, decoded.height,
+                          TJPF_RGB, 0) != 0) {
+            decoded = {};
+        }
+    }
+    tjDestroy(decompressor);
+    return decoded;
+}
+
+// Within what JPEG loss leaves of a flat colour near an edge.
+::testing::AssertionResult looksLike(const Rgb& actual, const Rgb& expected) {
+    constexpr int tolerance = 40;
+    if (std::abs(actual.red - expected.red) <= tolerance && std::abs(actual.green - expected.green) <= tolerance &&
+        std::abs(actual.blue - expected.blue) <= tolerance) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << actual << " is not close to " << expected;
+}
+
+constexpr Rgb red{255, 0, 0};
+constexpr Rgb green{0, 255, 0};
+constexpr Rgb blue{0, 0, 255};
+constexpr Rgb black{0, 0, 0};
+// The overlay's black at alpha 0.25 over red.
+constexpr Rgb hudOverRed{191, 0, 0};
+
+Screenshot::WindowInfo window(std::string id, double level, Rgb color, platform::Size points = {390, 844},
+                              double scale = 1) {
+    return {std::move(id), level,
+            platform::Image::filled(points, scale, color.red / 255.0, color.green / 255.0, color.blue / 255.0)};
+}
+
+class ScreenshotProcessorTest : public ::testing::Test {
+protected:
+    // Merges and encodes, then decodes the JPEG; fails the test when no JPEG comes out.
+    DecodedJpeg merged(std::vector<Screenshot::WindowInfo> windows, std::vector<Screenshot::Area> areas = {}) {
+        Screenshot screenshot;
+        screenshot.windows = std::move(windows);
+        screenshot.areas = std::move(areas);
+        auto encoded = processor.mergeAndEncode(screenshot);
+        EXPECT_TRUE(encoded.has_value());
+        if (!encoded) return {};
+        auto decoded = decode(encoded->jpegData);
+        EXPECT_EQ(encoded->size, (platform::Size{double(decoded.width), double(decoded.height)}));
+        return decoded;
+    }
+
+    ScreenshotProcessor processor{0.9};
+};
+
+TEST_F(ScreenshotProcessorTest, TheJpegHasOnePixelPerPointWhateverTheScreenScale) {
+    for (double scale : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        auto jpeg = merged({window("W", 0, blue, {390, 844}, scale)});
+        EXPECT_EQ(jpeg.width, 390);
+        EXPECT_EQ(jpeg.height, 844);
+        EXPECT_TRUE(looksLike(jpeg.at(0, 0), blue));
+        EXPECT_TRUE(looksLike(jpeg.at(389, 843), blue));
+    }
+}
+
+TEST_F(ScreenshotProcessorTest, WindowsStackByLevelOnTheFirstWindowsCanvas) {
+    struct Case {
+        const char* name;
+        std::vector<Screenshot::WindowInfo> windows;
+        Rgb shown;
+    };
+    std::vector<Case> cases = {
+        // The first window is higher: drawn last, although it came first.
+        {"higher first", {window("top", 2, red), window("bottom", 0, blue, {200, 300})}, red},
+        {"higher last", {window("bottom", 0, blue, {200, 300}), window("top", 2, red)}, red},
+        // Equal levels keep the capture order: the later one is on top.
+        {"tie, green later", {window("a", 1, red), window("b", 1, green)}, green},
+        {"tie, red later", {window("b", 1, green), window("a", 1, red)}, red},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto firstSize = c.windows.front().image->size();
+        auto jpeg = merged(c.windows);
+        EXPECT_EQ(jpeg.width, firstSize.width);
+        EXPECT_EQ(jpeg.height, firstSize.height);
+        EXPECT_TRUE(looksLike(jpeg.at(jpeg.width / 2, jpeg.height / 2), c.shown));
+        EXPECT_TRUE(looksLike(jpeg.at(jpeg.width - 1, jpeg.height - 1), c.shown));
+    }
+}
+
+TEST_F(ScreenshotProcessorTest, AreasFollowTheirWindowAndTheOverlaysAreaLiesAboveEverything) {
+    auto jpeg = merged({window("top", 1, red), window("bottom", 0, blue)},
+                       {
+                           HUDArea({{10, 700}, {370, 120}}),  // listed first, painted last
+                           SensitiveArea("bottom", {{10, 10}, {100, 100}}),
+                           SensitiveArea("top", {{200, 10}, {100, 100}}),
+                           SensitiveArea("no such window", {{10, 300}, {100, 100}}),
+                       });
+    EXPECT_TRUE(looksLike(jpeg.at(60, 60), red)) << "covered by the higher window";
+    EXPECT_TRUE(looksLike(jpeg.at(250, 60), black));
+    EXPECT_TRUE(looksLike(jpeg.at(60, 350), red)) << "an area of no window is not painted";
+    EXPECT_TRUE(looksLike(jpeg.at(195, 760), hudOverRed));
+}
+
+TEST_F(ScreenshotProcessorTest, OnlyAPositiveRadiusRoundsTheCorners) {
+    struct Case {
+        double radius;
+        Rgb nearCorner;
+    };
+    for (auto [radius, nearCorner] : {Case{0, black}, Case{-5, black}, Case{16, red}}) {
+        SCOPED_TRACE(radius);
+        Screenshot::Area area = SensitiveArea("W", {{100, 100}, {200, 200}});
+        area.roundedCorners = radius;
+        auto jpeg = merged({window("W", 0, red)}, {area});
+        // Three points inside the corner, outside a 16-point arc.
+        EXPECT_TRUE(looksLike(jpeg.at(103, 103), nearCorner));
+        EXPECT_TRUE(looksLike(jpeg.at(200, 200), black));
+    }
+}
+
+TEST_F(ScreenshotProcessorTest, WithoutAnImageToMergeThereIsNoFrame) {
+    EXPECT_EQ(processor.mergeAndEncode(Screenshot{}).error(), ScreenshotProcessing::Failure::noImage);
+    Screenshot noPixels;
+    noPixels.windows = {{"W", 0, nullptr}, window("X", 0, red)};
+    EXPECT_EQ(processor.mergeAndEncode(noPixels).error(), ScreenshotProcessing::Failure::noImage);
+}
+
+TEST_F(ScreenshotProcessorTest, TheQualityChangesTheEncoding) {
+    Screenshot screenshot;
+    screenshot.windows = {window("W", 0, red)};
+    for (int i = 0; i < 40; ++i) {
+        screenshot.areas.push_back(SensitiveArea("W", {{5.0 * i, 7.0 * i}, {30, 11}}));
+    }
+    auto low = ScreenshotProcessor{0.1}.mergeAndEncode(screenshot);
+    auto high = ScreenshotProcessor{1.0}.mergeAndEncode(screenshot);
+    ASSERT_TRUE(low && high);
+    EXPECT_LT(low->jpegData.size(), high->jpegData.size());
+}
+
+}  // namespace
+}  // namespace QuorvaneSDK
