@@ -10,35 +10,13 @@
 #include <thread>
 #include <vector>
 
-#include <spdlog/sinks/base_sink.h>
+#include "tests/QuorvaneSDK/LogCapture.h"
 
 namespace {
 
-class CapturingSink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
-    std::vector<std::string> lines() {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override {
-        spdlog::memory_buf_t formatted;
-        formatter_->format(msg, formatted);
-        lines_.emplace_back(formatted.data(), formatted.size());
-    }
-    void flush_() override {}
-
-private:
-    std::vector<std::string> lines_;
-};
-
 class LogTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Log::setDestination(sink_); }
-    void TearDown() override { platform::Log::restoreDefaultDestination(); }
-
-    std::shared_ptr<CapturingSink> sink_ = std::make_shared<CapturingSink>();
+    QuorvaneSDKTests::LogCapture log;
 };
 
 // True when `line` starts with a local time of day "HH:mm:ss" and a space.
@@ -68,7 +46,7 @@ namespace {
 TEST_F(LogTest, InfoLineCarriesTimeFileFunctionLineMarkAndMessage) {
     QLOG_INFO("connected to {} after {} tries", "hub", 3); const int line = __LINE__;
 
-    auto lines = sink_->lines();
+    auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     const std::string expectedTail =
         " LogTests.TestBody:" + std::to_string(line) + " ℹ️ connected to hub after 3 tries\n";
@@ -83,7 +61,7 @@ TEST_F(LogTest, EachLevelHasItsMarkAndVerboseAndDebugAreDropped) {
     QLOG_WARNING("warning");
     QLOG_ERROR("error");
 
-    auto lines = sink_->lines();
+    auto lines = log.lines();
     ASSERT_EQ(lines.size(), 3u);
     const std::vector<std::string> expectedEndings{"ℹ️ info\n", "⚠️ warning\n", "❌ error\n"};
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -100,15 +78,15 @@ TEST_F(LogTest, MessageIsFormattedOnlyWhenTheLineIsWritten) {
 
     QLOG_INFO("{}", FormatCounter{&count});
     EXPECT_EQ(count, 1);
-    ASSERT_EQ(sink_->lines().size(), 1u);
-    EXPECT_TRUE(sink_->lines()[0].ends_with(" counted\n"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.lines()[0].ends_with(" counted\n"));
 }
 
 TEST_F(LogTest, RestoringTheDefaultDestinationStopsTheCapture) {
     QLOG_INFO("captured");
     platform::Log::restoreDefaultDestination();
     QLOG_INFO("not captured");
-    EXPECT_EQ(sink_->lines().size(), 1u);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(LogTest, ConcurrentLinesAreAllWrittenWhole) {
@@ -122,7 +100,7 @@ TEST_F(LogTest, ConcurrentLinesAreAllWrittenWhole) {
     }
     threads.clear();
 
-    auto lines = sink_->lines();
+    auto lines = log.lines();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(threadCount * linesPerThread));
     std::set<std::string> messages;
     for (const auto& line : lines) {
