@@ -1,0 +1,210 @@
+#include "demo/CoBrowseDemo.h"
+
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
+#include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
+#include "demo/AgentView.h"
+#include "demo/Narration.h"
+#include "demo/SyntheticFrameProcessor.h"
+#include "demo/SyntheticScreen.h"
+#include "platform/Bundle.h"
+#include "platform/RunLoop.h"
+#include "tests/QuorvaneSDK/HubTestSupport.h"
+
+namespace QuorvaneDemo {
+namespace {
+
+using Backend = test_support::QuorvaneBackend;
+using Status = QuorvaneSDK::QuorvaneCore::CoBrowseStatus;
+using nlohmann::json;
+
+constexpr const char* organisationId = "org-demo";
+constexpr const char* deviceId = "6B1F3C2A-8D4E-4F60-9A7B-C5D3E2F1A0B9";
+constexpr const char* coBrowseId = "cb-demo-1";
+constexpr const char* agentName = "Alex";
+
+std::string describe(const Status& status) {
+    switch (status.kind) {
+        case Status::Kind::requested: return fmt::format("requested (position {})", status.position);
+        case Status::Kind::idle: return "idle";
+        case Status::Kind::canceled: return "canceled";
+        case Status::Kind::rejected: return "rejected";
+        case Status::Kind::connected: return "connected";
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+CoBrowseDemo::CoBrowseDemo(DemoOptions options)
+    : options_(std::move(options)), overlay_(std::make_shared<AcceptingOverlay>(narrate)) {}
+
+int CoBrowseDemo::run() {
+    backend_.start();
+    narrate(fmt::format("local services up: backend at {} and {}, customer hub at {}", backend_.accessBasePath(),
+                        backend_.acceptorBasePath(), hub_.url("/")));
+    makeCore();
+    bool completed = connectCustomer() && inviteAndAccept() && startSession() && streamFrames() &&
+                     showWhatTheAgentReceived() && endSession();
+    bool stopped = stopCore(completed);
+    if (completed && stopped) narrate("done: the co-browse ran from invitation to end");
+    return completed && stopped ? 0 : 1;
+}
+
+void CoBrowseDemo::makeCore() {
+    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", organisationId}});
+    QuorvaneSDK::QuorvaneConfig config{"user-42", "Sam", "sam@example.org", std::nullopt, std::nullopt, deviceId};
+
+    QuorvaneSDK::QuorvaneCore::Components components;
+    components.overlay = overlay_;
+    components.screen = std::make_shared<SyntheticScreen>();
+    components.makeScheduler = [scheduler = scheduler_] { return scheduler; };
+    components.makeProcessor = [] { return std::make_shared<SyntheticFrameProcessor>(); };
+    components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub_.port()) + "/acceptor";
+    core_ = QuorvaneSDK::QuorvaneCore::make(config, components);
+    // The core points both clients at its backend; these stand in for it.
+    QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setBasePath(backend_.accessBasePath());
+    QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend_.acceptorBasePath());
+
+    core_->setDelegate(hostDelegate_);
+    core_->setOnError([failed = registrationFailed_](QuorvaneSDK::QuorvaneError) { *failed = true; });
+    // The core publishes every setting of the status; the story tells only the changes.
+    statusObservation_ = core_->observeCoBrowseStatus([told = std::string("idle")](const Status& status) mutable {
+        if (describe(status) == told) return;
+        told = describe(status);
+        narrate("host: coBrowseStatus is now " + told);
+    });
+    narrate(fmt::format("host: QuorvaneCore made for user {} of organisation {}", config.userId(), organisationId));
+}
+
+bool CoBrowseDemo::connectCustomer() {
+    narrate("host: start()");
+    core_->start();
+    if (!waitFor("the customer to register and join the hub", [&] { return !QuorvaneSDKTests::invocations(hub_, "activity").empty(); })) {
+        return false;
+    }
+    auto negotiations = hub_.negotiateRequests();
+    bool bearer = !negotiations.empty() && negotiations.back().authorization.starts_with("Bearer ");
+    narrate(fmt::format("agent side: customer registered ({} registration, {} configuration read) and on the hub{}",
+                        backend_.requestsTo(Backend::registerPath).size(),
+                        backend_.requestsTo(Backend::configPath(organisationId)).size(),
+                        bearer ? " with its bearer token" : ""));
+    return true;
+}
+
+bool CoBrowseDemo::inviteAndAccept() {
+    narrate(fmt::format("agent: {} invites the customer to co-browse {}", agentName, coBrowseId));
+    pushState({{"sourceEvent", "CoBrowseInvitation"},
+               {"eventsEnabled", true},
+               {"coBrowseInvitation", {{"coBrowseId", coBrowseId}, {"agentName", agentName}, {"agentId", "agent-7"}}}});
+    if (!waitFor("the accept request at the backend",
+                 [&] { return !backend_.requestsTo(Backend::acceptPath).empty(); })) {
+        return false;
+    }
+    auto body = json::parse(backend_.requestsTo(Backend::acceptPath).front().body, nullptr, false);
+    narrate("backend: accept-co-browse " + body.dump());
+    return true;
+}
+
+bool CoBrowseDemo::startSession() {
+    narrate("agent: the co-browse is ongoing");
+    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
+               {"eventsEnabled", true},
+               {"ongoingCoBrowseId", coBrowseId},
+               {"coBrowseMirror",
+                {{"coBrowseId", coBrowseId},
+                 {"agentName", agentName},
+                 {"agentId", "agent-7"},
+                 {"webRTCURL", std::string("https://call.example.org/") + coBrowseId}}}});
+    return waitFor("the session to start and capture", [&] {
+        return core_->coBrowseStatus().kind == Status::Kind::connected && scheduler_->isRunning();
+    });
+}
+
+bool CoBrowseDemo::streamFrames() {
+    narrate("host: the screen is captured every 250 ms while the session runs");
+    return waitFor("a full frame and two incremental frames at the agent", [&] {
+        return eventsOfType("RRWebFullSnapshot") >= 1 && eventsOfType("RRWebOther") >= 2;
+    });
+}
+
+bool CoBrowseDemo::showWhatTheAgentReceived() {
+    auto events = agentEvents(hub_);
+    narrate(fmt::format("agent: received {} session-replay events", events.size()));
+    const AgentEvent* lastFrame = nullptr;
+    for (const auto& event : events) {
+        narrate("agent:   " + event.describe());
+        if (event.jpeg.empty()) continue;
+        if (event.jpegWidth <= 0) return fail("the agent received a frame that is not a readable JPEG");
+        lastFrame = &event;
+    }
+    if (!lastFrame) return fail("the agent received no frame");
+    if (!options_.lastFramePath) return true;
+    std::ofstream file(*options_.lastFramePath, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(lastFrame->jpeg.data()), static_cast<std::streamsize>(lastFrame->jpeg.size()));
+    file.close();
+    if (!file) return fail("could not write " + options_.lastFramePath->string());
+    narrate("agent: last frame written to " + options_.lastFramePath->string());
+    return true;
+}
+
+bool CoBrowseDemo::endSession() {
+    narrate("agent: ends the co-browse");
+    pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
+    if (!waitFor("the session to end and capture to stop", [&] {
+            return core_->coBrowseStatus().kind == Status::Kind::idle && !scheduler_->isRunning();
+        })) {
+        return false;
+    }
+    // The service drops the connection with the session; the customer comes straight back.
+    if (!waitFor("the customer to rejoin the hub", [&] { return hub_.connectionCount() >= 2; })) return false;
+    narrate("agent side: the customer is back on the hub, ready for the next invitation");
+    return true;
+}
+
+bool CoBrowseDemo::stopCore(bool sessionCompleted) {
+    narrate("host: stop()");
+    core_->stop();
+    // After a failed step there is no telling what state the connection is in; the program
+    // leaves without waiting.
+    if (!sessionCompleted) return false;
+    bool stopped = waitFor("the customer to leave the hub and capture to stop",
+                           [&] { return hub_.clientClosed() && !scheduler_->isRunning(); });
+    core_->workQueue()->waitUntilIdle();
+    platform::RunLoop::main().runUntilIdle();
+    return stopped;
+}
+
+bool CoBrowseDemo::waitFor(std::string_view what, const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + options_.stepLimit;
+    while (true) {
+        platform::RunLoop::main().runUntilIdle();
+        if (done()) return true;
+        if (*registrationFailed_) return fail(fmt::format("the SDK could not register the customer (waiting for {})", what));
+        if (std::chrono::steady_clock::now() > deadline) {
+            return fail(fmt::format("timed out after {:g} s waiting for {}", options_.stepLimit.count() / 1000.0, what));
+        }
+        platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
+    }
+}
+
+bool CoBrowseDemo::fail(std::string_view message) const {
+    fmt::print(stderr, "quorvane_demo: {}\n", message);
+    std::fflush(stderr);
+    return false;
+}
+
+void CoBrowseDemo::pushState(const json& state) { hub_.sendInvocation("stateUpdated", json::array({state})); }
+
+std::size_t CoBrowseDemo::eventsOfType(std::string_view type) const {
+    std::size_t count = 0;
+    for (const auto& message : QuorvaneSDKTests::invocations(hub_, "event")) {
+        count += message["arguments"].at(0).value("type", "") == type;
+    }
+    return count;
+}
+
+}  // namespace QuorvaneDemo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "QuorvaneSDK/Capture/ScreenCapture.h"
+
+namespace QuorvaneDemo {
+
+// The host app's screen: one window of a phone's size in points. Each capture is a new frame
+// of it, named "frame-<n>". Main queue only.
+class SyntheticScreen final : public QuorvaneSDK::ScreenCapture {
+public:
+    static constexpr double width = 390;
+    static constexpr double height = 844;
+
+    std::optional<QuorvaneSDK::Screenshot> captureScreenshot() override;
+    void setWindowToSkip(std::optional<std::string> windowId) override;
+
+private:
+    std::uint64_t framesCaptured_ = 0;
+};
+
+}  // namespace QuorvaneDemo

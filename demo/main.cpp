@@ -1,0 +1,54 @@
+// quorvane_demo: a co-browse session from start to end on this machine, narrated. The SDK runs
+// as a host app would run it, against local stand-ins of the backend and the customer hub, while
+// the program plays the agent's side.
+//
+//   quorvane_demo [--out PATH]    PATH: where to write the last JPEG frame the agent received
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+#include <fmt/format.h>
+#include <spdlog/sinks/stdout_sinks.h>
+
+#include "demo/CoBrowseDemo.h"
+#include "platform/Log.h"
+
+namespace {
+
+constexpr std::string_view usage = "usage: quorvane_demo [--out PATH]\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QuorvaneDemo::DemoOptions options;
+    for (int index = 1; index < argc; ++index) {
+        std::string_view argument = argv[index];
+        if (argument == "--out") {
+            if (index + 1 == argc) {
+                fmt::print(stderr, "quorvane_demo: --out needs a path\n{}", usage);
+                return 2;
+            }
+            options.lastFramePath = argv[++index];
+        } else if (argument == "--help" || argument == "-h") {
+            fmt::print(stdout, "{}", usage);
+            return 0;
+        } else {
+            fmt::print(stderr, "quorvane_demo: unknown argument {}\n{}", argument, usage);
+            return 2;
+        }
+    }
+
+    // The SDK's log lines go with the story, on standard output.
+    platform::Log::setDestination(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+
+    int status = QuorvaneDemo::CoBrowseDemo(options).run();
+    if (status != 0) {
+        // A step failed part-way, so the SDK's threads may still wait on each other or on the
+        // stand-in services; leave without running destructors that would wait for them.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    return 0;
+}
