@@ -1,0 +1,119 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "QuorvaneSDK/Capture/CaptureScheduler.h"
+#include "QuorvaneSDK/Capture/TouchEvent.h"
+#include "QuorvaneSDK/Capture/TouchesInterceptor.h"
+#include "platform/Cancellable.h"
+#include "platform/Clock.h"
+#include "platform/Date.h"
+#include "platform/DispatchQueue.h"
+#include "platform/NotificationCenter.h"
+#include "platform/RunLoop.h"
+
+namespace QuorvaneSDK {
+
+// Picks the moments at which a running session captures: a repeating idle timer, every finished
+// touch (a swipe one second after it ended), the application's return to the foreground and
+// manual full captures; undated captures keep a minimum distance from the end of the last one.
+//
+// Its state lives on a serial queue of its own. The public calls wait for that queue (and
+// requestScreenshot and takeScreenshot for the capture), so make them from a task thread. The
+// capture callback runs on a task thread, never on the scheduler's queue, so other calls go on
+// while a capture runs.
+class ScreenshotScheduler final : public CaptureScheduler,
+                                  public std::enable_shared_from_this<ScreenshotScheduler> {
+public:
+    struct Config {
+        // Seconds between the end of the last capture and an undated request that is let through.
+        double minimumTimeBetweenScreenShots = 0.1;
+        // Period of the idle timer, in seconds.
+        double screenshotRateInterval = 0.2;
+        // Delay of the capture a swipe asks for, in seconds.
+        double screenshotAfterSwipe = 1.0;
+    };
+
+    // What the scheduler works with; the defaults are the process's own.
+    struct Environment {
+        std::shared_ptr<platform::Clock> clock = platform::Clock::steady();
+        // The loop whose timers drive the idle and delayed captures.
+        platform::RunLoop* timerLoop = &platform::RunLoop::main();
+        std::shared_ptr<TouchesInterceptor> touches = TouchesInterceptor::shared();
+        platform::NotificationCenter* notificationCenter = &platform::NotificationCenter::defaultCenter();
+    };
+
+    // With the default timing, on the process's own clock, main loop, touches and notifications.
+    static std::shared_ptr<ScreenshotScheduler> make();
+    static std::shared_ptr<ScreenshotScheduler> make(Config config, Environment environment);
+    ~ScreenshotScheduler() override;
+
+    void setOnScreenshot(Capture capture) override;
+    // Starts (true) or, after a pause, resumes (false) scheduling.
+    void start(bool withNotificationCenter) override;
+    // Stops (true) or pauses (false) scheduling; a pause keeps the application-state observers.
+    void stop(bool withNotificationCenter) override;
+    // A full frame now, never refused by the spacing guard.
+    void takeScreenshot() override;
+    // Without a date: capture now unless the last capture ended too recently. With a date:
+    // capture then instead, in place of the idle timer until it has fired; returns at once.
+    void requestScreenshot(std::optional<platform::Date> targetDate);
+
+    // The current date on the scheduler's clock.
+    platform::Date currentDate() const;
+    bool isRunning();
+    std::optional<platform::Date> latestScreenshotDate();
+    // Blocks until no capture or touch is being handled; for tests.
+    void waitUntilIdle();
+
+private:
+    ScreenshotScheduler(Config config, Environment environment);
+
+    // All of these run on queue_.
+    void startOnQueue(bool withNotificationCenter);
+    void stopOnQueue(bool withNotificationCenter);
+    void attachToNotificationCenter();
+    void detachFromNotificationCenter();
+    void restartIdleTimers();
+    void requestUndated(std::function<void()> done);
+    void requestDated(platform::Date targetDate);
+    void capture(bool isFullScreenshot, platform::Date start, std::function<void()> done);
+    void timerFired(std::uint64_t timer, bool isDelayedRequest);
+    void receiveTouch(std::uint64_t consumer, const TouchEvent& event);
+    void consumeNextTouch();
+    void armTimer(std::chrono::nanoseconds interval, bool repeats);
+    void cancelTimer();
+
+    template <typename Work>
+    auto sync(Work work) -> decltype(work());
+
+    const Config config_;
+    const Environment environment_;
+    const std::shared_ptr<platform::DispatchQueue> queue_;
+    // Wall-clock date at which the clock read clockOrigin_; dates follow the clock from there.
+    const platform::Date dateOrigin_;
+    const platform::Clock::time_point clockOrigin_;
+
+    // The touch consumer: present exactly while the scheduler runs.
+    platform::Cancellable interceptorTask_;
+    std::uint64_t consumer_ = 0;
+    std::deque<TouchEvent> pendingTouches_;
+    bool consumingTouch_ = false;
+
+    platform::Cancellable cancellableTimer_;
+    std::uint64_t armedTimer_ = 0;
+    std::uint64_t lastTimer_ = 0;
+
+    std::vector<platform::NotificationCenter::ObserverToken> appStateObservers_;
+    std::optional<platform::Date> latestScreenshotDate_;
+    Capture onScreenshot_;
+    int capturesInFlight_ = 0;
+};
+
+}  // namespace QuorvaneSDK

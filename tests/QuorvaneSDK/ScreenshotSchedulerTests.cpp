@@ -1,0 +1,250 @@
+// When the capture scheduler captures: the idle timer, touches, the spacing guard, manual full
+// captures, the application's state, and stopping. Time is a manual clock that the tests move
+// in small steps, letting the scheduler settle after each.
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <vector>
+
+#include "LogCapture.h"
+#include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
+#include "SessionFakes.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/NotificationCenter.h"
+#include "platform/RunLoop.h"
+
+using namespace QuorvaneSDK;
+using namespace QuorvaneSDKTests;
+using namespace std::chrono_literals;
+using platform::Point;
+
+namespace {
+
+struct Capture {
+    std::chrono::milliseconds at;  // since the test began
+    bool isFullScreenshot;
+    friend bool operator==(const Capture&, const Capture&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Capture& capture) {
+    return out << capture.at.count() << " ms" << (capture.isFullScreenshot ? " (full)" : "");
+}
+
+class ScreenshotSchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Log::logger().set_level(spdlog::level::trace);
+        scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
+    }
+    void TearDown() override {
+        scheduler->stop(true);
+        platform::Log::logger().set_level(spdlog::level::info);
+    }
+
+    void record(bool isFullScreenshot) {
+        std::lock_guard lock(mutex);
+        captured.push_back({elapsed(), isFullScreenshot});
+    }
+    std::chrono::milliseconds elapsed() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(clock->now() - begin);
+    }
+    std::vector<Capture> captures() {
+        std::lock_guard lock(mutex);
+        return captured;
+    }
+    void settle() {
+        loop.runUntilIdle();
+        scheduler->waitUntilIdle();
+    }
+    // Moves time on in steps of 10 ms, so every tick and capture happens at its own moment.
+    void advance(std::chrono::milliseconds by) {
+        for (auto left = by; left > 0ms; left -= 10ms) {
+            loop.runFor(std::min(left, 10ms));
+            settle();
+        }
+    }
+    void advanceTo(std::chrono::milliseconds at) { advance(at - elapsed()); }
+    void touch(TouchPhase phase, Point location) {
+        interceptor->handleTouches({RawTouch{"finger", phase, location}});
+        settle();
+    }
+    void tap(Point location = {10, 10}) {
+        touch(TouchPhase::began, location);
+        touch(TouchPhase::ended, location);
+    }
+    void swipe() {
+        touch(TouchPhase::began, {0, 0});
+        touch(TouchPhase::moved, {0, 50});
+        touch(TouchPhase::ended, {0, 100});
+    }
+    void post(const char* notification) { center.post(notification); }
+
+    LogCapture log;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    const platform::Clock::time_point begin = clock->now();
+    platform::RunLoop loop{clock, "test.main"};
+    std::shared_ptr<TouchesInterceptor> interceptor = std::make_shared<TouchesInterceptor>(clock);
+    platform::NotificationCenter center;
+    std::shared_ptr<ScreenshotScheduler> scheduler =
+        ScreenshotScheduler::make(ScreenshotScheduler::Config{}, {clock, &loop, interceptor, &center});
+    std::mutex mutex;
+    std::vector<Capture> captured;
+};
+
+constexpr bool undated = false;
+constexpr bool full = true;
+
+}  // namespace
+
+TEST_F(ScreenshotSchedulerTest, TheIdleTimerCapturesEveryPeriodFromOnePeriodAfterTheStart) {
+    scheduler->start(true);
+    settle();
+    EXPECT_TRUE(captures().empty());
+
+    advance(1000ms);
+
+    EXPECT_EQ(captures(), (std::vector<Capture>{
+                              {200ms, undated}, {400ms, undated}, {600ms, undated}, {800ms, undated}, {1000ms, undated}}));
+}
+
+TEST_F(ScreenshotSchedulerTest, ATouchTooSoonAfterTheLastCaptureIsIgnored) {
+    struct Case {
+        std::chrono::milliseconds afterCapture;
+        bool captured;
+    };
+    scheduler->start(true);
+    for (auto [afterCapture, expectCaptured] : {Case{50ms, false}, Case{150ms, true}}) {
+        scheduler->stop(true);
+        scheduler->start(true);
+        auto lastCapture = elapsed() + 200ms;
+        advanceTo(lastCapture);
+        auto before = captures().size();
+        advanceTo(lastCapture + afterCapture);
+
+        tap();
+
+        EXPECT_EQ(captures().size(), before + (expectCaptured ? 1 : 0)) << afterCapture.count() << " ms";
+    }
+    EXPECT_EQ(log.count("Last screenshot request was less than 1 second ago. Ignoring. Last: "), 1u);
+}
+
+TEST_F(ScreenshotSchedulerTest, AManualCaptureIsNeverRefusedIsFullAndRestartsTheIdlePeriod) {
+    scheduler->start(true);
+    advance(200ms);
+    advance(10ms);
+
+    scheduler->takeScreenshot();
+    advance(390ms);
+
+    EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}, {210ms, full}, {410ms, undated}}));
+    EXPECT_TRUE(log.contains("Manual screenshot requested"));
+}
+
+TEST_F(ScreenshotSchedulerTest, AManualCaptureOnAStoppedSchedulerArmsNothing) {
+    scheduler->takeScreenshot();
+    advance(1000ms);
+
+    EXPECT_EQ(captures(), (std::vector<Capture>{{0ms, full}}));
+    EXPECT_TRUE(scheduler->latestScreenshotDate().has_value());
+}
+
+TEST_F(ScreenshotSchedulerTest, ASwipeSuspendsTheIdleTimerUntilItsCaptureOneSecondLater) {
+    scheduler->start(true);
+    advance(150ms);
+    swipe();
+    advance(1000ms);
+    EXPECT_EQ(captures(), (std::vector<Capture>{{1150ms, undated}}));
+    EXPECT_TRUE(log.contains("Going to request a screenshot for date: "));
+
+    advance(200ms);
+    EXPECT_EQ(captures().back(), (Capture{1350ms, undated}));
+}
+
+TEST_F(ScreenshotSchedulerTest, ASecondSwipeReplacesTheFirstDelayedCapture) {
+    scheduler->start(true);
+    advance(150ms);
+    swipe();
+    advance(500ms);
+    swipe();
+    advance(1000ms);
+
+    EXPECT_EQ(captures(), (std::vector<Capture>{{1650ms, undated}}));
+}
+
+// The delayed capture is refused so close to the tap's; idle captures must not stop with it.
+TEST_F(ScreenshotSchedulerTest, ADelayedCaptureRefusedRightAfterATapLeavesTheIdleTimerRunning) {
+    scheduler->start(true);
+    advance(100ms);
+    swipe();
+    advance(950ms);
+    tap();
+    advance(250ms);
+
+    EXPECT_EQ(captures(), (std::vector<Capture>{{1050ms, undated}, {1300ms, undated}}));
+}
+
+TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumesThem) {
+    scheduler->start(true);
+    scheduler->start(true);
+    EXPECT_EQ(log.count("Attempting to start screenshot scheduler while already running"), 1u);
+    advance(200ms);
+    scheduler->stop(true);
+
+    EXPECT_FALSE(interceptor->isMonitoringEvents());
+    tap();
+    post(platform::UIApplicationWillEnterForegroundNotification);
+    advance(1000ms);
+    EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
+
+    scheduler->start(true);
+    advance(200ms);
+    EXPECT_EQ(captures().back(), (Capture{1400ms, undated}));
+    advance(150ms);
+    tap();
+    EXPECT_EQ(captures().back(), (Capture{1550ms, undated}));
+}
+
+TEST_F(ScreenshotSchedulerTest, ACaptureThatEndsAfterTheStopArmsNoTimer) {
+    std::promise<void> entered;
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    scheduler->setOnScreenshot([&](bool) {
+        entered.set_value();
+        released.wait();
+    });
+    scheduler->start(true);
+    loop.runFor(200ms);
+    entered.get_future().wait();
+
+    // The scheduler takes calls while its capture runs.
+    scheduler->stop(true);
+    release.set_value();
+    settle();
+    scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
+    advance(1000ms);
+
+    EXPECT_TRUE(captures().empty());
+}
+
+TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumesWithACapture) {
+    scheduler->start(true);
+    advance(200ms);
+
+    post(platform::UIApplicationWillResignActiveNotification);
+    ASSERT_TRUE(eventually([&] { return !scheduler->isRunning(); }));
+    EXPECT_TRUE(log.contains("App going into the background... ⬇️ Disabling Interceptor ⬇️ "));
+    tap();
+    advance(1000ms);
+    EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
+
+    post(platform::UIApplicationWillEnterForegroundNotification);
+    ASSERT_TRUE(eventually([&] { return captures().size() == 2; }));
+    EXPECT_TRUE(log.contains("App coming back to the foreground... ⬆️ Enabling Interceptor ⬆️"));
+    EXPECT_EQ(captures().back(), (Capture{1200ms, undated}));
+    settle();
+    advance(200ms);
+    EXPECT_EQ(captures().back(), (Capture{1400ms, undated}));
+}
