@@ -1,0 +1,51 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "QuorvaneSDK/Capture/DataRedactionEditor.h"
+#include "QuorvaneSDK/Capture/Screen.h"
+#include "platform/Application.h"
+#include "platform/Window.h"
+
+namespace QuorvaneSDKTests {
+
+// The application's first scene, a window scene that the test fills, at a screen scale of 3,
+// with an empty shared redaction list; all put back afterwards.
+class WindowSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application.connectScene(scene);
+        application.setScreenScale(3);
+        QuorvaneSDK::DataRedactionEditor::removeAllRedactions();
+    }
+    void TearDown() override {
+        application.disconnectScene(*scene);
+        application.setScreenScale(1);
+        QuorvaneSDK::DataRedactionEditor::removeAllRedactions();
+    }
+
+    // A window of the scene, at the top left, whose root view (when it has one) fills it. The
+    // test holds it in `windows`.
+    std::shared_ptr<platform::Window> addWindow(platform::Size size, double level = 0, bool withRootView = true) {
+        auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, size});
+        window->setWindowLevel(level);
+        if (withRootView) {
+            auto root = std::make_shared<platform::View>();
+            root->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+            window->setRootView(root);
+        }
+        scene->addWindow(window);
+        windows.push_back(window);
+        return window;
+    }
+
+    platform::Application& application = platform::Application::shared();
+    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
+    std::vector<std::shared_ptr<platform::Window>> windows;
+    QuorvaneSDK::Screen screen;
+};
+
+}  // namespace QuorvaneSDKTests
