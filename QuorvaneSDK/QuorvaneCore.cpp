@@ -5,6 +5,8 @@
 #include <curl/curl.h>
 
 #include "BuildSettings.h"
+#include "QuorvaneSDK/Capture/DataRedactionEditor.h"
+#include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
@@ -16,7 +18,7 @@
 namespace QuorvaneSDK {
 namespace {
 
-// Stand-ins while the core runs without interface or capture members.
+// Stand-ins while the core runs without interface members.
 class NoOverlay final : public Overlay {
 public:
     void setupOverlayWindow() override {}
@@ -31,12 +33,6 @@ public:
     std::optional<std::string> windowId() const override { return std::nullopt; }
 };
 
-class NoScreen final : public ScreenCapture {
-public:
-    std::optional<Screenshot> captureScreenshot() override { return std::nullopt; }
-    void setWindowToSkip(std::optional<std::string>) override {}
-};
-
 class NoScheduler final : public CaptureScheduler {
 public:
     void setOnScreenshot(Capture) override {}
@@ -47,7 +43,7 @@ public:
 
 QuorvaneCore::Components completed(QuorvaneCore::Components components) {
     if (!components.overlay) components.overlay = std::make_shared<NoOverlay>();
-    if (!components.screen) components.screen = std::make_shared<NoScreen>();
+    if (!components.screen) components.screen = std::make_shared<Screen>();
     if (!components.makeScheduler) components.makeScheduler = [] { return std::make_shared<NoScheduler>(); };
     if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<ScreenshotProcessor>(0.6); };
     if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<ScreenshotHashChecker>(); };
@@ -249,6 +245,12 @@ void QuorvaneCore::disconnect(std::uint64_t ticket) {
             if (self->applyTicket(ticket)) self->coBrowsing()->disconnect();
         });
     });
+}
+
+void QuorvaneCore::setDataRedactionFrames(const std::vector<platform::Rect>& frames) {
+    std::vector<DataRedactionInformation> records;
+    for (const auto& frame : frames) records.push_back({DataRedactionInformation::SourceType::Developer, frame});
+    DataRedactionEditor::appendRedactions(records);
 }
 
 // --- the public requests ------------------------------------------------------------------

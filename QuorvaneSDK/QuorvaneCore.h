@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "QuorvaneSDK/Capture/CaptureScheduler.h"
 #include "QuorvaneSDK/Capture/ScreenCapture.h"
@@ -68,7 +69,8 @@ public:
 
     using RequestCompletion = std::function<void(std::optional<APIError>)>;
 
-    // Without interface members: nothing is shown and nothing is captured.
+    // Without interface members: nothing is shown and nothing schedules captures; a screen not
+    // given is the application's own (Screen).
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config);
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config, Components components);
     QuorvaneCore(QuorvaneConfig config, Components components);
@@ -80,6 +82,9 @@ public:
     void makeCoBrowseRequest(RequestCompletion completion);
     // On success the status becomes canceled before the completion runs.
     void cancelCoBrowseRequest(RequestCompletion completion);
+    // Paints these rectangles (window coordinates) over every later capture of every window, in
+    // addition to those of earlier calls. Main thread.
+    void setDataRedactionFrames(const std::vector<platform::Rect>& frames);
 
     CoBrowseStatus coBrowseStatus() const { return coBrowseStatus_.value(); }
     void setCoBrowseStatus(CoBrowseStatus status) { coBrowseStatus_.set(status); }

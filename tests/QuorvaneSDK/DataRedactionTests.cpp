@@ -3,7 +3,9 @@
 #include <thread>
 
 #include "QuorvaneSDK/Capture/DataRedaction.h"
+#include "QuorvaneSDK/QuorvaneCore.h"
 #include "WindowSceneFixture.h"
+#include "platform/Bundle.h"
 
 namespace QuorvaneSDKTests {
 namespace {
@@ -106,6 +108,26 @@ TEST_F(DataRedactionTest, ReleasedContainersStopAnswering) {
     redaction->removeFromSuperview();
     redaction.reset();
     EXPECT_TRUE(capturedAreas().empty());
+}
+
+TEST_F(DataRedactionTest, DeveloperFramesOfEveryCallArePaintedOnEveryWindow) {
+    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+    QuorvaneSDK::QuorvaneConfig config{"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt,
+                                       "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"};
+    auto core = QuorvaneSDK::QuorvaneCore::make(config);
+    core->setDataRedactionFrames({{{10, 20}, {30, 40}}});
+    core->setDataRedactionFrames({});
+    core->setDataRedactionFrames({{{50, 60}, {70, 80}}});
+    platform::Bundle::main().setInfoDictionary(std::nullopt);
+    addWindow({390, 844});
+    addWindow({300, 200}, 2000);
+
+    for (int capture = 0; capture < 2; ++capture) {
+        EXPECT_EQ(capturedAreas(), (std::vector<std::pair<std::size_t, Rect>>{{0, {{10, 20}, {30, 40}}},
+                                                                              {0, {{50, 60}, {70, 80}}},
+                                                                              {1, {{10, 20}, {30, 40}}},
+                                                                              {1, {{50, 60}, {70, 80}}}}));
+    }
 }
 
 TEST(DataRedactionEditorTest, TheSharedListTakesWritersOnSeveralThreads) {
