@@ -8,7 +8,6 @@
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "demo/AgentView.h"
 #include "demo/Narration.h"
-#include "demo/SyntheticFrameProcessor.h"
 #include "demo/SyntheticScreen.h"
 #include "platform/Bundle.h"
 #include "platform/RunLoop.h"
@@ -62,7 +61,6 @@ void CoBrowseDemo::makeCore() {
     components.overlay = overlay_;
     components.screen = std::make_shared<SyntheticScreen>();
     components.makeScheduler = [scheduler = scheduler_] { return scheduler; };
-    components.makeProcessor = [] { return std::make_shared<SyntheticFrameProcessor>(); };
     components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub_.port()) + "/acceptor";
     core_ = QuorvaneSDK::QuorvaneCore::make(config, components);
     // The core points both clients at its backend; these stand in for it.
@@ -83,9 +81,8 @@ void CoBrowseDemo::makeCore() {
 bool CoBrowseDemo::connectCustomer() {
     narrate("host: start()");
     core_->start();
-    if (!waitFor("the customer to register and join the hub", [&] { return !QuorvaneSDKTests::invocations(hub_, "activity").empty(); })) {
-        return false;
-    }
+    auto joined = [&] { return !QuorvaneSDKTests::invocations(hub_, "activity").empty(); };
+    if (!waitFor("the customer to register and join the hub", joined)) return false;
     auto negotiations = hub_.negotiateRequests();
     bool bearer = !negotiations.empty() && negotiations.back().authorization.starts_with("Bearer ");
     narrate(fmt::format("agent side: customer registered ({} registration, {} configuration read) and on the hub{}",
@@ -144,7 +141,8 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     if (!lastFrame) return fail("the agent received no frame");
     if (!options_.lastFramePath) return true;
     std::ofstream file(*options_.lastFramePath, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(lastFrame->jpeg.data()), static_cast<std::streamsize>(lastFrame->jpeg.size()));
+    file.write(reinterpret_cast<const char*>(lastFrame->jpeg.data()),
+               static_cast<std::streamsize>(lastFrame->jpeg.size()));
     file.close();
     if (!file) return fail("could not write " + options_.lastFramePath->string());
     narrate("agent: last frame written to " + options_.lastFramePath->string());
@@ -183,9 +181,12 @@ bool CoBrowseDemo::waitFor(std::string_view what, const std::function<bool()>& d
     while (true) {
         platform::RunLoop::main().runUntilIdle();
         if (done()) return true;
-        if (*registrationFailed_) return fail(fmt::format("the SDK could not register the customer (waiting for {})", what));
+        if (*registrationFailed_) {
+            return fail(fmt::format("the SDK could not register the customer (waiting for {})", what));
+        }
         if (std::chrono::steady_clock::now() > deadline) {
-            return fail(fmt::format("timed out after {:g} s waiting for {}", options_.stepLimit.count() / 1000.0, what));
+            auto seconds = options_.stepLimit.count() / 1000.0;
+            return fail(fmt::format("timed out after {:g} s waiting for {}", seconds, what));
         }
         platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
     }

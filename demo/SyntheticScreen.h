@@ -8,12 +8,12 @@
 
 namespace QuorvaneDemo {
 
-// The host app's screen: one window of a phone's size in points. Each capture is a new frame
-// of it, named "frame-<n>". Main queue only.
+// The host app's screen: one window of a phone's size, rendered at one pixel per point. Each
+// capture is a new frame of it, whose card sits a little lower than the last. Main queue only.
 class SyntheticScreen final : public QuorvaneSDK::ScreenCapture {
 public:
-    static constexpr double width = 390;
-    static constexpr double height = 844;
+    static constexpr int width = 390;
+    static constexpr int height = 844;
 
     std::optional<QuorvaneSDK::Screenshot> captureScreenshot() override;
     void setWindowToSkip(std::optional<std::string> windowId) override;
