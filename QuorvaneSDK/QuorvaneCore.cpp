@@ -9,6 +9,7 @@
 #include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
+#include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "platform/Bundle.h"
@@ -18,7 +19,7 @@
 namespace QuorvaneSDK {
 namespace {
 
-// Stand-ins while the core runs without interface members.
+// Stand-in while the core runs without an overlay.
 class NoOverlay final : public Overlay {
 public:
     void setupOverlayWindow() override {}
@@ -33,18 +34,12 @@ public:
     std::optional<std::string> windowId() const override { return std::nullopt; }
 };
 
-class NoScheduler final : public CaptureScheduler {
-public:
-    void setOnScreenshot(Capture) override {}
-    void start(bool) override {}
-    void stop(bool) override {}
-    void takeScreenshot() override {}
-};
-
 QuorvaneCore::Components completed(QuorvaneCore::Components components) {
     if (!components.overlay) components.overlay = std::make_shared<NoOverlay>();
     if (!components.screen) components.screen = std::make_shared<Screen>();
-    if (!components.makeScheduler) components.makeScheduler = [] { return std::make_shared<NoScheduler>(); };
+    if (!components.makeScheduler) {
+        components.makeScheduler = []() -> std::shared_ptr<CaptureScheduler> { return ScreenshotScheduler::make(); };
+    }
     if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<ScreenshotProcessor>(0.6); };
     if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<ScreenshotHashChecker>(); };
     return components;

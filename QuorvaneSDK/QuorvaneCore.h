@@ -69,8 +69,8 @@ public:
 
     using RequestCompletion = std::function<void(std::optional<APIError>)>;
 
-    // Without interface members: nothing is shown and nothing schedules captures; a screen not
-    // given is the application's own (Screen).
+    // Members not given are the SDK's own: the application's Screen, the ScreenshotScheduler,
+    // the JPEG ScreenshotProcessor and the duplicate check. Without an overlay nothing is shown.
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config);
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config, Components components);
     QuorvaneCore(QuorvaneConfig config, Components components);
