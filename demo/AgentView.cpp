@@ -48,6 +48,18 @@ std::string AgentEvent::describe() const {
     return text;
 }
 
+std::optional<std::array<std::uint8_t, 3>> AgentEvent::pixelAt(int x, int y) const {
+    if (jpeg.empty() || x < 0 || y < 0 || x >= jpegWidth || y >= jpegHeight) return std::nullopt;
+    tjhandle decoder = tjInitDecompress();
+    if (!decoder) return std::nullopt;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(jpegWidth) * jpegHeight * 3);
+    int status = tjDecompress2(decoder, jpeg.data(), jpeg.size(), pixels.data(), jpegWidth, 0, jpegHeight, TJPF_RGB, 0);
+    tjDestroy(decoder);
+    if (status != 0) return std::nullopt;
+    auto offset = (static_cast<std::size_t>(y) * jpegWidth + x) * 3;
+    return std::array<std::uint8_t, 3>{pixels[offset], pixels[offset + 1], pixels[offset + 2]};
+}
+
 std::vector<AgentEvent> agentEvents(const testsupport::TestHub& hub) {
     auto messages = QuorvaneSDKTests::invocations(hub, "event");
     auto received = QuorvaneSDKTests::receivedEvents(hub);

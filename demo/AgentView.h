@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ struct AgentEvent {
 
     // "RRWebFullSnapshot: payload 1234 bytes (zlib), JPEG 390x844, 20480 bytes"
     std::string describe() const;
+    // The decoded frame's colour at pixel (x, y), as red, green, blue; nothing when the frame
+    // does not decode or the pixel lies outside it.
+    std::optional<std::array<std::uint8_t, 3>> pixelAt(int x, int y) const;
 };
 
 // Every "event" the hub received so far, in order.

@@ -6,9 +6,9 @@
 
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
+#include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "demo/AgentView.h"
 #include "demo/Narration.h"
-#include "demo/SyntheticScreen.h"
 #include "platform/Bundle.h"
 #include "platform/RunLoop.h"
 #include "tests/QuorvaneSDK/HubTestSupport.h"
@@ -59,8 +59,6 @@ void CoBrowseDemo::makeCore() {
 
     QuorvaneSDK::QuorvaneCore::Components components;
     components.overlay = overlay_;
-    components.screen = std::make_shared<SyntheticScreen>();
-    components.makeScheduler = [scheduler = scheduler_] { return scheduler; };
     components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub_.port()) + "/acceptor";
     core_ = QuorvaneSDK::QuorvaneCore::make(config, components);
     // The core points both clients at its backend; these stand in for it.
@@ -117,12 +115,14 @@ bool CoBrowseDemo::startSession() {
                  {"agentId", "agent-7"},
                  {"webRTCURL", std::string("https://call.example.org/") + coBrowseId}}}});
     return waitFor("the session to start and capture", [&] {
-        return core_->coBrowseStatus().kind == Status::Kind::connected && scheduler_->isRunning();
+        return core_->coBrowseStatus().kind == Status::Kind::connected && captureIsRunning();
     });
 }
 
 bool CoBrowseDemo::streamFrames() {
-    narrate("host: the screen is captured every 250 ms while the session runs");
+    narrate(fmt::format("host: the SDK captures the app's {}x{} point window every {:g} s while the session runs",
+                        HostApp::windowSize.width, HostApp::windowSize.height,
+                        QuorvaneSDK::ScreenshotScheduler::Config{}.screenshotRateInterval));
     return waitFor("a full frame and two incremental frames at the agent", [&] {
         return eventsOfType("RRWebFullSnapshot") >= 1 && eventsOfType("RRWebOther") >= 2;
     });
@@ -139,6 +139,7 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
         lastFrame = &event;
     }
     if (!lastFrame) return fail("the agent received no frame");
+    if (!checkRedaction(*lastFrame)) return false;
     if (!options_.lastFramePath) return true;
     std::ofstream file(*options_.lastFramePath, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(lastFrame->jpeg.data()),
@@ -149,16 +150,39 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     return true;
 }
 
+// The card-number field must reach the agent painted over in black.
+bool CoBrowseDemo::checkRedaction(const AgentEvent& frame) {
+    double scale = frame.jpegWidth / HostApp::windowSize.width;
+    const auto& field = HostApp::cardNumberFrame;
+    auto x = static_cast<int>((field.minX() + field.width() / 2) * scale);
+    auto y = static_cast<int>((field.minY() + field.height() / 2) * scale);
+    auto pixel = frame.pixelAt(x, y);
+    if (!pixel) return fail("the agent's last frame does not decode");
+    // JPEG compression leaves a black area a few levels above zero.
+    constexpr std::uint8_t nearBlack = 24;
+    if ((*pixel)[0] > nearBlack || (*pixel)[1] > nearBlack || (*pixel)[2] > nearBlack) {
+        return fail(fmt::format("the card-number field is not redacted in the agent's last frame (colour {},{},{})",
+                                (*pixel)[0], (*pixel)[1], (*pixel)[2]));
+    }
+    narrate("agent: the card-number field is painted over in black in the last frame");
+    return true;
+}
+
 bool CoBrowseDemo::endSession() {
     narrate("agent: ends the co-browse");
     pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
     if (!waitFor("the session to end and capture to stop", [&] {
-            return core_->coBrowseStatus().kind == Status::Kind::idle && !scheduler_->isRunning();
+            return core_->coBrowseStatus().kind == Status::Kind::idle && !captureIsRunning();
         })) {
         return false;
     }
-    // The service drops the connection with the session; the customer comes straight back.
-    if (!waitFor("the customer to rejoin the hub", [&] { return hub_.connectionCount() >= 2; })) return false;
+    // The service drops the connection with the session; the customer comes straight back. The
+    // hub counts a connection as soon as it accepts one, so the customer's greeting on the new
+    // connection (the hub keeps the latest connection's messages) shows that the SDK holds it.
+    auto rejoined = [&] {
+        return hub_.connectionCount() >= 2 && !QuorvaneSDKTests::invocations(hub_, "activity").empty();
+    };
+    if (!waitFor("the customer to rejoin the hub", rejoined)) return false;
     narrate("agent side: the customer is back on the hub, ready for the next invitation");
     return true;
 }
@@ -170,7 +194,7 @@ bool CoBrowseDemo::stopCore(bool sessionCompleted) {
     // leaves without waiting.
     if (!sessionCompleted) return false;
     bool stopped = waitFor("the customer to leave the hub and capture to stop",
-                           [&] { return hub_.clientClosed() && !scheduler_->isRunning(); });
+                           [&] { return hub_.clientClosed() && !captureIsRunning(); });
     core_->workQueue()->waitUntilIdle();
     platform::RunLoop::main().runUntilIdle();
     return stopped;
@@ -206,6 +230,13 @@ std::size_t CoBrowseDemo::eventsOfType(std::string_view type) const {
         count += message["arguments"].at(0).value("type", "") == type;
     }
     return count;
+}
+
+// The core's own scheduler answers from its queue, which never waits for the main thread, so
+// asking from the main thread only waits briefly.
+bool CoBrowseDemo::captureIsRunning() {
+    auto scheduler = std::dynamic_pointer_cast<QuorvaneSDK::ScreenshotScheduler>(core_->screenshotScheduler());
+    return scheduler && scheduler->isRunning();
 }
 
 }  // namespace QuorvaneDemo

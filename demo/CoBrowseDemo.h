@@ -13,13 +13,15 @@
 
 #include "QuorvaneSDK/QuorvaneCore.h"
 #include "demo/AcceptingOverlay.h"
-#include "demo/IntervalScheduler.h"
+#include "demo/HostApp.h"
 #include "demo/NarratingHostDelegate.h"
 #include "platform/Cancellable.h"
 #include "tests/support/QuorvaneBackend.h"
 #include "tests/support/TestHub.h"
 
 namespace QuorvaneDemo {
+
+struct AgentEvent;
 
 struct DemoOptions {
     std::optional<std::filesystem::path> lastFramePath;  // where to write the last JPEG received
@@ -45,6 +47,7 @@ private:
     bool streamFrames();
     bool showWhatTheAgentReceived();
     bool endSession();
+    bool checkRedaction(const AgentEvent& frame);
     bool stopCore(bool sessionCompleted);
 
     // Runs the main loop until `done` holds; false after the step limit, or at once when
@@ -53,12 +56,14 @@ private:
     bool fail(std::string_view message) const;
     void pushState(const nlohmann::json& state);
     std::size_t eventsOfType(std::string_view type) const;
+    bool captureIsRunning();
 
     const DemoOptions options_;
+    // Outlives the core, whose screen captures its window.
+    HostApp hostApp_;
     test_support::QuorvaneBackend backend_{"demo-access-token", "silo-demo"};
     testsupport::TestHub hub_;
     std::shared_ptr<AcceptingOverlay> overlay_;
-    std::shared_ptr<IntervalScheduler> scheduler_ = std::make_shared<IntervalScheduler>(std::chrono::milliseconds(250));
     std::shared_ptr<NarratingHostDelegate> hostDelegate_ = std::make_shared<NarratingHostDelegate>();
     // Set from the SDK's start-up task, which may outlive this object.
     std::shared_ptr<std::atomic<bool>> registrationFailed_ = std::make_shared<std::atomic<bool>>(false);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/Application.h"
+#include "platform/Cancellable.h"
+#include "platform/Geometry.h"
+#include "platform/View.h"
+#include "platform/Window.h"
+
+namespace QuorvaneDemo {
+
+// The host's own interface, as the SDK sees it: one phone-sized window in a window scene of the
+// application, showing a title bar, an orange card that slides down a step every tick of the
+// main loop's timer (so consecutive captures differ), and a card-number field tagged to be
+// redacted. Made, driven and released on the main thread.
+class HostApp {
+public:
+    static constexpr platform::Size windowSize{390, 844};
+    // Where the card-number field sits, in window points.
+    static constexpr platform::Rect cardNumberFrame{{24, 700}, {342, 56}};
+
+    HostApp();
+    ~HostApp();
+    HostApp(const HostApp&) = delete;
+    HostApp& operator=(const HostApp&) = delete;
+
+private:
+    void moveCard();
+
+    platform::Application& application_ = platform::Application::shared();
+    std::shared_ptr<platform::WindowScene> scene_ = std::make_shared<platform::WindowScene>();
+    std::shared_ptr<platform::Window> window_;
+    std::shared_ptr<platform::View> card_;
+    int cardStep_ = 0;
+    platform::Cancellable cardTimer_;
+};
+
+}  // namespace QuorvaneDemo
