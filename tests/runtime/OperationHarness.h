@@ -64,6 +64,11 @@ public:
         std::lock_guard lock(mutex_);
         return executed_;
     }
+    // The recorded builders hold this executor; forgetting them breaks that cycle.
+    void forgetExecuted() {
+        std::lock_guard lock(mutex_);
+        executed_.clear();
+    }
 
 private:
     mutable std::mutex mutex_;
@@ -74,6 +79,8 @@ private:
 // Hands out the capturing executor and remembers which requirement each builder came from.
 class CapturingFactory : public runtime::RequestBuilderFactory {
 public:
+    ~CapturingFactory() override { executor->forgetExecuted(); }
+
     std::shared_ptr<runtime::RequestExecutor> nonDecodableBuilder() const override {
         record("nonDecodable");
         return executor;
