@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include "CoreFakes.h"
 #include "HubTestSupport.h"
 #include "LogCapture.h"
@@ -38,15 +41,20 @@ protected:
         platform::Bundle::main().setInfoDictionary(std::nullopt);
     }
 
-    // Starts the backend (after any scripting) and makes the core.
-    void makeCore() {
+    enum class FrameProcessing { fake, sdks };
+
+    // Starts the backend (after any scripting) and makes the core: with the fake processor and
+    // duplicate check, or with the SDK's own.
+    void makeCore(FrameProcessing processing = FrameProcessing::fake) {
         backend.start();
         QuorvaneSDK::QuorvaneCore::Components components;
         components.overlay = overlay;
         components.screen = screen;
         components.makeScheduler = [scheduler = scheduler] { return scheduler; };
-        components.makeProcessor = [processor = processor] { return processor; };
-        components.makeHashChecker = [] { return std::make_shared<FakeHashChecker>(); };
+        if (processing == FrameProcessing::fake) {
+            components.makeProcessor = [processor = processor] { return processor; };
+            components.makeHashChecker = [] { return std::make_shared<FakeHashChecker>(); };
+        }
         components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor";
         core = QuorvaneSDK::QuorvaneCore::make(config, components);
         QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setBasePath(backend.accessBasePath());
@@ -58,6 +66,17 @@ protected:
         return pumpUntil([&] { return sessionState() == QuorvaneSDK::RealtimeSession::State::connected(); });
     }
     void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
+    // Runs a capture as the scheduler does, from a thread of its own, while the test thread
+    // drives the main queue that the capture needs.
+    void runScheduledCapture(bool isFullScreenshot) {
+        std::atomic<bool> done = false;
+        std::thread scheduling([&] {
+            scheduler->capture(isFullScreenshot);
+            done = true;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
+        scheduling.join();
+    }
     // Lets the work queue and then the main queue handle everything that arrived so far.
     void settle() {
         core->workQueue()->waitUntilIdle();

@@ -1,8 +1,6 @@
 // A core made without a processor or duplicate check of the host's own merges, encodes and
 // de-duplicates frames for real.
 
-#include <atomic>
-#include <thread>
 #include <turbojpeg.h>
 
 #include "CoreTestFixture.h"
@@ -17,30 +15,12 @@ namespace {
 
 class QuorvaneCoreDefaultCaptureTest : public CoreTest {
 protected:
-    // The fixture's core, but with the default processor and duplicate check.
-    void makeCoreWithDefaultCapture() {
-        backend.start();
-        QuorvaneCore::Components components;
-        components.overlay = overlay;
-        components.screen = screen;
-        components.makeScheduler = [scheduler = scheduler] { return scheduler; };
-        components.realtimeBasePath = "ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor";
-        core = QuorvaneCore::make(config, components);
-        QuorvaneAPIAccess::QuorvaneAPIAccessAPI::setBasePath(backend.accessBasePath());
-        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
-    }
     void captureFrame(std::shared_ptr<const platform::Image> image) {
         Screenshot screenshot;
         screenshot.windows = {{"window", 0, image}};
         screenshot.size = image->size();
         screen->next = screenshot;
-        std::atomic<bool> done = false;
-        std::thread scheduling([&] {
-            scheduler->capture(false);
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
-        scheduling.join();
+        runScheduledCapture(false);
     }
 };
 
@@ -64,7 +44,7 @@ std::optional<std::pair<int, int>> jpegSizeIn(const json& replay) {
 }  // namespace
 
 TEST_F(QuorvaneCoreDefaultCaptureTest, FramesGoOutAsPointSizedJpegsAndARepeatedFrameIsDropped) {
-    makeCoreWithDefaultCapture();
+    makeCore(FrameProcessing::sdks);
     core->start();
     ASSERT_TRUE(waitConnected());
     pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},

@@ -1,8 +1,6 @@
 // The SDK end to end on loopback: the core against a backend serving the operations the SDK
 // calls and the test hub as the customer hub, with fake interface members.
 
-#include <thread>
-
 #include "CoreTestFixture.h"
 #include "platform/Base64.h"
 
@@ -21,20 +19,7 @@ std::string base64Of(const std::string& text) {
     return platform::base64Encode(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
-class QuorvaneCoreEndToEndTest : public CoreTest {
-protected:
-    // Runs a capture as the scheduler does, from a thread of its own, while the test thread
-    // drives the main queue that the capture needs.
-    void captureFrame(bool full) {
-        std::atomic<bool> done = false;
-        std::thread scheduling([&] {
-            scheduler->capture(full);
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
-        scheduling.join();
-    }
-};
+using QuorvaneCoreEndToEndTest = CoreTest;
 
 }  // namespace
 
@@ -84,9 +69,9 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     // Frames reach the hub as events: meta and full snapshot first, then incremental.
     overlay->hud = platform::Rect{{10, 700}, {370, 120}};
     screen->next = frameOfSize(390, 844, "one");
-    captureFrame(false);
+    runScheduledCapture(false);
     screen->next = frameOfSize(390, 844, "two");
-    captureFrame(false);
+    runScheduledCapture(false);
     ASSERT_TRUE(waitForInvocations(hub, "event", 3));
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther"}));
     auto events = receivedEvents(hub);
