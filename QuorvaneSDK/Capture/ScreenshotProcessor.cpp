@@ -67,6 +67,21 @@ void paintAreas(cairo_t* context, const std::vector<Screenshot::Area>& areas, co
     }
 }
 
+// A window's areas are in its own points: an image scaled to the canvas takes them along, so
+// each still covers the view it names.
+void paintWindowAreas(cairo_t* context, const std::vector<Screenshot::Area>& areas,
+                      const Screenshot::WindowInfo& window, platform::Size canvas) {
+    platform::Size own = window.image ? window.image->size() : canvas;
+    if (own == canvas || !(own.width > 0 && own.height > 0)) {
+        paintAreas(context, areas, window.windowId);
+        return;
+    }
+    cairo_save(context);
+    cairo_scale(context, canvas.width / own.width, canvas.height / own.height);
+    paintAreas(context, areas, window.windowId);
+    cairo_restore(context);
+}
+
 // Windows lowest level first; equal levels keep their capture order.
 std::vector<const Screenshot::WindowInfo*> inDrawingOrder(const std::vector<Screenshot::WindowInfo>& windows) {
     std::vector<const Screenshot::WindowInfo*> ordered;
@@ -106,7 +121,7 @@ std::shared_ptr<const platform::Image> ScreenshotProcessor::renderImage(const st
         platform::Rect bounds{{0, 0}, canvas};
         for (const auto* window : inDrawingOrder(windows)) {
             if (window->image) window->image->draw(context.get(), bounds);
-            paintAreas(context.get(), areas, window->windowId);
+            paintWindowAreas(context.get(), areas, *window, canvas);
         }
         paintAreas(context.get(), areas, hudWindowId);
     }

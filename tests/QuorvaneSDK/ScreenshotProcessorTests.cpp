@@ -7,6 +7,7 @@
 #include <turbojpeg.h>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
+#include "WindowSceneFixture.h"
 #include "platform/Image.h"
 
 namespace QuorvaneSDK {
@@ -175,6 +176,60 @@ TEST_F(ScreenshotProcessorTest, TheQualityChangesTheEncoding) {
     auto high = ScreenshotProcessor{1.0}.mergeAndEncode(screenshot);
     ASSERT_TRUE(low && high);
     EXPECT_LT(low->jpegData.size(), high->jpegData.size());
+}
+
+// Windows captured by the SDK's own screen, merged and encoded by the processor.
+class CapturedFrameTest : public QuorvaneSDKTests::WindowSceneTest {
+protected:
+    // A redacted view of `color` in `window`'s root view.
+    void addRedactedView(platform::Window& window, platform::Rect frame, platform::ViewColor color) {
+        auto view = std::make_shared<platform::View>(frame);
+        view->setBackgroundColor(color);
+        view->setTag(DataRedactionTag);
+        window.rootView()->addSubview(view);
+    }
+
+    ScreenshotProcessor processor{0.9};
+};
+
+TEST_F(CapturedFrameTest, EachWindowsRedactionCoversItsViewWhereverItsImageIsScaled) {
+    // The application's window gives the canvas; a smaller, transparent window above it is
+    // scaled up twice to the canvas, its green card with it.
+    auto application = addWindow({390, 844});
+    addRedactedView(*application, {{20, 40}, {100, 50}}, {0, 0, 1, 1});
+    auto small = addWindow({195, 422}, 1);
+    small->rootView()->setBackgroundColor(std::nullopt);
+    addRedactedView(*small, {{100, 300}, {60, 40}}, {0, 1, 0, 1});
+
+    auto screenshot = screen.captureScreenshot();
+    ASSERT_TRUE(screenshot);
+    ASSERT_EQ(screenshot->areas.size(), 2u);
+    auto encoded = processor.mergeAndEncode(*screenshot);
+    ASSERT_TRUE(encoded.has_value());
+    auto jpeg = decode(encoded->jpegData);
+    ASSERT_EQ(jpeg.width, 390);
+    ASSERT_EQ(jpeg.height, 844);
+
+    constexpr Rgb white{255, 255, 255};
+    constexpr int margin = 3;  // past the one-point outline and what JPEG blurs at an edge
+    // Where each card lies in the merged frame.
+    for (platform::Rect card : {platform::Rect{{20, 40}, {100, 50}}, platform::Rect{{200, 600}, {120, 80}}}) {
+        SCOPED_TRACE(::testing::Message() << "card at " << card.minX() << "," << card.minY());
+        int left = int(card.minX()), top = int(card.minY()), right = int(card.maxX()), bottom = int(card.maxY());
+        for (int x = left + margin; x < right - margin; x += 4) {
+            for (int y = top + margin; y < bottom - margin; y += 4) {
+                ASSERT_TRUE(looksLike(jpeg.at(x, y), black)) << "inside at " << x << "," << y;
+            }
+        }
+        for (int x = left; x < right; x += 4) {
+            ASSERT_TRUE(looksLike(jpeg.at(x, top - margin - 1), white)) << "above at " << x;
+            ASSERT_TRUE(looksLike(jpeg.at(x, bottom + margin), white)) << "below at " << x;
+        }
+        for (int y = top; y < bottom; y += 4) {
+            ASSERT_TRUE(looksLike(jpeg.at(left - margin - 1, y), white)) << "left of it at " << y;
+            ASSERT_TRUE(looksLike(jpeg.at(right + margin, y), white)) << "right of it at " << y;
+        }
+    }
 }
 
 }  // namespace
