@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+// An input of the call that can be switched on and off by itself.
+enum class OutboundMediaType { camera, microphone };
+
+}  // namespace platform
