@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+// Appends JSON text to `out` byte for byte as nlohmann's dump(indent) with strict UTF-8 checking
+// would produce it, without building a second document or a second string: strings are escaped
+// in one pass that copies runs of plain bytes at once, scalars other than strings are written by
+// nlohmann itself. False when a string (or a key) is not valid UTF-8; `out` then holds a part.
+template <typename Json>
+bool appendJson(std::string& out, const Json& value, int indent = -1, int level = 0);
+
+// `text` as a JSON string, quotes included. False when it is not valid UTF-8.
+bool appendJsonString(std::string& out, std::string_view text);
+
+// About the length of the value's compact JSON text, for reserving room before writing it.
+template <typename Json>
+std::size_t jsonSizeHint(const Json& value);
+
+namespace detail {
+
+inline void appendNewline(std::string& out, int indent, int level) {
+    out.push_back('\n');
+    out.append(static_cast<std::size_t>(indent) * static_cast<std::size_t>(level), ' ');
+}
+
+}  // namespace detail
+
+template <typename Json>
+bool appendJson(std::string& out, const Json& value, int indent, int level) {
+    const bool pretty = indent >= 0;
+    if (value.is_string()) {
+        return appendJsonString(out, value.template get_ref<const typename Json::string_t&>());
+    }
+    if (value.is_object()) {
+        if (value.empty()) {
+            out += "{}";
+            return true;
+        }
+        out.push_back('{');
+        bool first = true;
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            if (!first) out.push_back(',');
+            first = false;
+            if (pretty) detail::appendNewline(out, indent, level + 1);
+            if (!appendJsonString(out, it.key())) return false;
+            out += pretty ? ": " : ":";
+            if (!appendJson(out, it.value(), indent, level + 1)) return false;
+        }
+        if (pretty) detail::appendNewline(out, indent, level);
+        out.push_back('}');
+        return true;
+    }
+    if (value.is_array()) {
+        if (value.empty()) {
+            out += "[]";
+            return true;
+        }
+        out.push_back('[');
+        bool first = true;
+        for (const auto& element : value) {
+            if (!first) out.push_back(',');
+            first = false;
+            if (pretty) detail::appendNewline(out, indent, level + 1);
+            if (!appendJson(out, element, indent, level + 1)) return false;
+        }
+        if (pretty) detail::appendNewline(out, indent, level);
+        out.push_back(']');
+        return true;
+    }
+    // Numbers, Booleans and null: short, and nlohmann's own forms are the ones to keep. (Binary
+    // values, which no JSON text of ours holds, come out as they would at the top level.)
+    out += value.dump(indent, ' ', false, nlohmann::json::error_handler_t::strict);
+    return true;
+}
+
+template <typename Json>
+std::size_t jsonSizeHint(const Json& value) {
+    if (value.is_string()) {
+        return value.template get_ref<const typename Json::string_t&>().size() + 2;
+    }
+    std::size_t size = 2;
+    if (value.is_object()) {
+        for (auto it = value.cbegin(); it != value.cend(); ++it) {
+            size += it.key().size() + 4 + jsonSizeHint(it.value());
+        }
+    } else if (value.is_array()) {
+        for (const auto& element : value) size += 1 + jsonSizeHint(element);
+    } else {
+        size = 24;
+    }
+    return size;
+}
+
+}  // namespace platform

@@ -1,0 +1,82 @@
+#include "platform/JsonText.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// What nlohmann's own dump writes, or nothing where it refuses the text.
+template <typename Json>
+std::optional<std::string> reference(const Json& value, int indent) {
+    try {
+        return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::strict);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+template <typename Json>
+std::optional<std::string> written(const Json& value, int indent) {
+    std::string out;
+    if (!platform::appendJson(out, value, indent)) return std::nullopt;
+    return out;
+}
+
+std::string everyByteBelow0x80() {
+    std::string text;
+    for (int byte = 0; byte < 0x80; ++byte) text.push_back(static_cast<char>(byte));
+    return text;
+}
+
+TEST(JsonText, WritesWhatNlohmannWritesCompactAndIndented) {
+    const std::string ascii = everyByteBelow0x80();
+    const nlohmann::json cases[] = {
+        nullptr, true, 0, -12, 1700000000000, 18446744073709551615ULL, 0.1, -2.5e-300, 1e21,
+        "", ascii, ascii + ascii + "tail", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf",
+        std::string(1000, 'x') + "\"" + std::string(7, 'y') + "\x1e\x7f",
+        nlohmann::json::array(), nlohmann::json::object(),
+        nlohmann::json::array({1, "two", nullptr, nlohmann::json::array(), nlohmann::json::object()}),
+        {{"zeta", 1}, {"alpha", {{"nested", nlohmann::json::array({ascii, 2.25})}}}, {"", ""}},
+        {{"k\"e\\y\n", nlohmann::json::array({nlohmann::json::array({nlohmann::json::object()})})}},
+    };
+    for (const auto& value : cases) {
+        for (int indent : {-1, 0, 2, 4}) {
+            EXPECT_EQ(written(value, indent), reference(value, indent)) << value.dump();
+            nlohmann::ordered_json ordered = value;
+            EXPECT_EQ(written(ordered, indent), reference(ordered, indent)) << value.dump();
+        }
+    }
+    nlohmann::ordered_json inserted;
+    inserted["z"] = 1;
+    inserted["a"] = "two";
+    EXPECT_EQ(written(inserted, -1), R"({"z":1,"a":"two"})") << "insertion order kept";
+}
+
+TEST(JsonText, RefusesExactlyTheUtf8ThatNlohmannRefuses) {
+    // Every lead byte above ASCII with second, third and fourth bytes around the boundaries
+    // of the continuation ranges, cut short at every length.
+    const unsigned char around[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xF5};
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (unsigned char second : around) {
+            for (unsigned char third : {0x41, 0x80, 0xBF, 0xC0}) {
+                for (unsigned char fourth : {0x80, 0xBF, 0xC0}) {
+                    std::string bytes{static_cast<char>(lead), static_cast<char>(second),
+                                      static_cast<char>(third), static_cast<char>(fourth)};
+                    for (std::size_t length = 1; length <= bytes.size(); ++length) {
+                        nlohmann::json value = "ab" + bytes.substr(0, length);
+                        ASSERT_EQ(written(value, -1), reference(value, -1))
+                            << std::hex << lead << " " << int(second) << " " << int(third) << " "
+                            << int(fourth) << " length " << length;
+                    }
+                }
+            }
+        }
+    }
+    nlohmann::json badKey = {{"\xff", 1}};
+    EXPECT_FALSE(written(badKey, -1));
+    EXPECT_FALSE(written(nlohmann::json::array({"fine", nlohmann::json::array({"\xed\xa0\x80"})}), 2));
+}
+
+}  // namespace
