@@ -93,13 +93,15 @@ public:
             callbacks_.complete(std::move(completion), encoded.error());
             return;
         }
-        asio::post(io_, [this, text = std::move(*encoded), completion = std::move(completion)] {
+        asio::post(io_, [this, text = std::move(*encoded),
+                         completion = std::move(completion)]() mutable {
             if (!handshakeDone_ || !transport_ || currentRun_->stopped) {
-                callbacks_.complete(completion, HubError(HubError::Kind::notConnected,
-                                                         "The connection is not connected."));
+                callbacks_.complete(std::move(completion),
+                                    HubError(HubError::Kind::notConnected,
+                                             "The connection is not connected."));
                 return;
             }
-            sendText(text, completion);
+            sendText(std::move(text), std::move(completion));
         });
     }
 
@@ -298,13 +300,16 @@ private:
 
     // --- sending and timers -----------------------------------------------------------------
 
-    void sendText(const std::string& text, SendCompletion completion) {
+    void sendText(std::string text, SendCompletion completion) {
         lastSend_ = clock_->now();
-        transport_->send(text, [this, completion = std::move(completion)](
-                                   std::optional<HubError> error) {
-            if (error) HUB_DEBUG("Send failed: {}", error->description());
-            callbacks_.complete(completion, std::move(error));
-        });
+        Transport::Completion done;
+        if (completion || logs(LogLevel::debug)) {
+            done = [this, completion = std::move(completion)](std::optional<HubError> error) {
+                if (error) HUB_DEBUG("Send failed: {}", error->description());
+                callbacks_.complete(completion, std::move(error));
+            };
+        }
+        transport_->send(std::move(text), std::move(done));
     }
 
     template <typename Fn>

@@ -1,5 +1,7 @@
 #include "signalr/JsonHubProtocol.h"
 
+#include "platform/JsonText.h"
+
 namespace signalr {
 
 namespace {
@@ -50,19 +52,22 @@ std::expected<std::string, HubError> JsonHubProtocol::writeInvocation(
         return std::unexpected(
             HubError(HubError::Kind::encodingFailed, "Invocation arguments must be an array."));
     }
-    nlohmann::ordered_json message;
-    message["type"] = static_cast<int>(HubMessageType::invocation);
-    message["target"] = target;
-    message["arguments"] = arguments;
-    try {
-        std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
-        text.push_back(recordSeparator);
-        return text;
-    } catch (const nlohmann::json::exception& error) {
+    // Written once, in the form of a compact dump of {"type","target","arguments"}.
+    std::string text;
+    text.reserve(48 + target.size() + platform::jsonSizeHint(arguments));
+    text += R"({"type":)";
+    text += std::to_string(static_cast<int>(HubMessageType::invocation));
+    text += R"(,"target":)";
+    bool written = platform::appendJsonString(text, target);
+    text += R"(,"arguments":)";
+    written = written && platform::appendJson(text, arguments);
+    if (!written) {
         return std::unexpected(HubError(HubError::Kind::encodingFailed,
-                                        std::string("Invocation cannot be encoded: ") +
-                                            error.what()));
+                                        "Invocation cannot be encoded: a text is not valid UTF-8."));
     }
+    text.push_back('}');
+    text.push_back(recordSeparator);
+    return text;
 }
 
 std::string JsonHubProtocol::writePing() {

@@ -207,7 +207,7 @@ void LongPollingTransport::finishStopIfDone() {
 
 void LongPollingTransport::send(std::string text, Completion done) {
     if (!open_ || stopping_) {
-        done(HubError(HubError::Kind::notConnected, "Long polling is not open."));
+        if (done) done(HubError(HubError::Kind::notConnected, "Long polling is not open."));
         return;
     }
     workers_->enqueue({"POST", std::move(text), std::move(done)});

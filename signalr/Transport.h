@@ -39,7 +39,7 @@ public:
     virtual TransportKind kind() const = 0;
     // Opens the transport at `url` (which carries the connection id). `done` runs once.
     virtual void start(const HubUrl& url, Completion done) = 0;
-    // Sends in call order; `done` runs once per call.
+    // Sends in call order; `done`, when given, runs once per call.
     virtual void send(std::string text, Completion done) = 0;
     // Closes an open transport; the close handler then runs. Stopping during `start` makes
     // `start` fail with a canceled error.

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
@@ -31,6 +32,11 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     using PlainStream = websocket::stream<beast::tcp_stream>;
     using SecureStream = websocket::stream<beast::ssl_stream<beast::tcp_stream>>;
 
+    // The most that queued records are joined into; Beast writes a message of this size in
+    // a couple of socket writes with the write buffer below.
+    static constexpr std::size_t batchBytes = 256 * 1024;
+    static constexpr std::size_t writeBufferBytes = 128 * 1024;
+
     struct Outgoing {
         std::string text;
         Completion done;
@@ -47,6 +53,9 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     std::unique_ptr<SecureStream> secure;
     beast::flat_buffer readBuffer;
     std::deque<Outgoing> outgoing;
+    std::string message;                // the message being written
+    std::vector<Completion> inFlight;  // the sends it carries
+    bool writing = false;
     Completion startDone;
     bool open = false;
     bool stopping = false;
@@ -131,6 +140,7 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
                     }
                 }));
             stream.text(true);
+            stream.write_buffer_bytes(writeBufferBytes);
             std::string host = url.host() + ":" + url.port();
             stream.async_handshake(host, url.target(),
                                    [self = shared_from_this()](beast::error_code error) {
@@ -190,17 +200,36 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
 
     void send(std::string text, Completion done) {
         if (!open || stopping) {
-            done(HubError(HubError::Kind::notConnected, "The WebSocket is not open."));
+            if (done) done(HubError(HubError::Kind::notConnected, "The WebSocket is not open."));
             return;
         }
         outgoing.push_back({std::move(text), std::move(done)});
-        if (outgoing.size() == 1) writeNext();
+        if (!writing) writeNext();
     }
 
+    // Every record ends in its separator, so the records queued behind a write in flight go out
+    // together as one message, up to a bound; a single larger record goes alone, unchanged.
     void writeNext() {
         if (outgoing.empty() || closing) return;
+        std::size_t count = 1;
+        std::size_t total = outgoing.front().text.size();
+        while (count < outgoing.size() && total + outgoing[count].text.size() <= batchBytes) {
+            total += outgoing[count++].text.size();
+        }
+        if (count == 1) {
+            message = std::move(outgoing.front().text);
+        } else {
+            message.clear();
+            message.reserve(total);
+            for (std::size_t i = 0; i < count; ++i) message += outgoing[i].text;
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            inFlight.push_back(std::move(outgoing.front().done));
+            outgoing.pop_front();
+        }
+        writing = true;
         withStream([&](auto& stream) {
-            stream.async_write(asio::buffer(outgoing.front().text),
+            stream.async_write(asio::buffer(message),
                                [self = shared_from_this()](beast::error_code error, std::size_t) {
                                    self->onWritten(error);
                                });
@@ -208,10 +237,11 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     }
 
     void onWritten(const beast::error_code& error) {
-        if (outgoing.empty()) return;
-        Outgoing sent = std::move(outgoing.front());
-        outgoing.pop_front();
-        sent.done(error ? std::optional(transportError("send", error)) : std::nullopt);
+        writing = false;
+        auto sent = std::exchange(inFlight, {});
+        for (auto& done : sent) {
+            if (done) done(error ? std::optional(transportError("send", error)) : std::nullopt);
+        }
         if (closing) {
             beginClose();
         } else {
@@ -220,9 +250,11 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     }
 
     void failPendingSends() {
+        auto sending = std::exchange(inFlight, {});
         auto pending = std::exchange(outgoing, {});
-        for (auto& item : pending) {
-            item.done(HubError(HubError::Kind::connectionLost, "The WebSocket closed."));
+        for (auto& item : pending) sending.push_back(std::move(item.done));
+        for (auto& done : sending) {
+            if (done) done(HubError(HubError::Kind::connectionLost, "The WebSocket closed."));
         }
     }
 
@@ -240,7 +272,7 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
         }
         closing = true;
         // A write in flight must finish before the close frame may go out.
-        if (outgoing.empty()) beginClose();
+        if (!writing) beginClose();
     }
 
     void beginClose() {
@@ -276,7 +308,7 @@ void WebSocketTransport::start(const HubUrl& url, Completion done) {
 
 void WebSocketTransport::send(std::string text, Completion done) {
     if (!session_) {
-        done(HubError(HubError::Kind::notConnected, "The WebSocket is not open."));
+        if (done) done(HubError(HubError::Kind::notConnected, "The WebSocket is not open."));
         return;
     }
     session_->send(std::move(text), std::move(done));

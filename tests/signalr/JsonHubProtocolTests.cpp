@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using signalr::HubError;
@@ -40,6 +42,25 @@ TEST(JsonHubProtocol, InvocationCarriesNoInvocationId) {
     auto text = JsonHubProtocol::writeInvocation("activity", nlohmann::json::array({1700000000000}));
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, "{\"type\":1,\"target\":\"activity\",\"arguments\":[1700000000000]}\x1e");
+}
+
+TEST(JsonHubProtocol, InvocationTextIsTheCompactDumpOfTheMessage) {
+    const std::pair<std::string, nlohmann::json> cases[] = {
+        {"event", nlohmann::json::array({{{"type", "Rrweb"}, {"payload", std::string(70000, 'Q')},
+                                          {"timestamp", 1.5e9}}})},
+        {"t\u00e9\"\n", nlohmann::json::array({everyLatin1Character(), nullptr, false, -3,
+                                                  nlohmann::json::array(), nlohmann::json::object()})},
+        {"", nlohmann::json::array()},
+    };
+    for (const auto& [target, arguments] : cases) {
+        nlohmann::ordered_json message;
+        message["type"] = 1;
+        message["target"] = target;
+        message["arguments"] = arguments;
+        auto text = JsonHubProtocol::writeInvocation(target, arguments);
+        ASSERT_TRUE(text.has_value()) << text.error().description();
+        EXPECT_EQ(*text, message.dump() + "\x1e");
+    }
 }
 
 TEST(JsonHubProtocol, EveryCharacterIsEscapedOrKeptAndNeverARawSeparator) {
