@@ -154,6 +154,40 @@ TEST_F(HubConnectionTest, SendsFireAndForgetInvocations) {
     EXPECT_FALSE(recorder->everOffQueue());
 }
 
+TEST_F(HubConnectionTest, BurstsArriveWholeAndInOrderWithOneCompletionEach) {
+    // Records queued behind a write travel together; the largest exceed what one message
+    // joins, so single, joined and oversized messages all occur.
+    auto connection = connectOpen(hub.url());
+    constexpr int count = 600;
+    std::vector<std::string> expected;
+    std::mutex mutex;
+    std::vector<int> completions(count, 0);
+    int failures = 0;
+    for (int i = 0; i < count; ++i) {
+        std::size_t size = i % 50 == 0 ? 300'000 : i % 7 == 0 ? 40'000 : 10 + i % 13;
+        auto arguments = nlohmann::json::array({i, std::string(size, static_cast<char>('a' + i % 26))});
+        expected.push_back(R"({"type":1,"target":"burst","arguments":)" + arguments.dump() + "}");
+        connection->send("burst", arguments, [&, i](std::optional<HubError> error) {
+            std::lock_guard lock(mutex);
+            ++completions[i];
+            if (error) ++failures;
+            if (i == count - 1) recorder->add("last sent");
+        });
+    }
+    ASSERT_TRUE(hub.waitForReceivedCount(count));
+    auto records = hub.receivedRecords();
+    ASSERT_EQ(records.size(), expected.size());
+    for (int i = 0; i < count; ++i) {
+        ASSERT_EQ(records[i], expected[i]) << "record " << i;
+    }
+    ASSERT_TRUE(recorder->waitFor("last sent"));
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::ranges::count(completions, 1), count);
+}
+
 TEST_F(HubConnectionTest, SendFailuresReachTheCompletion) {
     auto made = HubConnection::make(options(hub.url()));
     ASSERT_TRUE(made.has_value());
