@@ -1,11 +1,16 @@
 // Fire-and-forget invocation throughput over loopback WebSockets, our client against the
-// official SignalR JavaScript client (Node) on the same in-process test hub. Both are timed
-// the same way, at the hub: from the first send (for the JavaScript client, from the hub's
-// "go" invocation) until the hub has received every message. Each run reports both rates
-// and their ratio (ours / official; above 1 means ours is faster).
+// official SignalR JavaScript client (Node) on in-process test hubs. Both clients connect once
+// and stay connected (one Node process per benchmark), are warmed up with untimed rounds, and
+// are then timed the same way, at the hub, in alternating rounds: from the first send (for the
+// JavaScript client, from the hub's "go" invocation) until the hub has received every message.
+// Each round gives one ratio (official time / our time; above 1 means ours is faster); the
+// benchmark reports their minimum and median, and the median rates.
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -22,6 +27,7 @@ using testsupport::NodeProcess;
 using testsupport::TestHub;
 
 constexpr auto generous = 300s;
+constexpr int warmUpRounds = 3;
 
 class OpenWaiter : public signalr::HubConnectionDelegate {
 public:
@@ -38,43 +44,74 @@ private:
     std::future<bool> future_ = opened_.get_future();
 };
 
-std::optional<Seconds> timeOurClient(TestHub& hub, int count, const std::string& payload) {
-    auto queue = platform::DispatchQueue::makeSerial("benchmark.callbacks");
-    auto waiter = std::make_shared<OpenWaiter>();
-    signalr::HubConnectionOptions options;
-    options.url = hub.url();
-    options.accessTokenProvider = [] { return std::string("benchmark-token"); };
-    options.callbackQueue = queue;
-    options.delegate = waiter;
-    options.minimumLogLevel = signalr::LogLevel::error;
-    auto connection = signalr::HubConnection::make(options);
-    if (!connection) return std::nullopt;
-    (*connection)->start();
-    if (!waiter->wait()) return std::nullopt;
-    hub.resetReceived();
-    auto arguments = nlohmann::json::array({payload});
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) (*connection)->send("bench", arguments);
-    if (!hub.waitForReceivedCount(count, generous)) return std::nullopt;
-    Seconds elapsed = std::chrono::steady_clock::now() - start;
-    (*connection)->stop();
-    return elapsed;
-}
+class OurClient {
+public:
+    bool connect() {
+        signalr::HubConnectionOptions options;
+        options.url = hub_.url();
+        options.accessTokenProvider = [] { return std::string("benchmark-token"); };
+        options.callbackQueue = queue_;
+        options.delegate = waiter_;
+        options.minimumLogLevel = signalr::LogLevel::error;
+        auto connection = signalr::HubConnection::make(options);
+        if (!connection) return false;
+        connection_ = std::move(*connection);
+        connection_->start();
+        return waiter_->wait();
+    }
 
-std::optional<Seconds> timeOfficialClient(TestHub& hub, int count, std::size_t size) {
-    NodeProcess client(QUORVANE_INTEROP_DIR, "interop.mjs", {hub.url(), "bench"});
-    auto before = hub.connectionCount();
-    if (!client.started() || !hub.waitForHandshake(generous)) return std::nullopt;
-    // The handshake that counts is the new client's, not the earlier one's.
-    if (hub.connectionCount() == before) return std::nullopt;
-    hub.resetReceived();
-    auto start = std::chrono::steady_clock::now();
-    hub.sendInvocation("go", nlohmann::json::array({count, size}));
-    if (!hub.waitForReceivedCount(count, generous)) return std::nullopt;
-    Seconds elapsed = std::chrono::steady_clock::now() - start;
-    hub.sendInvocation("finish", nlohmann::json::array());
-    client.wait(generous);
-    return elapsed;
+    std::optional<Seconds> round(int count, const std::string& payload) {
+        hub_.resetReceived();
+        auto arguments = nlohmann::json::array({payload});
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < count; ++i) connection_->send("bench", arguments);
+        if (!hub_.waitForReceivedCount(count, generous)) return std::nullopt;
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    ~OurClient() {
+        if (connection_) connection_->stop();
+    }
+
+private:
+    TestHub hub_;
+    std::shared_ptr<platform::DispatchQueue> queue_ =
+        platform::DispatchQueue::makeSerial("benchmark.callbacks");
+    std::shared_ptr<OpenWaiter> waiter_ = std::make_shared<OpenWaiter>();
+    std::shared_ptr<signalr::HubConnection> connection_;
+};
+
+class OfficialClient {
+public:
+    bool connect() {
+        client_ = std::make_unique<NodeProcess>(QUORVANE_INTEROP_DIR, "interop.mjs",
+                                                std::vector<std::string>{hub_.url(), "bench"});
+        return client_->started() && hub_.waitForHandshake(generous);
+    }
+
+    std::optional<Seconds> round(int count, std::size_t size) {
+        hub_.resetReceived();
+        auto start = std::chrono::steady_clock::now();
+        hub_.sendInvocation("go", nlohmann::json::array({count, size}));
+        if (!hub_.waitForReceivedCount(count, generous)) return std::nullopt;
+        return std::chrono::steady_clock::now() - start;
+    }
+
+    ~OfficialClient() {
+        if (!client_) return;
+        hub_.sendInvocation("finish", nlohmann::json::array());
+        client_->wait(10s);
+    }
+
+private:
+    TestHub hub_;
+    std::unique_ptr<NodeProcess> client_;
+};
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 void compareClients(benchmark::State& state, int count, std::size_t size) {
@@ -83,28 +120,36 @@ void compareClients(benchmark::State& state, int count, std::size_t size) {
         return;
     }
     const std::string payload(size, 'x');
-    Seconds ours{0};
-    Seconds official{0};
-    for (auto _ : state) {
-        TestHub oursHub;
-        auto ourTime = timeOurClient(oursHub, count, payload);
-        TestHub officialHub;
-        auto officialTime = timeOfficialClient(officialHub, count, size);
-        if (!ourTime || !officialTime) {
-            state.SkipWithError("a client did not connect or deliver every message");
+    OurClient ours;
+    OfficialClient official;
+    if (!ours.connect() || !official.connect()) {
+        state.SkipWithError("a client did not connect");
+        return;
+    }
+    for (int i = 0; i < warmUpRounds; ++i) {
+        if (!ours.round(count, payload) || !official.round(count, size)) {
+            state.SkipWithError("a client did not deliver every message while warming up");
             return;
         }
-        ours += *ourTime;
-        official += *officialTime;
+    }
+    std::vector<double> ratios, ourRates, officialRates;
+    for (auto _ : state) {
+        auto ourTime = ours.round(count, payload);
+        auto officialTime = official.round(count, size);
+        if (!ourTime || !officialTime) {
+            state.SkipWithError("a client did not deliver every message");
+            return;
+        }
+        ratios.push_back(officialTime->count() / ourTime->count());
+        ourRates.push_back(count / ourTime->count());
+        officialRates.push_back(count / officialTime->count());
         state.SetIterationTime(ourTime->count());
     }
-    double messages = static_cast<double>(count) * static_cast<double>(state.iterations());
-    double bytes = messages * static_cast<double>(size);
-    state.counters["ours_msgs_per_s"] = messages / ours.count();
-    state.counters["official_msgs_per_s"] = messages / official.count();
-    state.counters["ours_bytes_per_s"] = bytes / ours.count();
-    state.counters["official_bytes_per_s"] = bytes / official.count();
-    state.counters["ratio_ours_to_official"] = official.count() / ours.count();
+    state.counters["ratio_min"] = *std::ranges::min_element(ratios);
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["ours_msgs_per_s"] = median(ourRates);
+    state.counters["official_msgs_per_s"] = median(officialRates);
+    state.counters["payload_bytes"] = static_cast<double>(size);
 }
 
 void BM_SmallInvocations(benchmark::State& state) {
@@ -117,9 +162,9 @@ void BM_LargeStringInvocations(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_SmallInvocations)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SmallInvocations)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargeStringInvocations)
-    ->Iterations(3)
+    ->Iterations(9)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

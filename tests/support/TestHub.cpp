@@ -409,10 +409,12 @@ void TestHub::clientText(const std::shared_ptr<Connection>& connection, const st
     {
         std::lock_guard lock(mutex_);
         connection->incoming += text;
+        // Clients may batch many records into one message: take them all, then drop them at once.
+        std::size_t start = 0;
         std::size_t end;
-        while ((end = connection->incoming.find(separator)) != std::string::npos) {
-            std::string record = connection->incoming.substr(0, end);
-            connection->incoming.erase(0, end + 1);
+        while ((end = connection->incoming.find(separator, start)) != std::string::npos) {
+            std::string record = connection->incoming.substr(start, end - start);
+            start = end + 1;
             if (!connection->handshakeDone) {
                 connection->handshakeDone = true;
                 connection->handshake = record + separator;
@@ -423,6 +425,7 @@ void TestHub::clientText(const std::shared_ptr<Connection>& connection, const st
                 connection->records.push_back(std::move(record));
             }
         }
+        connection->incoming.erase(0, start);
         changed();
     }
     if (!replies.empty()) deliverToClient(connection, std::move(replies));
