@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -33,6 +35,9 @@ public:
     }
     std::size_t count(std::string_view text) const { return linesContaining(text).size(); }
     bool contains(std::string_view text) const { return count(text) > 0; }
+    // Waits until a line holds `text` (a line written on another thread, say); false if that
+    // takes minutes.
+    bool waitFor(std::string_view text) const { return sink_->waitFor(text); }
     // The message part of each line (after the level mark), in order.
     std::vector<std::string> messages() const {
         std::vector<std::string> result;
@@ -54,17 +59,26 @@ private:
             std::lock_guard lock(mutex_);
             return lines_;
         }
+        bool waitFor(std::string_view text) {
+            std::unique_lock lock(mutex_);
+            return written_.wait_for(lock, std::chrono::minutes(2), [&] {
+                return std::any_of(lines_.begin(), lines_.end(),
+                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
+            });
+        }
 
     protected:
         void sink_it_(const spdlog::details::log_msg& msg) override {
             spdlog::memory_buf_t formatted;
             formatter_->format(msg, formatted);
             lines_.emplace_back(formatted.data(), formatted.size());
+            written_.notify_all();
         }
         void flush_() override {}
 
     private:
         std::vector<std::string> lines_;
+        std::condition_variable written_;
     };
 
     std::shared_ptr<Sink> sink_ = std::make_shared<Sink>();
