@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libboost1.81-dev libssl-dev nlohmann-json3-dev zlib1g-dev
   libturbojpeg0-dev libcairo2-dev libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  chromium
 )
 
 missing=()
@@ -33,10 +34,13 @@ else
   echo "setup: every package is present"
 fi
 
-# The official SignalR JavaScript client for the interop check of our test hub, pinned by the
-# lock file.
-# Without it that one test skips, so a failed install only warns.
-interop_dir="$(cd "$(dirname "$0")/.." && pwd)/tests/interop"
-if [ -f "$interop_dir/package-lock.json" ]; then
-  (cd "$interop_dir" && npm ci --no-audit --no-fund) || echo "setup: npm ci in tests/interop failed"
-fi
+# The official SignalR JavaScript client for the interop check of our test hub (tests/interop),
+# and rrweb's player with puppeteer-core, which drives the chromium above, for the replay check
+# (tests/replay); each pinned by its lock file.
+# Without them those tests skip, so a failed install only warns.
+tests_dir="$(cd "$(dirname "$0")/.." && pwd)/tests"
+for npm_dir in interop replay; do
+  if [ -f "$tests_dir/$npm_dir/package-lock.json" ]; then
+    (cd "$tests_dir/$npm_dir" && npm ci --no-audit --no-fund) || echo "setup: npm ci in tests/$npm_dir failed"
+  fi
+done

@@ -30,11 +30,9 @@ std::optional<int> run(const std::vector<std::string>& command, const char* dire
 
 }  // namespace
 
-bool NodeProcess::available(const std::string& packageDir) {
+bool NodeProcess::available(const std::string& packageDir, const std::string& package) {
     namespace fs = std::filesystem;
-    if (!fs::exists(fs::path(packageDir) / "node_modules" / "@microsoft" / "signalr")) {
-        return false;
-    }
+    if (!fs::exists(fs::path(packageDir) / "node_modules" / package)) return false;
     return run({"node", "--version"}, nullptr) == 0;
 }
 

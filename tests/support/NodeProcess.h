@@ -12,11 +12,12 @@
 
 namespace testsupport {
 
-// A Node program run as a child process, for checks against the official JavaScript client.
+// A Node program run as a child process, for checks against official JavaScript peers.
 class NodeProcess {
 public:
-    // True when `node` runs and `packageDir`/node_modules holds the official client.
-    static bool available(const std::string& packageDir);
+    // True when `node` runs and `packageDir`/node_modules holds `package` (by default the
+    // official SignalR client).
+    static bool available(const std::string& packageDir, const std::string& package = "@microsoft/signalr");
 
     // Runs `node <script> <arguments...>` with `packageDir` as working directory.
     NodeProcess(const std::string& packageDir, const std::string& script,
