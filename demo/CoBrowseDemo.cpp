@@ -9,6 +9,7 @@
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "demo/AgentView.h"
 #include "demo/Narration.h"
+#include "demo/ReplayPage.h"
 #include "platform/Bundle.h"
 #include "platform/RunLoop.h"
 #include "tests/QuorvaneSDK/HubTestSupport.h"
@@ -147,7 +148,23 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     file.close();
     if (!file) return fail("could not write " + options_.lastFramePath->string());
     narrate("agent: last frame written to " + options_.lastFramePath->string());
+    writeReplayPage(options_.lastFramePath->parent_path() / "session-replay.html");
     return true;
+}
+
+// What the agent received, replayed by rrweb's player in a page that opens from disk. The demo
+// goes on without it when the player is not installed.
+void CoBrowseDemo::writeReplayPage(const std::filesystem::path& page) {
+    json customerEvents = json::array();
+    for (const auto& message : QuorvaneSDKTests::invocations(hub_, "event")) {
+        customerEvents.push_back(message["arguments"].at(0));
+    }
+    auto written = ReplayPage::write(page, customerEvents, QUORVANE_REPLAY_PLAYER_DIR);
+    if (written) {
+        narrate("agent: the session's replay, as the agent's player shows it, written to " + page.string());
+    } else {
+        narrate("agent: no replay page (" + written.error() + "; scripts/setup.sh installs the player)");
+    }
 }
 
 // The card-number field must reach the agent painted over in black.

@@ -24,7 +24,8 @@ namespace QuorvaneDemo {
 struct AgentEvent;
 
 struct DemoOptions {
-    std::optional<std::filesystem::path> lastFramePath;  // where to write the last JPEG received
+    // where to write the last JPEG received; session-replay.html goes beside it
+    std::optional<std::filesystem::path> lastFramePath;
     std::chrono::milliseconds stepLimit = std::chrono::seconds(10);
 };
 
@@ -48,6 +49,7 @@ private:
     bool showWhatTheAgentReceived();
     bool endSession();
     bool checkRedaction(const AgentEvent& frame);
+    void writeReplayPage(const std::filesystem::path& page);
     bool stopCore(bool sessionCompleted);
 
     // Runs the main loop until `done` holds; false after the step limit, or at once when

@@ -2,7 +2,8 @@
 // as a host app would run it, against local stand-ins of the backend and the customer hub, while
 // the program plays the agent's side.
 //
-//   quorvane_demo [--out PATH]    PATH: where to write the last JPEG frame the agent received
+//   quorvane_demo [--out PATH]    PATH: where to write the last JPEG frame the agent received;
+//                                 session-replay.html, beside it, replays what the agent received
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,8 @@
 # Builds the demo host program in build/ (configured as scripts/test.sh does) and runs it: a
 # narrated co-browse session against local stand-ins of the backend and the customer hub.
 #   scripts/demo.sh               run it
-#   scripts/demo.sh --out PATH    also write the last frame the agent received, as JPEG, to PATH
+#   scripts/demo.sh --out PATH    also write the last frame the agent received, as JPEG, to PATH,
+#                                 and session-replay.html beside it, which replays the session
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
