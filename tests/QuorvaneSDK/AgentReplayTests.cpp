@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -79,7 +80,8 @@ std::optional<Pixels> readPng(const std::filesystem::path& path) {
         for (int y = 0; y < pixels.height; ++y) {
             for (int x = 0; x < pixels.width; ++x) {
                 // Native-endian ARGB words; the screenshot is opaque, so nothing is premultiplied.
-                auto word = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+                std::uint32_t word = 0;
+                std::memcpy(&word, data + y * stride + x * 4, sizeof word);
                 pixels.rgb.insert(pixels.rgb.end(), {static_cast<std::uint8_t>(word >> 16),
                                                      static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
             }

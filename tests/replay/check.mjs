@@ -35,8 +35,9 @@ async function replayStepByStep() {
   };
   const events = window.checkEvents;
   const replayer = new rrweb.Replayer([], { root: document.getElementById("player"), liveMode: true, logger });
-  // Timed from the first event, so that every event is played as it comes rather than skipped
-  // over as the past.
+  // Timed from the first event, so that each event plays as it comes: an event from before the
+  // start would be fast-forwarded into the replayer's virtual DOM, which a live replayer does not
+  // put on the page.
   replayer.startLive(events[0].timestamp);
   // An error the replayer throws from its animation frames never casts the event it was on.
   const failed = new Promise((resolve) => {
