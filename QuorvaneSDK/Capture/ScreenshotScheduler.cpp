@@ -4,6 +4,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/Log.h"
 #include "platform/Task.h"
@@ -80,7 +81,8 @@ void ScreenshotScheduler::takeScreenshot() {
     auto [callback, start] = sync([&] {
         QLOG_DEBUG("Manual screenshot requested");
         ++capturesInFlight_;
-        return std::pair{onScreenshot_, currentDate()};
+        // Outside a session (never started, or stopped) nothing is captured.
+        return std::pair{isIdle() ? Capture{} : onScreenshot_, currentDate()};
     });
     if (callback) callback(true);
     sync([&, start = start] {
@@ -127,6 +129,10 @@ void ScreenshotScheduler::startOnQueue(bool withNotificationCenter) {
         QLOG_WARNING("Attempting to start screenshot scheduler while already running");
         return;
     }
+    // Only a pause is resumed: a resume that comes after a stop must not capture outside a
+    // session.
+    if (!withNotificationCenter && !paused_) return;
+    bool wasPaused = std::exchange(paused_, false);
     auto consumer = ++consumer_;
     std::weak_ptr<ScreenshotScheduler> weakSelf = weak_from_this();
     interceptorTask_ = environment_.touches->subscribe([weakSelf, consumer](const TouchEvent& event) {
@@ -137,20 +143,27 @@ void ScreenshotScheduler::startOnQueue(bool withNotificationCenter) {
     restartIdleTimers();
     if (withNotificationCenter) {
         QLOG_VERBOSE("Starting screenshot scheduler");
-        attachToNotificationCenter();
+        // A start after a pause finds the observers still attached.
+        if (!wasPaused) attachToNotificationCenter();
     } else {
         QLOG_VERBOSE("Resuming screenshot scheduler");
     }
 }
 
 void ScreenshotScheduler::stopOnQueue(bool withNotificationCenter) {
+    bool wasRunning = interceptorTask_.isActive();
     interceptorTask_.cancel();
     pendingTouches_.clear();
     cancelTimer();
     if (withNotificationCenter) {
         QLOG_VERBOSE("Stopping screenshot scheduler");
+        paused_ = false;
+        // The session's capture goes with it; the next start brings its own.
+        onScreenshot_ = nullptr;
         detachFromNotificationCenter();
     } else {
+        // Only a running scheduler pauses; a stopped one stays stopped.
+        if (wasRunning) paused_ = true;
         QLOG_VERBOSE("Pausing screenshot scheduler");
     }
 }
@@ -253,7 +266,7 @@ void ScreenshotScheduler::capture(bool isFullScreenshot, platform::Date start, s
         done();
     };
     ++capturesInFlight_;
-    if (!onScreenshot_) {
+    if (!onScreenshot_ || isIdle()) {
         finish();
         return;
     }

@@ -54,12 +54,13 @@ public:
     static std::shared_ptr<ScreenshotScheduler> make(Config config, Environment environment);
     ~ScreenshotScheduler() override;
 
+    // Stopping (not pausing) drops the callback again.
     void setOnScreenshot(Capture capture) override;
     // Starts (true) or, after a pause, resumes (false) scheduling.
     void start(bool withNotificationCenter) override;
     // Stops (true) or pauses (false) scheduling; a pause keeps the application-state observers.
     void stop(bool withNotificationCenter) override;
-    // A full frame now, never refused by the spacing guard.
+    // A full frame now, never refused by the spacing guard; nothing while stopped.
     void takeScreenshot() override;
     // Without a date: capture now unless the last capture ended too recently. With a date:
     // capture then instead, in place of the idle timer until it has fired; returns at once.
@@ -89,6 +90,8 @@ private:
     void consumeNextTouch();
     void armTimer(std::chrono::nanoseconds interval, bool repeats);
     void cancelTimer();
+    // Neither running nor paused: outside a session.
+    bool isIdle() const { return !interceptorTask_.isActive() && !paused_; }
 
     template <typename Work>
     auto sync(Work work) -> decltype(work());
@@ -110,6 +113,8 @@ private:
     std::uint64_t armedTimer_ = 0;
     std::uint64_t lastTimer_ = 0;
 
+    // Paused by the application resigning active; the observers stay attached meanwhile.
+    bool paused_ = false;
     std::vector<platform::NotificationCenter::ObserverToken> appStateObservers_;
     std::optional<platform::Date> latestScreenshotDate_;
     Capture onScreenshot_;

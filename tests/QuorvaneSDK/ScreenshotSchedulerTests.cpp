@@ -37,6 +37,10 @@ class ScreenshotSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::Log::logger().set_level(spdlog::level::trace);
+        installCapture();
+    }
+    // As the core does at each session's start: the stop before dropped the callback.
+    void installCapture() {
         scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
     }
     void TearDown() override {
@@ -118,6 +122,7 @@ TEST_F(ScreenshotSchedulerTest, ATouchTooSoonAfterTheLastCaptureIsIgnored) {
     scheduler->start(true);
     for (auto [afterCapture, expectCaptured] : {Case{50ms, false}, Case{150ms, true}}) {
         scheduler->stop(true);
+        installCapture();
         scheduler->start(true);
         auto lastCapture = elapsed() + 200ms;
         advanceTo(lastCapture);
@@ -143,12 +148,37 @@ TEST_F(ScreenshotSchedulerTest, AManualCaptureIsNeverRefusedIsFullAndRestartsThe
     EXPECT_TRUE(log.contains("Manual screenshot requested"));
 }
 
-TEST_F(ScreenshotSchedulerTest, AManualCaptureOnAStoppedSchedulerArmsNothing) {
+// Outside a session nothing may capture the user's screen: not a manual capture before the
+// first start or after a stop, and not a start that brings no callback of its own.
+TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsTheCallback) {
+    scheduler->takeScreenshot();
+    advance(1000ms);
+    EXPECT_TRUE(captures().empty());
+    EXPECT_TRUE(log.contains("Manual screenshot requested"));
+
+    scheduler->start(true);
+    advance(200ms);
+    scheduler->stop(true);
+    scheduler->takeScreenshot();
+    advance(1000ms);
+    EXPECT_EQ(captures(), (std::vector<Capture>{{1200ms, undated}}));
+
+    scheduler->start(true);
+    scheduler->takeScreenshot();
+    advance(400ms);
+    EXPECT_EQ(captures().size(), 1u);
+}
+
+// While the application is inactive the session goes on: the service's requests still capture.
+TEST_F(ScreenshotSchedulerTest, APausedSchedulerStillTakesManualCaptures) {
+    scheduler->start(true);
+    post(platform::UIApplicationWillResignActiveNotification);
+    ASSERT_TRUE(eventually([&] { return log.contains("Pausing screenshot scheduler"); }));
+
     scheduler->takeScreenshot();
     advance(1000ms);
 
     EXPECT_EQ(captures(), (std::vector<Capture>{{0ms, full}}));
-    EXPECT_TRUE(scheduler->latestScreenshotDate().has_value());
 }
 
 TEST_F(ScreenshotSchedulerTest, ASwipeSuspendsTheIdleTimerUntilItsCaptureOneSecondLater) {
@@ -199,6 +229,7 @@ TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumes
     advance(1000ms);
     EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
 
+    installCapture();
     scheduler->start(true);
     advance(200ms);
     EXPECT_EQ(captures().back(), (Capture{1400ms, undated}));
@@ -247,4 +278,55 @@ TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumes
     settle();
     advance(200ms);
     EXPECT_EQ(captures().back(), (Capture{1400ms, undated}));
+}
+
+// A session that starts while the application is inactive finds the observers of the paused
+// one still attached: one pair, so each resign and return acts once.
+TEST_F(ScreenshotSchedulerTest, AStartAfterAPauseKeepsOnePairOfObservers) {
+    scheduler->start(true);
+    post(platform::UIApplicationWillResignActiveNotification);
+    ASSERT_TRUE(eventually([&] { return log.count("Pausing screenshot scheduler") == 1; }));
+    scheduler->start(true);
+
+    post(platform::UIApplicationWillResignActiveNotification);
+    ASSERT_TRUE(eventually([&] { return !scheduler->isRunning() && log.count("Pausing screenshot scheduler") >= 2; }));
+    post(platform::UIApplicationWillEnterForegroundNotification);
+    ASSERT_TRUE(eventually([&] { return captures().size() >= 1; }));
+    settle();
+
+    EXPECT_EQ(log.count("App going into the background"), 2u);
+    EXPECT_EQ(log.count("Pausing screenshot scheduler"), 2u);
+    EXPECT_EQ(log.count("App coming back to the foreground"), 1u);
+    EXPECT_EQ(log.count("Resuming screenshot scheduler"), 1u);
+    EXPECT_EQ(captures().size(), 1u);
+}
+
+// The return to the foreground resumes in a task of its own, which may run after the session's
+// stop: it then resumes and captures nothing.
+TEST_F(ScreenshotSchedulerTest, AResumeThatArrivesAfterTheStopCapturesNothing) {
+    scheduler->start(true);
+    scheduler->stop(false);
+    scheduler->stop(true);
+
+    scheduler->start(false);
+    scheduler->requestScreenshot(std::nullopt);
+    advance(1000ms);
+
+    EXPECT_FALSE(scheduler->isRunning());
+    EXPECT_TRUE(captures().empty());
+    EXPECT_FALSE(interceptor->isMonitoringEvents());
+}
+
+// A pause of a scheduler that was stopped leaves it stopped: the next return resumes nothing.
+TEST_F(ScreenshotSchedulerTest, APauseAfterTheStopIsNoPause) {
+    scheduler->start(true);
+    scheduler->stop(true);
+    scheduler->stop(false);
+
+    installCapture();
+    scheduler->start(false);
+    advance(1000ms);
+
+    EXPECT_FALSE(scheduler->isRunning());
+    EXPECT_TRUE(captures().empty());
 }
