@@ -40,6 +40,8 @@ void CoBrowsing::connect(const std::string& accessToken, const std::string& silo
 }
 
 void CoBrowsing::connectRealtimeSession(const std::string& accessToken, const std::string& siloId) {
+    // The agent's side of a new connection has no frame yet to apply increments to.
+    previousScreenshotSize_.reset();
     realtimeClient_->connect(accessToken, siloId);
     auto self = shared_from_this();
     realtimeClient_->setSessionDelegate(self);
@@ -104,6 +106,8 @@ void CoBrowsing::realtimeSessionDidDisconnect() { setCoBrowseOngoing(false); }
 void CoBrowsing::setCoBrowseOngoing(bool ongoing) {
     bool wasOngoing = std::exchange(coBrowseOngoing_, ongoing);
     if (!ongoing) {
+        // The next session starts with a full frame.
+        previousScreenshotSize_.reset();
         if (auto delegate = delegate_.lock()) delegate->coBrowseSessionEnded();
         return;
     }
@@ -151,6 +155,7 @@ std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(con
 }
 
 void CoBrowsing::sendScreenshot(const Screenshot& screenshot) {
+    if (!coBrowseOngoing_) return;
     auto encoded = mergeAndEncode(screenshot);
     if (!encoded) return;
     bool metaSent = realtimeClient_->coBrowseSendMetaInformation(encoded->size);
@@ -161,6 +166,7 @@ void CoBrowsing::sendScreenshot(const Screenshot& screenshot) {
 }
 
 void CoBrowsing::updateScreenshot(const Screenshot& screenshot) {
+    if (!coBrowseOngoing_) return;
     if (!previousScreenshotSize_ || previousScreenshotSize_->width != screenshot.size.width ||
         previousScreenshotSize_->height != screenshot.size.height) {
         QLOG_INFO("Sending full screenshot since size changed");

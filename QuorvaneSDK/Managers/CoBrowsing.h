@@ -47,9 +47,11 @@ public:
     // Forgets the credentials (so nothing reconnects) and stops the current connection.
     void disconnect();
 
-    // A full frame: the meta event, then the full snapshot.
+    // A full frame: the meta event, then the full snapshot. Frames go out only while a
+    // co-browse is ongoing; others are dropped.
     void sendScreenshot(const Screenshot& screenshot);
-    // An incremental frame, or a full one when no full frame went out yet or the size changed.
+    // An incremental frame, or a full one when no full frame went out yet on this connection in
+    // this session, or the size changed.
     void updateScreenshot(const Screenshot& screenshot);
 
     // Asks the service to end the running co-browse; on success no co-browse is ongoing.

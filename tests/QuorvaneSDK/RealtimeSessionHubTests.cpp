@@ -37,6 +37,11 @@ protected:
         ASSERT_TRUE(hub.waitForHandshake());
         ASSERT_TRUE(eventually([&] { return session->currentState() == State::connected(); }));
     }
+    // Records a running co-browse, as a pushed ongoing state does; on the work queue.
+    void startSession() {
+        manager->setCurrentCoBrowseSession(CoBrowseSession{"cb-1", platform::Date::now(), "Ada", "u"});
+        manager->setCoBrowseOngoing(true);
+    }
     // Waits until the work queue has handled everything the hub sent so far.
     bool waitForDelegateCalls(std::size_t count) {
         return eventually([&] { return delegate->calls().size() >= count; });
@@ -149,6 +154,7 @@ TEST_F(RealtimeSessionHubTest, StopAfterDisconnectLeavesNoReconnect) {
 TEST_F(RealtimeSessionHubTest, FramesGoOutFullThenIncrementalWithDuplicatesDropped) {
     connect();
     onQueue([&] {
+        startSession();
         hashChecker->setSkipScreenshotEnabled(true);
         manager->updateScreenshot(frameOfSize(390, 844, "A"));   // first frame: full
         manager->updateScreenshot(frameOfSize(390, 844, "B"));   // incremental
@@ -176,7 +182,10 @@ TEST_F(RealtimeSessionHubTest, FramesGoOutFullThenIncrementalWithDuplicatesDropp
 
 TEST_F(RealtimeSessionHubTest, AFrameThatDidNotReachTheAgentLeavesTheNextOneFull) {
     // No connection yet: nothing is sent, and no size is remembered.
-    onQueue([&] { manager->updateScreenshot(frameOfSize(390, 844, "A")); });
+    onQueue([&] {
+        startSession();
+        manager->updateScreenshot(frameOfSize(390, 844, "A"));
+    });
     EXPECT_FALSE(manager->previousScreenshotSize());
 
     connect();
@@ -195,11 +204,44 @@ TEST_F(RealtimeSessionHubTest, AFrameThatDidNotReachTheAgentLeavesTheNextOneFull
     EXPECT_EQ(log.count("Couldn't create image from windows screenshots"), 1u);
 }
 
+// The agent's view of a new session, or of a new connection, has no frame to apply an
+// increment to; and between sessions no frame goes out at all.
+TEST_F(RealtimeSessionHubTest, EachSessionAndEachNewConnectionStartsWithAFullFrameAndNoneGoesOutBetween) {
+    connect();
+    onQueue([&] {
+        manager->updateScreenshot(frameOfSize(390, 844, "before"));
+        startSession();
+        manager->updateScreenshot(frameOfSize(390, 844, "A"));
+        manager->updateScreenshot(frameOfSize(390, 844, "B"));
+        manager->coBrowseEnded();
+        manager->updateScreenshot(frameOfSize(390, 844, "between"));
+        manager->sendScreenshot(frameOfSize(390, 844, "between"));
+        EXPECT_FALSE(manager->previousScreenshotSize());
+        startSession();
+        manager->updateScreenshot(frameOfSize(390, 844, "C"));
+    });
+    ASSERT_TRUE(waitForInvocations(hub, "event", 5));
+    onQueue([] {});
+    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebMeta",
+                                                         "RRWebFullSnapshot"}));
+    auto events = receivedEvents(hub);
+    EXPECT_NE(events[4].replay.dump().find(platform::base64Encode(bytesOf("JPEG 390x844 C"))), std::string::npos);
+
+    // The connection replaced while the session runs (a second start-up, say).
+    onQueue([&] { manager->connect("hub-token", "silo-1"); });
+    ASSERT_TRUE(eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
+    onQueue([&] { manager->updateScreenshot(frameOfSize(390, 844, "D")); });
+    ASSERT_TRUE(waitForInvocations(hub, "event", 2));  // the hub lists the latest connection's
+    onQueue([] {});
+    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot"}));
+}
+
 TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
     std::string plain = R"({"type":3,"data":{"note":"€"},"timestamp":TIMESTAMP_REPLACE,"src":"BASE64_JPG_REPLACE"})";
     platform::Bundle::sdk().overrideResource("rrwebother_template", "json", bytesOf(plain));
     connect();
     onQueue([&] {
+        startSession();
         manager->updateScreenshot(frameOfSize(10, 10));
         manager->updateScreenshot(frameOfSize(10, 10, "other"));
     });
