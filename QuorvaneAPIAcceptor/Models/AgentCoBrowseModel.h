@@ -42,7 +42,7 @@ struct AgentCoBrowseModel {
             runtime::field("customerId", &AgentCoBrowseModel::customerId),
             runtime::field("customerName", &AgentCoBrowseModel::customerName),
             runtime::field("customerEmail", &AgentCoBrowseModel::customerEmail),
-            runtime::field("webRTCURL", &AgentCoBrowseModel::webRTCURL),
+            runtime::secretField("webRTCURL", &AgentCoBrowseModel::webRTCURL),
             runtime::field("dateAccepted", &AgentCoBrowseModel::dateAccepted),
             runtime::field("customerActiveStatus", &AgentCoBrowseModel::customerActiveStatus),
             runtime::field("participants", &AgentCoBrowseModel::participants)

@@ -22,7 +22,7 @@ struct CoBrowseMirrorModel {
             runtime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
             runtime::field("agentName", &CoBrowseMirrorModel::agentName),
             runtime::field("agentId", &CoBrowseMirrorModel::agentId),
-            runtime::field("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
+            runtime::secretField("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
             runtime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)
         };
     }

@@ -42,7 +42,7 @@ struct CoBrowseModel {
         return std::tuple{
             runtime::field("id", &CoBrowseModel::id),
             runtime::field("organisationId", &CoBrowseModel::organisationId),
-            runtime::field("webRTCURL", &CoBrowseModel::webRTCURL),
+            runtime::secretField("webRTCURL", &CoBrowseModel::webRTCURL),
             runtime::field("agentId", &CoBrowseModel::agentId),
             runtime::field("agentName", &CoBrowseModel::agentName),
             runtime::field("agentEmail", &CoBrowseModel::agentEmail),

@@ -31,7 +31,7 @@ struct CoBrowseWindowModel {
             runtime::field("agentName", &CoBrowseWindowModel::agentName),
             runtime::field("customerName", &CoBrowseWindowModel::customerName),
             runtime::field("dateEnded", &CoBrowseWindowModel::dateEnded),
-            runtime::field("webRTCURL", &CoBrowseWindowModel::webRTCURL),
+            runtime::secretField("webRTCURL", &CoBrowseWindowModel::webRTCURL),
             runtime::field("participants", &CoBrowseWindowModel::participants)
         };
     }

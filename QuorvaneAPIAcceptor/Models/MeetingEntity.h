@@ -28,7 +28,7 @@ struct MeetingEntity {
             runtime::field("id", &MeetingEntity::id),
             runtime::field("eTag", &MeetingEntity::eTag),
             runtime::field("organisationId", &MeetingEntity::organisationId),
-            runtime::field("rtcUrl", &MeetingEntity::rtcUrl),
+            runtime::secretField("rtcUrl", &MeetingEntity::rtcUrl),
             runtime::field("dateCreated", &MeetingEntity::dateCreated),
             runtime::field("dateLastUpdated", &MeetingEntity::dateLastUpdated),
             runtime::field("participants", &MeetingEntity::participants),

@@ -199,3 +199,40 @@ TEST(AcceptorEnumerations, CasesAndWireTextsFollowTheTablesInOrder) {
 }
 
 }  // namespace
+
+// A call room's address lets whoever holds it join the call: it travels on the wire like any
+// field, but a record's text (what log lines show) never holds it.
+template <typename T>
+void expectAddressWrittenButNotShown(T value, const std::string& key, const std::string& address) {
+    SCOPED_TRACE(runtime::coding::Coder<T>::name());
+    EXPECT_EQ(encode(value)[key], address);
+    auto text = runtime::describe(value);
+    EXPECT_EQ(text.find(address), std::string::npos) << text;
+    EXPECT_NE(text.find(key + ": <redacted>"), std::string::npos) << text;
+}
+
+TEST(AcceptorRecordDescription, CallAddressesAreWrittenButNeverShown) {
+    const std::string address = "https://call.example.org/room-1";
+    CoBrowseMirrorModel mirror;
+    mirror.webRTCURL = address;
+    expectAddressWrittenButNotShown(mirror, "webRTCURL", address);
+    AgentCoBrowseModel agentSide;
+    agentSide.webRTCURL = address;
+    expectAddressWrittenButNotShown(agentSide, "webRTCURL", address);
+    CoBrowseWindowModel window;
+    window.webRTCURL = address;
+    expectAddressWrittenButNotShown(window, "webRTCURL", address);
+    CoBrowseModel coBrowse;
+    coBrowse.webRTCURL = address;
+    expectAddressWrittenButNotShown(coBrowse, "webRTCURL", address);
+    MeetingEntity meeting;
+    meeting.rtcUrl = address;
+    expectAddressWrittenButNotShown(meeting, "rtcUrl", address);
+
+    // Nested, as the pushed tab state that the SDK logs holds them.
+    CustomerTabModel tab;
+    tab.coBrowseMirror = mirror;
+    tab.meeting = meeting;
+    EXPECT_EQ(runtime::describe(tab).find(address), std::string::npos) << runtime::describe(tab);
+    EXPECT_EQ(encode(tab)["coBrowseMirror"]["webRTCURL"], address);
+}

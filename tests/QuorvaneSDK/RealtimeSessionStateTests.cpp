@@ -81,7 +81,7 @@ TEST(RealtimeSessionStateText, NamesTheCaseAndShowsThePayloadOfTheTwoPayloadCase
     EXPECT_EQ(toString(State::cobrowsingStarted(std::nullopt)), "cobrowsingStarted(nil)");
     EXPECT_EQ(toString(State::cobrowsingOngoing(mirror())),
               "cobrowsingOngoing(CoBrowseMirrorModel(coBrowseId: \"cb-1\", agentName: \"Ada\", agentId: \"agent-1\", "
-              "webRTCURL: \"https://call.example.org/room\", dateAccepted: nil))");
+              "webRTCURL: <redacted>, dateAccepted: nil))");
     EXPECT_EQ(caseName(CustomerTabStateSourceEvent::coBrowseRequestPositionUpdated), "coBrowseRequestPositionUpdated");
 }
 
