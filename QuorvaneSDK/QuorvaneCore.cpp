@@ -149,8 +149,12 @@ void QuorvaneCore::start() {
 
 void QuorvaneCore::configureOverlay() {
     auto& overlay = *components_.overlay;
-    overlay.setupOverlayWindow();
-    overlay.setCoBrowseControlState(CoBrowseControlState::hidden());
+    // A start() while a co-browse runs leaves its window and panel as they are: hiding the panel
+    // would leave the capture running with no sign of it.
+    if (!sessionShown_) {
+        overlay.setupOverlayWindow();
+        overlay.setCoBrowseControlState(CoBrowseControlState::hidden());
+    }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
     Overlay::Callbacks callbacks;
     callbacks.onCoBrowseControlClicked = [weakSelf] {
@@ -382,15 +386,17 @@ void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& se
     config.webRTCURL = session.webRTCURL;
 
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self, config] {
+    auto sessionNumber = ++sessionNumber_;
+    platform::DispatchQueue::main()->async([self, config, sessionNumber] {
         self->setCoBrowseStatus(CoBrowseStatus::connected());
         self->dismissPresentedDialog();
         self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::connected(config));
+        self->sessionShown_ = true;
         std::weak_ptr<QuorvaneCore> weakSelf = self;
-        platform::Task::detached([self, weakSelf] {
+        platform::Task::detached([self, weakSelf, sessionNumber] {
             auto scheduler = self->screenshotScheduler();
-            scheduler->setOnScreenshot([weakSelf](bool isFullScreenshot) {
-                if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot);
+            scheduler->setOnScreenshot([weakSelf, sessionNumber](bool isFullScreenshot) {
+                if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot, sessionNumber);
             });
             scheduler->start(true);
         });
@@ -398,8 +404,11 @@ void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& se
 }
 
 void QuorvaneCore::coBrowseSessionEnded() {
+    // A frame of the ended session still being captured is not sent.
+    ++sessionNumber_;
     auto self = shared_from_this();
     platform::DispatchQueue::main()->async([self] {
+        self->sessionShown_ = false;
         self->setCoBrowseStatus(CoBrowseStatus::idle());
         self->dismissPresentedDialog();
         platform::Task::detached([self] { self->screenshotScheduler()->stop(true); });
@@ -407,7 +416,11 @@ void QuorvaneCore::coBrowseSessionEnded() {
     });
 }
 
-void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot) {
+void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber) {
+    if (sessionNumber_ != sessionNumber) {
+        QLOG_INFO("Not capturing: its co-browse session has ended");
+        return;
+    }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
     auto capture = [weakSelf]() -> std::optional<Screenshot> {
         auto self = weakSelf.lock();
@@ -431,7 +444,13 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot) {
     auto self = weakSelf.lock();
     if (!screenshot || !self) return;
     auto manager = self->coBrowsing();
-    self->workQueue_->async([manager, isFullScreenshot, screenshot = std::move(*screenshot)] {
+    self->workQueue_->async([weakSelf, manager, isFullScreenshot, sessionNumber, screenshot = std::move(*screenshot)] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        if (self->sessionNumber_ != sessionNumber) {
+            QLOG_INFO("Frame not sent: its co-browse session has ended");
+            return;
+        }
         if (isFullScreenshot) {
             manager->sendScreenshot(screenshot);
         } else {

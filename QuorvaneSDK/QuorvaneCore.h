@@ -137,7 +137,9 @@ private:
     void performRequest(bool cancel, RequestCompletion completion);
     void answerInvitation(const CoBrowsingInvitation& invitation, bool accept);
     void withAgentDrawing(std::function<void(AgentDrawing&)> draw);
-    void captureAndSendFrame(bool isFullScreenshot);
+    // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
+    // session has ended.
+    void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber);
     void enqueueParticipantUpdate(ParticipantUpdate update);
     void drainParticipantUpdates();
 
@@ -164,6 +166,11 @@ private:
     // connection and a late start cannot connect after a newer stop.
     std::atomic<std::uint64_t> nextTicket_ = 0;
     std::uint64_t lastAppliedTicket_ = 0;  // work queue only
+
+    // Counts session starts and ends; changed on the work queue only.
+    std::atomic<std::uint64_t> sessionNumber_ = 0;
+    // Whether the overlay shows a running session's panel; main queue.
+    std::atomic<bool> sessionShown_ = false;
 };
 
 }  // namespace QuorvaneSDK

@@ -100,7 +100,65 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     settle();
     EXPECT_EQ(hub.connectionCount(), 2u);
     EXPECT_EQ(log.count("Reconnecting realtime session with previous credentials"), 1u);
-    for (auto& line : log.lines()) EXPECT_EQ(line.find("secret-access-token"), std::string::npos) << line;
+    // Neither the token nor the call's address (anyone holding it can join the call) is logged.
+    for (auto& line : log.lines()) {
+        EXPECT_EQ(line.find("secret-access-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find("call.example.org"), std::string::npos) << line;
+    }
+}
+
+// The service's snapshot request after a session has ended must not send the user's screen.
+TEST_F(QuorvaneCoreEndToEndTest, ASnapshotRequestBetweenSessionsSendsNothing) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"},
+               {"coBrowseMirror", mirror()}});
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); }));
+    runScheduledCapture(false);
+    ASSERT_TRUE(waitForInvocations(hub, "event", 2));
+
+    pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::idle && hub.connectionCount() == 2 &&
+                                       sessionState() == RealtimeSession::State::connected(); }));
+    // This scheduler keeps the session's callback after its stop, as a capture still running
+    // at the end would.
+    hub.sendInvocation("snapshotRequired", json::array());
+    ASSERT_TRUE(pumpUntil([&] { return log.count("its co-browse session has ended") == 1; }));
+    settle();
+
+    EXPECT_EQ(scheduler->log.count("takeScreenshot"), 1u);
+    EXPECT_TRUE(invocations(hub, "event").empty()) << "sent on the session's next connection";
+}
+
+// start() again while a co-browse runs registers and connects anew, but leaves the session's
+// panel up, and with it the capture that the panel tells the user about.
+TEST_F(QuorvaneCoreEndToEndTest, ASecondStartDuringASessionKeepsItsPanel) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", mirror()}});
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected &&
+                                       scheduler->log.count("start") == 1; }));
+    auto setupsBefore = overlay->log.count("setup");
+
+    core->start();
+    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 &&
+                                       hub.connectionCount() == 2 && sessionState() == RealtimeSession::State::connected(); }));
+    settle();
+
+    EXPECT_EQ(overlay->log.count("setup"), setupsBefore);
+    EXPECT_EQ(overlay->log.count("control hidden"), 1u);  // the first start's only
+    ASSERT_TRUE(overlay->controlState);
+    EXPECT_EQ(overlay->controlState->kind, CoBrowseControlState::Kind::connected);
+    EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::connected);
+    EXPECT_EQ(scheduler->log.count("stop"), 0u);
+    EXPECT_TRUE(overlay->callbacks.onCoBrowseControlClicked);
+
+    // The session's frames go on, the first on the new connection in full.
+    runScheduledCapture(false);
+    ASSERT_TRUE(waitForInvocations(hub, "event", 2));
+    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot"}));
 }
 
 TEST_F(QuorvaneCoreEndToEndTest, AnInvitationWhileTheOverlayPresentsIsOnlyLoggedAndDeclineIsSent) {
