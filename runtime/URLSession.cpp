@@ -325,6 +325,11 @@ std::shared_ptr<URLSessionDataTask> URLSession::dataTask(
                                                 std::move(completionHandler), worker_);
 }
 
+std::shared_ptr<URLSessionDataTaskProtocol> URLSession::dataTaskFromProtocol(
+    URLRequest request, DataTaskCompletionHandler completionHandler) {
+    return dataTask(std::move(request), std::move(completionHandler));
+}
+
 URLSessionDataTask::URLSessionDataTask(std::int64_t taskIdentifier, URLRequest request,
                                        DataTaskCompletionHandler completionHandler,
                                        std::weak_ptr<URLSession::Worker> worker)

@@ -43,10 +43,21 @@ using DataTaskCompletionHandler =
     std::function<void(std::optional<std::vector<std::uint8_t>> data,
                        std::optional<URLResponse> response, std::optional<URLError> error)>;
 
+// What a client's requests are sent through: the client's own URLSession, or a session that a
+// host or a test gives the client by returning it from createURLSession().
+class URLSessionProtocol {
+public:
+    virtual ~URLSessionProtocol() = default;
+    // A task for `request` that starts with resume(); `completionHandler` receives the outcome
+    // exactly once, on a thread of the session's.
+    virtual std::shared_ptr<URLSessionDataTaskProtocol> dataTaskFromProtocol(
+        URLRequest request, DataTaskCompletionHandler completionHandler) = 0;
+};
+
 // HTTP(S) exchanges on libcurl's multi interface: one worker thread per session drives every
 // transfer of the session, reuses its connections, and wakes at once for a new or cancelled
 // task. Redirects and challenges are taken by the worker itself, under the session's rules.
-class URLSession : public std::enable_shared_from_this<URLSession> {
+class URLSession : public URLSessionProtocol, public std::enable_shared_from_this<URLSession> {
 public:
     static std::shared_ptr<URLSession> make(URLSessionConfiguration configuration,
                                             std::shared_ptr<URLSessionTaskDelegate> delegate);
@@ -56,6 +67,8 @@ public:
     // A task that starts with resume().
     std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
                                                  DataTaskCompletionHandler completionHandler);
+    std::shared_ptr<URLSessionDataTaskProtocol> dataTaskFromProtocol(
+        URLRequest request, DataTaskCompletionHandler completionHandler) override;
 
     const URLSessionConfiguration& configuration() const { return configuration_; }
 

@@ -134,7 +134,7 @@ std::size_t taskStoreEntryCount(ClientContext& client) {
     return transport.challengeHandlers.size() + transport.credentials.size();
 }
 
-std::shared_ptr<URLSession> URLSessionRequestBuilder::createURLSession(ClientContext& client) const {
+std::shared_ptr<URLSessionProtocol> URLSessionRequestBuilder::createURLSession(ClientContext& client) const {
     return transportOf(client).session();
 }
 
@@ -149,7 +149,7 @@ Headers URLSessionRequestBuilder::buildHeaders(const RequestBuilderBase& builder
 }
 
 std::expected<URLRequest, std::shared_ptr<const Error>> URLSessionRequestBuilder::createURLRequest(
-    const RequestBuilderBase& builder, URLSession&, HTTPMethod method,
+    const RequestBuilderBase& builder, URLSessionProtocol&, HTTPMethod method,
     const ParameterEncoding& encoding, const Headers&) const {
     auto parts = URLParts::parse(builder.URLString);
     if (!parts) return std::unexpected(makeError(DownloadException::requestMissingURL));
@@ -218,7 +218,7 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
                     request->timeoutInterval};
     // Known once the task exists, which is before it can complete.
     auto taskIdentifier = std::make_shared<std::int64_t>(0);
-    auto task = session->dataTask(
+    auto task = session->dataTaskFromProtocol(
         std::move(*request),
         [queue, onReply = std::move(onReply), sent = std::move(sent), &transport, taskIdentifier](
             std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,

@@ -359,7 +359,7 @@ namespace {
 class ImpatientBuilder : public URLSessionDecodableRequestBuilder {
 public:
     std::expected<URLRequest, std::shared_ptr<const Error>> createURLRequest(
-        const RequestBuilderBase& builder, URLSession& session, HTTPMethod method,
+        const RequestBuilderBase& builder, URLSessionProtocol& session, HTTPMethod method,
         const ParameterEncoding& encoding, const Headers& headers) const override {
         auto request =
             URLSessionDecodableRequestBuilder::createURLRequest(builder, session, method, encoding, headers);
@@ -372,7 +372,7 @@ public:
 class TrustingBuilder : public URLSessionDecodableRequestBuilder {
 public:
     explicit TrustingBuilder(std::shared_ptr<URLSession> session) : session_(std::move(session)) {}
-    std::shared_ptr<URLSession> createURLSession(ClientContext&) const override { return session_; }
+    std::shared_ptr<URLSessionProtocol> createURLSession(ClientContext&) const override { return session_; }
 
 private:
     std::shared_ptr<URLSession> session_;
@@ -525,6 +525,98 @@ TEST_F(URLSessionRequestBuilderTests, TwoClientsUseTheirOwnSessionsAndSettings) 
     EXPECT_EQ(transport.createURLSession(clientA()), transport.createURLSession(clientA()));
     EXPECT_NE(transport.createURLSession(clientA()), transport.createURLSession(clientB()));
     EXPECT_NE(sessionDelegate(clientA()), sessionDelegate(clientB()));
+}
+
+namespace {
+
+// A session of the host's own: answers every request from its own thread, without a network,
+// and keeps what it was asked.
+class ScriptedSession final : public URLSessionProtocol {
+public:
+    std::shared_ptr<URLSessionDataTaskProtocol> dataTaskFromProtocol(
+        URLRequest request, DataTaskCompletionHandler completionHandler) override {
+        std::lock_guard lock(mutex_);
+        requests_.push_back(request);
+        return std::make_shared<Task>(static_cast<std::int64_t>(requests_.size()), request.url,
+                                      std::move(completionHandler), queue_);
+    }
+    std::vector<URLRequest> requests() const {
+        std::lock_guard lock(mutex_);
+        return requests_;
+    }
+
+private:
+    class Task final : public URLSessionDataTaskProtocol {
+    public:
+        Task(std::int64_t id, std::string url, DataTaskCompletionHandler handler,
+             std::shared_ptr<platform::DispatchQueue> queue)
+            : id_(id), url_(std::move(url)), handler_(std::move(handler)), queue_(std::move(queue)) {}
+        void resume() override {
+            queue_->async([handler = handler_, url = url_] {
+                handler(bytes(R"({"text":"from the host's session","count":7})"),
+                        URLResponse{url, 200, {{"Content-Type", "application/json"}}}, std::nullopt);
+            });
+        }
+        std::int64_t taskIdentifier() const override { return id_; }
+        std::shared_ptr<Progress> progress() const override { return progress_; }
+        void cancel() override {}
+
+    private:
+        const std::int64_t id_;
+        const std::string url_;
+        const DataTaskCompletionHandler handler_;
+        const std::shared_ptr<platform::DispatchQueue> queue_;
+        const std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
+    };
+
+    mutable std::mutex mutex_;
+    std::vector<URLRequest> requests_;
+    const std::shared_ptr<platform::DispatchQueue> queue_ = platform::DispatchQueue::makeSerial("scripted session");
+};
+
+// What a host installs to give a client its own session.
+class SessionGivingBuilder final : public URLSessionDecodableRequestBuilder {
+public:
+    explicit SessionGivingBuilder(std::shared_ptr<URLSessionProtocol> session) : session_(std::move(session)) {}
+    std::shared_ptr<URLSessionProtocol> createURLSession(ClientContext&) const override { return session_; }
+
+private:
+    std::shared_ptr<URLSessionProtocol> session_;
+};
+
+class SessionGivingFactory final : public RequestBuilderFactory {
+public:
+    explicit SessionGivingFactory(std::shared_ptr<URLSessionProtocol> session)
+        : builder_(std::make_shared<SessionGivingBuilder>(std::move(session))) {}
+    std::shared_ptr<RequestExecutor> nonDecodableBuilder() const override { return builder_; }
+    std::shared_ptr<RequestExecutor> decodableBuilder() const override { return builder_; }
+
+private:
+    std::shared_ptr<RequestExecutor> builder_;
+};
+
+}  // namespace
+
+TEST_F(URLSessionRequestBuilderTests, AClientRunsItsRequestsThroughTheSessionItIsGiven) {
+    auto session = std::make_shared<ScriptedSession>();
+    static ClientContext client("Injected", URLSessionRequestBuilderFactory::maker());
+    client.settings.setRequestBuilderFactory(std::make_shared<SessionGivingFactory>(session));
+    client.settings.setCustomHeaders({{"Authorization", "Bearer host-token"}});
+
+    auto completed = run(makeBuilder<Greeting>(client, "POST", "https://service.example.org/api/greetings",
+                                               Parameters{{"jsonData", bytes(R"({"text":"hello"})")}}));
+
+    ASSERT_TRUE(completed.result) << completed.result.error().description();
+    EXPECT_EQ(completed.result->body, (Greeting{"from the host's session", 7}));
+    auto requests = session->requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& sent = requests[0];
+    EXPECT_EQ(sent.httpMethod, "POST");
+    EXPECT_EQ(sent.url, "https://service.example.org/api/greetings");
+    EXPECT_EQ(sent.value("Authorization"), "Bearer host-token");
+    EXPECT_EQ(sent.value("Content-Type"), "application/json");
+    EXPECT_EQ(text(sent.httpBody), R"({"text":"hello"})");
+    EXPECT_EQ(taskStoreEntryCount(client), 0u);
 }
 
 TEST_F(URLSessionRequestBuilderTests, ProgressIsHandedOverBeforeTheTransferStarts) {
