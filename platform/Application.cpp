@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+
 namespace platform {
 
 std::vector<std::shared_ptr<Window>> WindowScene::windows() const {
@@ -55,6 +56,59 @@ double Application::screenScale() const {
 void Application::setScreenScale(double scale) {
     std::lock_guard lock(mutex_);
     if (scale > 0) screenScale_ = scale;
+}
+
+std::vector<std::shared_ptr<Window>> Application::windowsFromTop() const {
+    std::vector<std::shared_ptr<Window>> shown;
+    for (const auto& scene : connectedScenes()) {
+        auto* windowScene = dynamic_cast<WindowScene*>(scene.get());
+        if (!windowScene) continue;
+        for (auto& window : windowScene->windows()) {
+            if (!window->isHidden()) shown.push_back(std::move(window));
+        }
+    }
+    // Stable, so that of two windows on one level the later one stays above once reversed.
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const auto& a, const auto& b) { return a->windowLevel() < b->windowLevel(); });
+    std::reverse(shown.begin(), shown.end());
+    return shown;
+}
+
+Application::Hit Application::hitTest(Point screenPoint) const {
+    for (const auto& window : windowsFromTop()) {
+        Rect frame = window->frame();
+        Point inWindow{screenPoint.x - frame.minX() + window->bounds().minX(),
+                       screenPoint.y - frame.minY() + window->bounds().minY()};
+        if (auto view = window->hitTest(inWindow)) return {window, std::move(view)};
+    }
+    return {};
+}
+
+std::shared_ptr<Window> Application::sendTouch(const std::string& identifier, TouchPhase phase, Point screenPoint) {
+    std::shared_ptr<Touch> touch;
+    if (phase == TouchPhase::began) {
+        auto hit = hitTest(screenPoint);
+        if (!hit.window) {
+            touches_.erase(identifier);
+            return nullptr;
+        }
+        touch = std::make_shared<Touch>(identifier, phase, Point{});
+        touch->setWindow(hit.window);
+        touch->setView(hit.view);
+        touches_[identifier] = touch;
+    } else {
+        auto found = touches_.find(identifier);
+        if (found == touches_.end()) return nullptr;
+        touch = found->second;
+        if (phase == TouchPhase::ended || phase == TouchPhase::cancelled) touches_.erase(found);
+    }
+    auto window = touch->window();
+    if (!window) return nullptr;
+    Rect frame = window->frame();
+    touch->update(phase, {screenPoint.x - frame.minX() + window->bounds().minX(),
+                          screenPoint.y - frame.minY() + window->bounds().minY()});
+    window->sendEvent(Event({touch}));
+    return window;
 }
 
 }  // namespace platform

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
+#include "platform/Event.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -28,7 +31,8 @@ private:
     mutable std::vector<std::weak_ptr<Window>> windows_;
 };
 
-// The running application: its connected scenes and the device's screen scale.
+// The running application: its connected scenes, the device's screen scale, and the routing of
+// the user's touches to its windows.
 class Application {
 public:
     static Application& shared();
@@ -41,10 +45,28 @@ public:
     double screenScale() const;
     void setScreenScale(double scale);
 
+    // The shown windows of every connected window scene, from the highest level down (of two
+    // windows on one level, the one added later lies above).
+    std::vector<std::shared_ptr<Window>> windowsFromTop() const;
+
+    struct Hit {
+        std::shared_ptr<Window> window;
+        std::shared_ptr<View> view;
+    };
+    // The view under `screenPoint`: each shown window is asked from the top down, and the first
+    // that answers a view receives the touch; a window that answers none lets it pass below.
+    Hit hitTest(Point screenPoint) const;
+
+    // One phase of the user's touch `identifier` at `screenPoint`: a touch that begins goes to the
+    // window the hit test finds; its later phases go to the same window. Returns that window
+    // (nothing when the touch reached none, or its window is gone). Main thread only.
+    std::shared_ptr<Window> sendTouch(const std::string& identifier, TouchPhase phase, Point screenPoint);
+
 private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Scene>> scenes_;
     double screenScale_ = 1;
+    std::map<std::string, std::shared_ptr<Touch>> touches_;  // main thread only
 };
 
 }  // namespace platform

@@ -64,6 +64,17 @@ void Bundle::setInfoDictionary(std::optional<InfoDictionary> dictionary) {
     dictionary_ = std::move(dictionary);
 }
 
+std::string Bundle::localizedString(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    auto found = localizedStrings_.find(key);
+    return found == localizedStrings_.end() ? std::string(key) : found->second;
+}
+
+void Bundle::setLocalizedStrings(std::map<std::string, std::string, std::less<>> strings) {
+    std::lock_guard lock(mutex_);
+    localizedStrings_ = std::move(strings);
+}
+
 std::optional<std::string> Bundle::stringForInfoDictionaryKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
     if (!dictionary_) return std::nullopt;

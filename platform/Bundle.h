@@ -32,6 +32,12 @@ public:
     // The value of `key` when the dictionary exists, holds the key and its value is text.
     std::optional<std::string> stringForInfoDictionaryKey(std::string_view key) const;
 
+    // The bundle's translation of `key`, or `key` itself when it has none.
+    std::string localizedString(std::string_view key) const;
+    // The bundle's translations, keyed by the text they translate (the host, or a test, sets
+    // them; a bundle has none at first).
+    void setLocalizedStrings(std::map<std::string, std::string, std::less<>> strings);
+
     // The bytes of the resource `name`.`extension`, or nothing when there is none.
     std::optional<std::vector<std::uint8_t>> resource(std::string_view name,
                                                       std::string_view extension) const;
@@ -49,6 +55,7 @@ private:
     std::optional<InfoDictionary> dictionary_;
     const bool holdsEmbeddedResources_;
     std::map<ResourceKey, std::optional<std::vector<std::uint8_t>>, std::less<>> overrides_;
+    std::map<std::string, std::string, std::less<>> localizedStrings_;
 };
 
 }  // namespace platform

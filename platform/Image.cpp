@@ -1,5 +1,6 @@
 #include "platform/Image.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <cmath>
 #include <limits>
@@ -47,6 +48,21 @@ std::shared_ptr<const Image> Image::filled(Size points, double scale, double red
     cairo_paint(context);
     cairo_destroy(context);
     return adopting(surface, scale);
+}
+
+std::shared_ptr<const Image> Image::fromPNG(const std::vector<unsigned char>& bytes, double scale) {
+    struct Reader {
+        const std::vector<unsigned char>& bytes;
+        std::size_t offset = 0;
+    } reader{bytes};
+    auto read = [](void* closure, unsigned char* data, unsigned int length) {
+        auto* source = static_cast<Reader*>(closure);
+        if (source->bytes.size() - source->offset < length) return CAIRO_STATUS_READ_ERROR;
+        std::copy_n(source->bytes.data() + source->offset, length, data);
+        source->offset += length;
+        return CAIRO_STATUS_SUCCESS;
+    };
+    return adopting(cairo_image_surface_create_from_png_stream(read, &reader), scale);
 }
 
 Image::~Image() { cairo_surface_destroy(surface_); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -20,6 +21,9 @@ public:
     // An image of one opaque colour (components from 0 to 1), as many pixels as `points` times
     // `scale` rounded up; nothing when that is empty or too large for Cairo.
     static std::shared_ptr<const Image> filled(Size points, double scale, double red, double green, double blue);
+
+    // The image a PNG file holds, at `scale` pixels per point; nothing when the bytes are no PNG.
+    static std::shared_ptr<const Image> fromPNG(const std::vector<unsigned char>& bytes, double scale);
 
     ~Image();
     Image(const Image&) = delete;

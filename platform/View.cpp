@@ -1,32 +1,235 @@
 #include "platform/View.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cairo.h>
 #include <cmath>
 #include <limits>
 
+#include "platform/Animator.h"
+#include "platform/Application.h"
+#include "platform/DispatchQueue.h"
+#include "platform/GestureRecognizer.h"
 #include "platform/Image.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/SnapshotView.h"
+#include "platform/ViewController.h"
 #include "platform/Window.h"
 
 namespace platform {
+namespace {
 
-View::View(Rect frame) : origin_(frame.origin), bounds_{{0, 0}, frame.size} {}
+std::atomic<bool> layoutPassPending{false};
 
-void View::setFrame(const Rect& frame) {
-    origin_ = frame.origin;
-    bounds_.size = frame.size;
+void layOutWindows() {
+    layoutPassPending = false;
+    for (const auto& scene : Application::shared().connectedScenes()) {
+        auto* windowScene = dynamic_cast<WindowScene*>(scene.get());
+        if (!windowScene) continue;
+        for (const auto& window : windowScene->windows()) window->layoutIfNeeded();
+    }
 }
 
-void View::addSubview(const std::shared_ptr<View>& view) {
-    if (!view || view.get() == this) return;
+void scheduleLayoutPass() {
+    if (layoutPassPending.exchange(true)) return;
+    DispatchQueue::main()->async(layOutWindows);
+}
+
+// The rounded rectangle of a view's bounds, as the current path.
+void roundedRectPath(cairo_t* context, const Rect& rect, double radius) {
+    radius = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    cairo_new_path(context);
+    if (radius <= 0) {
+        cairo_rectangle(context, rect.minX(), rect.minY(), rect.width(), rect.height());
+        return;
+    }
+    constexpr double quarter = M_PI / 2;
+    cairo_new_sub_path(context);
+    cairo_arc(context, rect.maxX() - radius, rect.minY() + radius, radius, -quarter, 0);
+    cairo_arc(context, rect.maxX() - radius, rect.maxY() - radius, radius, 0, quarter);
+    cairo_arc(context, rect.minX() + radius, rect.maxY() - radius, radius, quarter, 2 * quarter);
+    cairo_arc(context, rect.minX() + radius, rect.minY() + radius, radius, 2 * quarter, 3 * quarter);
+    cairo_close_path(context);
+}
+
+void setSource(cairo_t* context, const ViewColor& color) {
+    cairo_set_source_rgba(context, color.red, color.green, color.blue, color.alpha);
+}
+
+// One axis of the autoresizing rule: the change of the superview's length is shared among the
+// flexible parts (leading margin, length, trailing margin) in proportion to their sizes, or
+// equally when they have none.
+std::pair<double, double> resizeAxis(double position, double length, double oldTotal, double newTotal,
+                                     bool flexibleLead, bool flexibleLength, bool flexibleTrail) {
+    double delta = newTotal - oldTotal;
+    double trail = oldTotal - position - length;
+    double parts[3] = {flexibleLead ? position : 0, flexibleLength ? length : 0, flexibleTrail ? trail : 0};
+    int count = int(flexibleLead) + int(flexibleLength) + int(flexibleTrail);
+    if (count == 0 || delta == 0) return {position, length};
+    double sum = parts[0] + parts[1] + parts[2];
+    auto share = [&](bool flexible, double part) {
+        if (!flexible) return 0.0;
+        return sum > 0 ? delta * part / sum : delta / count;
+    };
+    double newPosition = position + share(flexibleLead, parts[0]);
+    double newLength = std::max(0.0, length + share(flexibleLength, parts[1]));
+    return {newPosition, newLength};
+}
+
+}  // namespace
+
+View::View(Rect frame) : origin_(frame.origin), bounds_{{0, 0}, frame.size}, layer_(std::make_shared<Layer>()) {
+    layer_->view_ = this;
+}
+
+View::~View() {
+    layer_->view_ = nullptr;
+    for (const auto& subview : subviews_) subview->superview_.reset();
+}
+
+void View::setFrame(const Rect& frame) {
+    noteAnimatedChange();
+    Size oldSize = bounds_.size;
+    origin_ = frame.origin;
+    bounds_.size = frame.size;
+    sizeChanged(oldSize);
+}
+
+void View::setBounds(const Rect& bounds) {
+    noteAnimatedChange();
+    Size oldSize = bounds_.size;
+    bounds_ = bounds;
+    sizeChanged(oldSize);
+}
+
+void View::setCenter(Point center) {
+    noteAnimatedChange();
+    origin_ = {center.x - bounds_.width() / 2, center.y - bounds_.height() / 2};
+}
+
+void View::setTransform(const AffineTransform& transform) {
+    noteAnimatedChange();
+    transform_ = transform;
+}
+
+void View::setBackgroundColor(std::optional<ViewColor> color) {
+    noteAnimatedChange();
+    backgroundColor_ = color;
+}
+
+void View::setAlpha(double alpha) {
+    noteAnimatedChange();
+    alpha_ = std::clamp(alpha, 0.0, 1.0);
+}
+
+void View::noteAnimatedChange() { Animator::noteChange(*this); }
+
+void View::sizeChanged(Size oldSize) {
+    if (oldSize == bounds_.size) return;
+    if (autoresizesSubviews_) resizeSubviews(oldSize);
+    setNeedsLayout();
+}
+
+void View::resizeSubviews(Size oldSize) {
+    using enum AutoresizingMask;
+    for (const auto& subview : std::vector(subviews_)) {
+        auto mask = subview->autoresizingMask_;
+        if (mask == none) continue;
+        Rect frame = subview->frame();
+        auto [x, width] = resizeAxis(frame.minX(), frame.width(), oldSize.width, bounds_.width(),
+                                     contains(mask, flexibleLeftMargin), contains(mask, flexibleWidth),
+                                     contains(mask, flexibleRightMargin));
+        auto [y, height] = resizeAxis(frame.minY(), frame.height(), oldSize.height, bounds_.height(),
+                                      contains(mask, flexibleTopMargin), contains(mask, flexibleHeight),
+                                      contains(mask, flexibleBottomMargin));
+        subview->setFrame({{x, y}, {width, height}});
+    }
+}
+
+ViewColor View::tintColor() const {
+    for (const View* view = this; view;) {
+        if (view->tintColor_) return *view->tintColor_;
+        auto parent = view->superview();
+        view = parent.get();
+    }
+    return ViewColor::systemBlue();
+}
+
+void View::setTintColor(std::optional<ViewColor> color) {
+    // Unchanged, nothing is told: a view may set its tint from tintColorDidChange().
+    if (tintColor_ == color) return;
+    tintColor_ = color;
+    propagateTintChange();
+}
+
+void View::propagateTintChange() {
+    tintColorDidChange();
+    for (const auto& subview : std::vector(subviews_)) {
+        if (!subview->tintColor_) subview->propagateTintChange();
+    }
+}
+
+void View::tintColorDidChange() {}
+
+bool View::pointInside(Point point) const { return bounds_.contains(point); }
+
+std::shared_ptr<View> View::hitTest(Point point) {
+    if (hidden_ || alpha_ < 0.01 || !userInteractionEnabled_ || !pointInside(point)) return nullptr;
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        const auto& subview = *it;
+        Point inSubview{point.x - subview->origin_.x + subview->bounds_.origin.x,
+                        point.y - subview->origin_.y + subview->bounds_.origin.y};
+        if (auto hit = subview->hitTest(inSubview)) return hit;
+    }
+    return weak_from_this().lock();
+}
+
+void View::touchesBegan(const std::vector<std::shared_ptr<Touch>>&, const Event&) {}
+void View::touchesMoved(const std::vector<std::shared_ptr<Touch>>&, const Event&) {}
+void View::touchesEnded(const std::vector<std::shared_ptr<Touch>>&, const Event&) {}
+void View::touchesCancelled(const std::vector<std::shared_ptr<Touch>>&, const Event&) {}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+    if (!recognizer) return;
+    if (auto previous = recognizer->view()) previous->removeGestureRecognizer(*recognizer);
+    recognizer->view_ = weak_from_this();
+    gestureRecognizers_.push_back(recognizer);
+}
+
+void View::removeGestureRecognizer(const GestureRecognizer& recognizer) {
+    std::erase_if(gestureRecognizers_, [&](const auto& held) {
+        if (held.get() != &recognizer) return false;
+        held->view_.reset();
+        return true;
+    });
+}
+
+void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, subviews_.size()); }
+
+void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
+    if (!view || view.get() == this || isDescendant(*view)) return;
     // Held while it moves: its previous superview may hold the only other reference.
     auto keep = view;
-    keep->removeFromSuperview();
+    keep->willMoveToSuperview(this);
+    keep->detachFromSuperview();
     keep->superview_ = weak_from_this();
-    subviews_.push_back(std::move(keep));
+    index = std::min(index, subviews_.size());
+    subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), keep);
+    keep->didMoveToSuperview();
+    if (!keep->tintColor_) keep->propagateTintChange();
+    // What joins a window is laid out on the next pass.
+    if (window()) scheduleLayoutPass();
 }
 
 void View::removeFromSuperview() {
+    if (!superview()) return;
+    willMoveToSuperview(nullptr);
+    ++interruptions_;
+    detachFromSuperview();
+    didMoveToSuperview();
+}
+
+void View::detachFromSuperview() {
     auto parent = superview_.lock();
     superview_.reset();
     if (!parent) return;
@@ -35,12 +238,63 @@ void View::removeFromSuperview() {
                    siblings.end());
 }
 
+bool View::isDescendant(const View& ancestor) const {
+    for (const View* view = this; view;) {
+        if (view == &ancestor) return true;
+        auto parent = view->superview();
+        view = parent.get();
+    }
+    return false;
+}
+
+void View::willMoveToSuperview(View*) {}
+void View::didMoveToSuperview() {}
+
 std::shared_ptr<Window> View::window() const {
     const View* top = this;
     std::shared_ptr<View> parent;
     while ((parent = top->superview())) top = parent.get();
     return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(top->weak_from_this().lock()));
 }
+
+void View::setNeedsLayout() {
+    needsLayout_ = true;
+    if (window()) scheduleLayoutPass();
+}
+
+void View::layoutIfNeeded() {
+    if (needsLayout_) {
+        needsLayout_ = false;
+        layoutSubviews();
+        if (auto controller = viewController_.lock()) controller->viewDidLayoutSubviews();
+    }
+    for (const auto& subview : std::vector(subviews_)) subview->layoutIfNeeded();
+}
+
+void View::layoutSubviews() {}
+
+Size View::sizeThatFits(Size) const { return bounds_.size; }
+
+void View::sizeToFit() {
+    Size fitting = sizeThatFits(bounds_.size);
+    setFrame({origin_, fitting});
+}
+
+EdgeInsets View::safeAreaInsets() const {
+    auto host = window();
+    if (!host) return {};
+    EdgeInsets insets = host->windowSafeAreaInsets();
+    auto inWindow = convert(bounds_, *host);
+    if (!inWindow) return {};
+    Rect windowBounds = host->bounds();
+    auto clampInset = [](double value, double length) { return std::clamp(value, 0.0, std::max(0.0, length)); };
+    return {clampInset(windowBounds.minY() + insets.top - inWindow->minY(), bounds_.height()),
+            clampInset(windowBounds.minX() + insets.left - inWindow->minX(), bounds_.width()),
+            clampInset(inWindow->maxY() - (windowBounds.maxY() - insets.bottom), bounds_.height()),
+            clampInset(inWindow->maxX() - (windowBounds.maxX() - insets.right), bounds_.width())};
+}
+
+std::vector<std::shared_ptr<LayoutConstraint>> View::constraints() const { return constraints_; }
 
 std::pair<Point, const View*> View::pointInTopAncestor(Point point) const {
     const View* view = this;
@@ -56,6 +310,12 @@ std::optional<Rect> View::convert(const Rect& rect, const View& other) const {
     auto [otherOriginInTop, otherTop] = other.pointInTopAncestor({0, 0});
     if (top != otherTop) return std::nullopt;
     return Rect{{fromTop.x - otherOriginInTop.x, fromTop.y - otherOriginInTop.y}, rect.size};
+}
+
+std::optional<Point> View::convert(Point point, const View& other) const {
+    auto converted = convert(Rect{point, {}}, other);
+    if (!converted) return std::nullopt;
+    return converted->origin;
 }
 
 std::shared_ptr<const Image> View::renderImage(double scale) const {
@@ -75,23 +335,59 @@ std::shared_ptr<const Image> View::renderImage(double scale) const {
     return Image::adopting(surface, scale);
 }
 
+std::shared_ptr<View> View::snapshotView() const {
+    return std::make_shared<SnapshotView>(frame(), renderImage(Application::shared().screenScale()));
+}
+
 void View::drawHierarchy(cairo_t* context) const {
     cairo_save(context);
+    if (!transform_.isIdentity()) {
+        double cx = bounds_.width() / 2;
+        double cy = bounds_.height() / 2;
+        cairo_matrix_t matrix;
+        cairo_matrix_init(&matrix, transform_.a, transform_.b, transform_.c, transform_.d, transform_.tx,
+                          transform_.ty);
+        cairo_translate(context, cx, cy);
+        cairo_transform(context, &matrix);
+        cairo_translate(context, -cx, -cy);
+    }
+    bool translucent = alpha_ < 1;
+    if (translucent) cairo_push_group(context);
     cairo_translate(context, -bounds_.origin.x, -bounds_.origin.y);
+
+    double radius = layer_->cornerRadius();
     if (backgroundColor_) {
-        cairo_set_source_rgba(context, backgroundColor_->red, backgroundColor_->green, backgroundColor_->blue,
-                              backgroundColor_->alpha);
-        cairo_rectangle(context, bounds_.minX(), bounds_.minY(), bounds_.width(), bounds_.height());
+        roundedRectPath(context, bounds_, radius);
+        setSource(context, *backgroundColor_);
         cairo_fill(context);
+    }
+    cairo_save(context);
+    if (layer_->masksToBounds()) {
+        roundedRectPath(context, bounds_, radius);
+        cairo_clip(context);
     }
     cairo_save(context);
     draw(context);
     cairo_restore(context);
+    layer_->drawTree(context);
     for (const auto& subview : subviews_) {
+        if (subview->hidden_ || subview->alpha_ <= 0) continue;
         cairo_save(context);
         cairo_translate(context, subview->origin_.x, subview->origin_.y);
         subview->drawHierarchy(context);
         cairo_restore(context);
+    }
+    cairo_restore(context);
+    if (layer_->borderWidth() > 0 && layer_->borderColor()) {
+        double inset = layer_->borderWidth() / 2;
+        roundedRectPath(context, bounds_.inset({inset, inset, inset, inset}), std::max(0.0, radius - inset));
+        cairo_set_line_width(context, layer_->borderWidth());
+        setSource(context, *layer_->borderColor());
+        cairo_stroke(context);
+    }
+    if (translucent) {
+        cairo_pop_group_to_source(context);
+        cairo_paint_with_alpha(context, alpha_);
     }
     cairo_restore(context);
 }

@@ -17,6 +17,8 @@ std::optional<Screenshot> Screen::captureScreenshot() {
     Screenshot screenshot;
     for (const auto& window : scene->windows()) {
         if (skipped && window->identifier() == *skipped) continue;
+        // What a hidden window holds is not on the user's screen.
+        if (window->isHidden()) continue;
         auto rootView = window->rootView();
         if (!rootView) continue;
         // A root view with empty bounds gives no image: such a window has nothing to show.

@@ -9,8 +9,8 @@
 
 namespace QuorvaneSDK {
 
-// Captures every window of the application's first scene, except the one to skip, each into an
-// image of its own at the screen's scale, with the window's redacted areas.
+// Captures every shown window of the application's first scene, except the one to skip, each
+// into an image of its own at the screen's scale, with the window's redacted areas.
 class Screen final : public ScreenCapture {
 public:
     // Nothing when the application has no scene or its first scene shows no windows. Main

@@ -57,7 +57,12 @@ TEST_F(ScreenTest, SkipsNothingOnceTheOverlayWindowIsReleased) {
     EXPECT_EQ(screenshot->windows.size(), 2u);
 }
 
-TEST_F(ScreenTest, LeavesOutWindowsWithoutARootViewOrWithNothingToDraw) {
+TEST_F(ScreenTest, LeavesOutHiddenWindowsAndWindowsWithoutARootViewOrWithNothingToDraw) {
+    auto hidden = addWindow({390, 844}, 2);
+    auto secret = std::make_shared<platform::View>(platform::Rect{{0, 0}, {50, 50}});
+    secret->setTag(QuorvaneSDK::DataRedactionTag);
+    hidden->rootView()->addSubview(secret);
+    hidden->setHidden(true);
     auto bare = addWindow({390, 844}, 0, false);
     auto tagged = std::make_shared<platform::View>(platform::Rect{{0, 0}, {50, 50}});
     tagged->setTag(QuorvaneSDK::DataRedactionTag);

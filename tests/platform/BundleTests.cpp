@@ -24,6 +24,7 @@ struct BundleTest : ::testing::Test {
         Bundle::sdk().setInfoDictionary(savedSdk);
         Bundle::main().clearResourceOverrides();
         Bundle::sdk().clearResourceOverrides();
+        Bundle::main().setLocalizedStrings({});
     }
 };
 
@@ -41,6 +42,14 @@ TEST_F(BundleTest, MainBundleInformationValuesAreReadOnlyAsText) {
     EXPECT_FALSE(Bundle::main().stringForInfoDictionaryKey("Flag"));
     EXPECT_FALSE(Bundle::main().stringForInfoDictionaryKey("Missing"));
     EXPECT_EQ(Bundle::main().infoDictionary()->at("CFBundleVersion"), 42);
+}
+
+TEST_F(BundleTest, TranslatesByTheTextAsKeyAndLeavesOtherTextAsWritten) {
+    EXPECT_EQ(Bundle::main().localizedString("Cancel"), "Cancel");
+    Bundle::main().setLocalizedStrings({{"Cancel", "Abbrechen"}});
+    EXPECT_EQ(Bundle::main().localizedString("Cancel"), "Abbrechen");
+    EXPECT_EQ(Bundle::main().localizedString("Accept"), "Accept");
+    EXPECT_EQ(Bundle::sdk().localizedString("Cancel"), "Cancel");
 }
 
 TEST_F(BundleTest, SdkBundleKnowsItsShortVersion) {

@@ -1,0 +1,13 @@
+#include "platform/Event.h"
+
+#include "platform/Window.h"
+
+namespace platform {
+
+Point Touch::location(const View* view) const {
+    auto host = window();
+    if (!view || !host) return location_;
+    return host->convert(location_, *view).value_or(location_);
+}
+
+}  // namespace platform

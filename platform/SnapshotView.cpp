@@ -1,0 +1,11 @@
+#include "platform/SnapshotView.h"
+
+#include "platform/Image.h"
+
+namespace platform {
+
+void SnapshotView::draw(cairo_t* context) const {
+    if (image_) image_->draw(context, bounds());
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Geometry.h"
+#include "platform/View.h"
+#include "platform/ViewColor.h"
+
+typedef struct _cairo cairo_t;
+
+namespace platform {
+
+class Image;
+
+// An image as views show it: a bitmap (a PNG from the SDK's resources, at one pixel per point),
+// or a system symbol known only by its name, drawn as a plain placeholder in the tint colour.
+class ViewImage {
+public:
+    // The resource `name`.png of the SDK's bundle; nothing when there is none or it is no PNG.
+    static std::optional<ViewImage> named(std::string_view name);
+    // A system symbol: always made; only its name is kept.
+    static ViewImage systemNamed(std::string name);
+    // A bitmap made elsewhere (null gives an image of size 0 that draws nothing).
+    static ViewImage withBitmap(std::shared_ptr<const Image> bitmap, std::string name = {});
+
+    // The resource name or the symbol name.
+    const std::string& name() const { return name_; }
+    bool isSymbol() const { return symbol_; }
+    std::shared_ptr<const Image> bitmap() const { return bitmap_; }
+    // The bitmap's size in points; symbols are 20 x 20.
+    Size size() const;
+
+    // Draws the image scaled into `rect`; a symbol as a ring in `tint`.
+    void draw(cairo_t* context, const Rect& rect, const ViewColor& tint) const;
+
+    friend bool operator==(const ViewImage& a, const ViewImage& b) {
+        return a.name_ == b.name_ && a.symbol_ == b.symbol_ && a.bitmap_ == b.bitmap_;
+    }
+
+private:
+    ViewImage(std::string name, bool symbol, std::shared_ptr<const Image> bitmap)
+        : name_(std::move(name)), symbol_(symbol), bitmap_(std::move(bitmap)) {}
+
+    std::string name_;
+    bool symbol_ = false;
+    std::shared_ptr<const Image> bitmap_;
+};
+
+// Where content of `content` size goes in `bounds` under `mode`.
+Rect placeContent(Size content, const Rect& bounds, ContentMode mode);
+
+}  // namespace platform

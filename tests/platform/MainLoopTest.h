@@ -1,0 +1,32 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+
+#include "platform/Clock.h"
+#include "platform/RunLoop.h"
+
+namespace platformTests {
+
+// The main run loop on a manual clock, drained and put back on the steady clock afterwards.
+class MainLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loop.runUntilIdle();
+        loop.setClock(clock);
+    }
+    void TearDown() override {
+        loop.runFor(std::chrono::seconds(60));
+        loop.setClock(platform::Clock::steady());
+    }
+
+    // Advances the clock by `period`, running what falls due.
+    void runFor(std::chrono::nanoseconds period) { loop.runFor(period); }
+
+    platform::RunLoop& loop = platform::RunLoop::main();
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+};
+
+}  // namespace platformTests
