@@ -1,5 +1,7 @@
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
 
+#include "QuorvaneSDK/Capture/WindowEventMonitoring.h"
+
 namespace QuorvaneSDK {
 
 TouchesInterceptor::TouchesInterceptor(std::shared_ptr<platform::Clock> clock) : clock_(std::move(clock)) {}
@@ -72,6 +74,8 @@ platform::Cancellable TouchesInterceptor::subscribe(Receiver receiver) {
         subscription_ = subscription;
         receiver_ = std::move(receiver);
     }
+    // The windows' hook feeds the shared interceptor, and exists while it has a listener.
+    if (this == shared().get()) WindowEventMonitoring::monitorEvents(true);
     // The handle neither keeps the interceptor alive nor reaches it once it is gone.
     return platform::Cancellable([weakSelf = weak_from_this(), subscription] {
         if (auto self = weakSelf.lock()) self->unsubscribe(subscription);
@@ -80,12 +84,15 @@ platform::Cancellable TouchesInterceptor::subscribe(Receiver receiver) {
 
 void TouchesInterceptor::unsubscribe(std::uint64_t subscription) {
     Receiver dropped;
-    std::lock_guard lock(mutex_);
-    // An older subscription's end must not silence the listener that replaced it.
-    if (subscription != subscription_) return;
-    subscription_ = 0;
-    dropped = std::move(receiver_);
-    touchesDict_.clear();
+    {
+        std::lock_guard lock(mutex_);
+        // An older subscription's end must not silence the listener that replaced it.
+        if (subscription != subscription_) return;
+        subscription_ = 0;
+        dropped = std::move(receiver_);
+        touchesDict_.clear();
+    }
+    if (this == shared().get()) WindowEventMonitoring::monitorEvents(false);
 }
 
 bool TouchesInterceptor::isMonitoringEvents() const {

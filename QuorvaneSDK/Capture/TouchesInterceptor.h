@@ -39,8 +39,8 @@ public:
     // The interceptor that the host's window events feed.
     static std::shared_ptr<TouchesInterceptor> shared();
 
-    // Entry point for the host's event loop: every touch of one window event, after the window
-    // has handled the event itself.
+    // Every touch of one window event, after the window has handled the event itself; the
+    // windows' hook (WindowEventMonitoring) calls it for the shared interceptor.
     void handleTouches(const std::vector<RawTouch>& allTouches);
     void touchEnded(const std::string& identifier, platform::Point location);
     void touchCancelled(const std::string& identifier, platform::Point location);

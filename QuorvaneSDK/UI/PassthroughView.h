@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/View.h"
+
+namespace QuorvaneSDK {
+
+// A view that catches touches only on its subviews: a touch on the view itself is answered with
+// no view, so it reaches whatever lies below. Clear unless told otherwise.
+class PassthroughView : public platform::View {
+public:
+    explicit PassthroughView(platform::Rect frame = {});
+
+    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+};
+
+}  // namespace QuorvaneSDK
