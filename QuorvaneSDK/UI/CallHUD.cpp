@@ -1,0 +1,749 @@
+#include "QuorvaneSDK/UI/CallHUD.h"
+
+#include <algorithm>
+#include <chrono>
+#include <fmt/format.h>
+
+#include "QuorvaneSDK/UI/AlertType.h"
+#include "QuorvaneSDK/UI/HexColor.h"
+#include "platform/DispatchQueue.h"
+#include "platform/Font.h"
+#include "platform/InProcessCallClient.h"
+#include "platform/LayoutConstraint.h"
+#include "platform/Log.h"
+#include "platform/RunLoop.h"
+#include "platform/Task.h"
+#include "platform/ViewImage.h"
+
+namespace QuorvaneSDK {
+
+namespace {
+
+using platform::LayoutAnchor;
+using platform::LayoutAttribute;
+using platform::LayoutConstraint;
+using platform::ViewColor;
+using State = CallHUD::CallControlState;
+using ButtonState = TwoStatesButton::ButtonState;
+
+constexpr double moveDuration = 0.3;
+
+bool showsBothSteps(State state) {
+    return state == State::userVideoOnly || state == State::agentVideoOnly || state == State::bothVideos;
+}
+
+void setX(platform::View& view, double x) {
+    auto frame = view.frame();
+    frame.origin.x = x;
+    view.setFrame(frame);
+}
+
+// Switches one input of the call on a task thread, which may block; a failure is logged.
+void setInputEnabled(std::shared_ptr<platform::CallClient> client, platform::OutboundMediaType type, bool enabled,
+                     const char* function, const char* failure) {
+    platform::Task::detached([client = std::move(client), type, enabled, function, failure] {
+        if (auto switched = client->setInputEnabled(type, enabled); !switched) {
+            platform::Log::write(spdlog::level::err, __FILE__, function, __LINE__, "{}{}", failure,
+                                 switched.error().description);
+        }
+    });
+}
+
+}  // namespace
+
+ViewColor CallHUD::offTint() { return colorWithHex("#f93502"); }
+ViewColor CallHUD::offBackground() { return colorWithHex("#5e1801"); }
+ViewColor CallHUD::onTint() { return colorWithHex("#ffffff"); }
+ViewColor CallHUD::onBackground() { return colorWithHex("#42b600"); }
+ViewColor CallHUD::shareActiveBackground() { return colorWithHex("#42b600"); }
+ViewColor CallHUD::shareIdleBackground() { return colorWithHex("#43ade4"); }
+ViewColor CallHUD::shareActiveTint() { return colorWithHex("#ffffff"); }
+ViewColor CallHUD::shareIdleTint() { return colorWithHex("#ffffff"); }
+ViewColor CallHUD::disabledTint() { return colorWithHex("#ffffff"); }
+ViewColor CallHUD::disabledBackground() { return ViewColor::lightGrayColor(); }
+
+std::shared_ptr<CallHUD> CallHUD::make(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference,
+                                       platform::Rect frame, platform::CallClientFactory callClients) {
+    auto strip = std::shared_ptr<CallHUD>(
+        new CallHUD(std::move(config), std::move(containerReference), frame, std::move(callClients)));
+    strip->setup();
+    return strip;
+}
+
+std::shared_ptr<CallHUD> CallHUD::make(platform::Rect frame, platform::CallClientFactory callClients) {
+    return make(CoBrowseConfig{}, {}, frame, std::move(callClients));
+}
+
+CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference, platform::Rect frame,
+                 platform::CallClientFactory callClients)
+    : View(frame),
+      callManager_(DailyCallManager::make(callClients ? std::move(callClients) : platform::InProcessCallClient::factory())),
+      config_(std::move(config)),
+      containerReference_(std::move(containerReference)),
+      timerLabel_(std::make_shared<platform::Label>()) {
+    timerLabel_->setText("00:00");
+    timerLabel_->setTextColor(ViewColor::whiteColor());
+    timerLabel_->setFont(platform::Font::systemFont(18, platform::Font::Weight::light));
+    timerLabel_->setTextAlignment(platform::TextAlignment::left);
+}
+
+CallHUD::~CallHUD() {
+    timer_.reset();
+    callManager_->disconnect();
+    // An enlarged tile lies outside the strip.
+    if (agentVideoView_) agentVideoView_->removeFromSuperview();
+    if (userVideoView_) userVideoView_->removeFromSuperview();
+}
+
+std::weak_ptr<CallHUD> CallHUD::weakSelf() { return std::static_pointer_cast<CallHUD>(shared_from_this()); }
+
+void CallHUD::setup() {
+    callManager_->setDelegate(weakSelf());
+    double h = height();
+
+    buttonStack_ = std::make_shared<platform::StackView>();
+    buttonStack_->setAxis(platform::StackView::Axis::horizontal);
+    buttonStack_->setSpacing(itemSpacing);
+    buttonStack_->setLayoutMargins({});
+    buttonStack_->setAlignment(platform::StackView::Alignment::trailing);
+    buttonStack_->setDistribution(platform::StackView::Distribution::fill);
+    std::vector<std::shared_ptr<TwoStatesButton>> buttons{micButton(), videoButton()};
+    if (config_.enableScreenShare && DailyCallManager::screenCaptureExtensionBundleIdentifier()) {
+        buttons.insert(buttons.begin(), screenShareButton());
+    }
+    for (const auto& button : buttons) {
+        button->setTranslatesAutoresizingMaskIntoConstraints(false);
+        LayoutConstraint::activate({LayoutAnchor{button, LayoutAttribute::width}.constraint(h),
+                                    LayoutAnchor{button, LayoutAttribute::height}.constraint(h)});
+        buttonStack_->addArrangedSubview(button);
+    }
+    buttonStack_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(buttonStack_);
+    LayoutConstraint::activate(
+        {LayoutAnchor{buttonStack_, LayoutAttribute::top}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::top}),
+         LayoutAnchor{buttonStack_, LayoutAttribute::bottom}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::bottom}),
+         LayoutAnchor{buttonStack_, LayoutAttribute::right}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::right})});
+    placeButtonStack();
+
+    auto logo = quorvaneLogo();
+    logo->setFrame({{0, 0}, {h - logoInset, h - logoInset}});
+    addSubview(logo);
+
+    addSubview(timerLabel_);
+    timerLabel_->sizeToFit();
+    auto labelFrame = timerLabel_->frame();
+    labelFrame.size.width += 4.0;
+    timerLabel_->setFrame(labelFrame);
+    timerLabel_->setCenter({logo->frame().maxX() + logoTimerSpacing + labelFrame.width() / 2, logo->frame().midY()});
+
+    auto agent = agentVideoView();
+    agent->setFrame({{0, 0}, {h, h}});
+    addSubview(agent);
+    auto user = userVideoView();
+    user->setFrame({{agent->frame().maxX() + itemSpacing, 0}, {h, h}});
+    addSubview(user);
+
+    updateState(false);
+}
+
+void CallHUD::layoutSubviews() {
+    View::layoutSubviews();
+    placeButtonStack();
+}
+
+void CallHUD::placeButtonStack() {
+    auto size = buttonStack_->sizeThatFits(buttonStack_->bounds().size);
+    auto area = bounds();
+    buttonStack_->setFrame({{area.maxX() - size.width, area.minY()}, {size.width, area.height()}});
+    buttonStack_->layoutIfNeeded();
+}
+
+std::shared_ptr<platform::ImageView> CallHUD::quorvaneLogo() {
+    if (!quorvaneLogo_) {
+        quorvaneLogo_ = std::make_shared<platform::ImageView>(platform::ViewImage::named("logo_white"));
+        quorvaneLogo_->setContentMode(platform::ContentMode::scaleAspectFit);
+    }
+    return quorvaneLogo_;
+}
+
+std::shared_ptr<TwoStatesButton> CallHUD::makeButton(std::array<ButtonState, 2> states,
+                                                     std::optional<ButtonState> disabledState) {
+    double h = height();
+    auto button = std::make_shared<TwoStatesButton>(std::move(states[0]), std::move(states[1]), std::move(disabledState),
+                                                    platform::Rect{{0, 0}, {h, h}});
+    button->layer().setCornerRadius(cornerRadius);
+    return button;
+}
+
+std::shared_ptr<TwoStatesButton> CallHUD::micButton() {
+    if (!micButton_) {
+        auto weak = weakSelf();
+        auto tapped = [weak](bool enabled) {
+            return [weak, enabled](TwoStatesButton&) {
+                platform::DispatchQueue::main()->async([weak, enabled] {
+                    if (auto self = weak.lock()) self->audioButtonTapped(enabled);
+                });
+            };
+        };
+        micButton_ = makeButton(
+            {ButtonState{std::nullopt, "mic.slash.fill", offTint(), offBackground(), tapped(true)},
+             ButtonState{std::nullopt, "mic.fill", onTint(), onBackground(), tapped(false)}},
+            ButtonState{std::nullopt, "mic.slash.fill", disabledTint(), disabledBackground(), [](TwoStatesButton&) {
+                            QLOG_INFO("Disabled audio pushed");
+                            presentAlert(AlertType::microphoneDisabled());
+                        }});
+    }
+    return micButton_;
+}
+
+std::shared_ptr<TwoStatesButton> CallHUD::videoButton() {
+    if (!videoButton_) {
+        auto weak = weakSelf();
+        auto tapped = [weak](bool enabled) {
+            return [weak, enabled](TwoStatesButton&) {
+                platform::DispatchQueue::main()->async([weak, enabled] {
+                    if (auto self = weak.lock()) self->videoButtonTapped(enabled);
+                });
+            };
+        };
+        videoButton_ = makeButton(
+            {ButtonState{std::nullopt, "video.slash.fill", offTint(), offBackground(), tapped(true)},
+             ButtonState{std::nullopt, "video.fill", onTint(), onBackground(), tapped(false)}},
+            ButtonState{std::nullopt, "video.slash.fill", disabledTint(), disabledBackground(), [](TwoStatesButton&) {
+                            QLOG_INFO("Disabled video pushed");
+                            presentAlert(AlertType::cameraDisabled());
+                        }});
+    }
+    return videoButton_;
+}
+
+std::shared_ptr<TwoStatesButton> CallHUD::screenShareButton() {
+    if (!screenShareButton_) {
+        auto tapped = [weak = weakSelf()](TwoStatesButton&) {
+            platform::DispatchQueue::main()->async([weak] {
+                if (auto self = weak.lock()) self->screenShareTapped();
+            });
+        };
+        auto image = platform::ViewImage::named("screen_share");
+        screenShareButton_ =
+            makeButton({ButtonState{image, std::nullopt, shareIdleTint(), shareIdleBackground(), tapped},
+                        ButtonState{image, std::nullopt, shareActiveTint(), shareActiveBackground(), tapped}},
+                       std::nullopt);
+        // Its look follows the call's screen-video input, not the taps.
+        screenShareButton_->setToggleEnabled(false);
+    }
+    return screenShareButton_;
+}
+
+void CallHUD::checkUserPermissions(platform::MediaType type, std::function<void(bool granted)> answer) {
+    // Answered exactly once, whichever way the answer comes.
+    auto once = [answer = std::move(answer), answered = std::make_shared<bool>(false)](bool granted) {
+        if (std::exchange(*answered, true)) return;
+        if (answer) answer(granted);
+    };
+    bool switchedOn = type == platform::MediaType::audio ? config_.enableAudio : config_.enableVideo;
+    if (!switchedOn) {
+        once(false);
+        return;
+    }
+    using platform::AuthorizationStatus;
+    switch (platform::CaptureDevice::authorizationStatus(type)) {
+    case AuthorizationStatus::restricted:
+    case AuthorizationStatus::denied:
+        QLOG_WARNING("Camera permission disabled by user");
+        once(false);
+        return;
+    case AuthorizationStatus::notDetermined:
+        platform::CaptureDevice::requestAccess(type, once);
+        return;
+    case AuthorizationStatus::authorized:
+        once(true);
+        return;
+    }
+    QLOG_ERROR("Camera permission unknown state.");
+    once(false);
+}
+
+void CallHUD::connect(std::function<void()> completion) {
+    struct Answers {
+        std::optional<bool> audio;
+        std::optional<bool> video;
+    };
+    auto answers = std::make_shared<Answers>();
+    auto finish = [weak = weakSelf(), answers, completion = std::move(completion)] {
+        if (!answers->audio || !answers->video) return;
+        auto self = weak.lock();
+        if (!self) {
+            if (completion) completion();
+            return;
+        }
+        self->systemAudioPermission_ = *answers->audio;
+        self->systemVideoPermission_ = *answers->video;
+        self->finishConnect(completion);
+    };
+    // Both asked at once; the join waits for both answers.
+    checkUserPermissions(platform::MediaType::audio, [answers, finish](bool granted) {
+        answers->audio = granted;
+        finish();
+    });
+    checkUserPermissions(platform::MediaType::video, [answers, finish](bool granted) {
+        answers->video = granted;
+        finish();
+    });
+}
+
+void CallHUD::finishConnect(std::function<void()> completion) {
+    refreshButtons();
+    currentState_ = State::connected;
+    updateState(true);
+    micButton()->setHidden(true);
+    videoButton()->setHidden(true);
+    callManager_->connect(config_);
+    if (auto panel = delegate()) {
+        currentState_ = State::connected;
+        updateState(true);
+        panel->callHUDDidConnect();
+    }
+    if (completion) completion();
+}
+
+void CallHUD::endCall(std::function<void()> completion) {
+    timer_.reset();
+    callManager_->disconnect();
+    currentState_ = State::connectedNoCallControls;
+    updateState(true);
+    if (auto panel = delegate()) panel->callHUDDidEndCall();
+    if (completion) completion();
+}
+
+void CallHUD::joinFailed() {
+    currentState_ = State::connectedNoCallControls;
+    updateState(true);
+}
+
+void CallHUD::audioButtonTapped(bool enabled) {
+    if (auto client = callManager_->callClient()) {
+        setInputEnabled(client, platform::OutboundMediaType::microphone, enabled, "audioButtonTapped",
+                        "Error enabling microphone: ");
+    }
+}
+
+void CallHUD::videoButtonTapped(bool enabled) {
+    if (auto client = callManager_->callClient()) {
+        setInputEnabled(client, platform::OutboundMediaType::camera, enabled, "videoButtonTapped",
+                        "Error enabling camera: ");
+    }
+}
+
+void CallHUD::screenShareTapped() {
+    auto extension = DailyCallManager::screenCaptureExtensionBundleIdentifier();
+    if (!extension) return;
+    platform::DispatchQueue::main()->async([manager = std::weak_ptr(callManager_), extension = *extension] {
+        if (auto held = manager.lock()) held->showBroadcastPicker(extension);
+    });
+}
+
+void CallHUD::refreshButtons() {
+    auto apply = [](TwoStatesButton& button, bool permitted, bool enabled) {
+        button.setIsDisabledState(!permitted);
+        button.updateAppearance();
+        button.setCurrentStateIndex(enabled ? 1 : 0);
+    };
+    apply(*micButton(), systemAudioPermission_, callAudioEnabled_);
+    apply(*videoButton(), systemVideoPermission_, callVideoEnabled_);
+}
+
+void CallHUD::startTimer() {
+    if (timer_) return;
+    timer_ = platform::RunLoop::main().scheduleTimer(std::chrono::seconds(1), true, [weak = weakSelf()] {
+        if (auto self = weak.lock()) self->tick();
+    });
+}
+
+void CallHUD::tick() {
+    ++elapsedTime_;
+    timerLabel_->setText(fmt::format("{:02d}:{:02d}", elapsedTime_ / 60, elapsedTime_ % 60));
+}
+
+std::string toString(CallHUD::CallControlState state) {
+    switch (state) {
+    case State::connectedNoCallControls: return "connectedNoCallControls";
+    case State::connected: return "connected";
+    case State::userVideoOnly: return "userVideoOnly";
+    case State::agentVideoOnly: return "agentVideoOnly";
+    case State::bothVideos: return "bothVideos";
+    }
+    return "unknown";
+}
+
+void CallHUD::updateState(bool animated) {
+    videoButton()->setHidden(!config_.enableVideo);
+    micButton()->setHidden(!config_.enableAudio);
+    startTimer();
+    double duration = animated ? moveDuration : 0;
+    platform::View::animate(duration, [weak = weakSelf(), duration] {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!showsBothSteps(self->currentState_)) {
+            self->applyLayout();
+            return;
+        }
+        platform::View::animate(duration, [weak] {
+            if (auto self = weak.lock()) self->applyLayout();
+        });
+    });
+}
+
+void CallHUD::applyLayout() {
+    struct Look {
+        double user, agent, logo, buttons;
+    };
+    Look look{};
+    switch (currentState_) {
+    case State::connectedNoCallControls: look = {0, 0, 1, 0}; break;
+    case State::connected: look = {0, 0, 1, 1}; break;
+    case State::userVideoOnly: look = {1, 0, 0, 1}; break;
+    case State::agentVideoOnly: look = {0, 1, 0, 1}; break;
+    case State::bothVideos: look = {1, 1, 0, 1}; break;
+    }
+    auto user = userVideoView();
+    auto agent = agentVideoView();
+    auto logo = quorvaneLogo();
+    user->setAlpha(look.user);
+    agent->setAlpha(look.agent);
+    logo->setAlpha(look.logo);
+    videoButton()->setAlpha(look.buttons);
+    micButton()->setAlpha(look.buttons);
+
+    // Positions are those in the strip: a tile enlarged over the panel keeps its place there.
+    double h = height();
+    bool userInStrip = user->superview().get() == this;
+    double agentMaxX = agent->superview().get() == this ? agent->frame().maxX() : h;
+    auto placeUser = [&](double x) {
+        if (userInStrip) setX(*user, x);
+        return x + h;
+    };
+    double labelX = logo->frame().maxX() + logoTimerSpacing;
+    switch (currentState_) {
+    case State::connectedNoCallControls:
+    case State::connected: placeUser(0); break;
+    case State::userVideoOnly: labelX = placeUser(0) + itemSpacing; break;
+    case State::agentVideoOnly: labelX = agentMaxX + itemSpacing; break;
+    case State::bothVideos: labelX = placeUser(agentMaxX + itemSpacing) + itemSpacing; break;
+    }
+    setX(*timerLabel_, labelX);
+}
+
+void CallHUD::apply(VideoEvent event) {
+    std::optional<State> next;
+    switch (event) {
+    case VideoEvent::userTrackPresent:
+        if (currentState_ == State::connected) next = State::userVideoOnly;
+        if (currentState_ == State::agentVideoOnly) next = State::bothVideos;
+        break;
+    case VideoEvent::userTrackAbsent:
+        if (currentState_ == State::userVideoOnly) next = State::connected;
+        if (currentState_ == State::bothVideos) next = State::agentVideoOnly;
+        break;
+    case VideoEvent::agentTrackPresent:
+        if (currentState_ == State::connected) next = State::agentVideoOnly;
+        if (currentState_ == State::userVideoOnly) next = State::bothVideos;
+        break;
+    case VideoEvent::agentTrackAbsent:
+    case VideoEvent::agentLeft:
+        if (currentState_ == State::agentVideoOnly) next = State::connected;
+        if (currentState_ == State::bothVideos) next = State::userVideoOnly;
+        break;
+    }
+    if (!next) return;
+    currentState_ = *next;
+    updateState(true);
+}
+
+void CallHUD::tellShowVideo() {
+    if (auto panel = delegate()) panel->callHUDDidShowVideo();
+}
+
+void CallHUD::inputsUpdated(bool audio, bool video, bool screen) {
+    callAudioEnabled_ = audio;
+    callVideoEnabled_ = video;
+    screenShareButton()->setCurrentStateIndex(screen ? 1 : 0);
+    refreshButtons();
+    if (auto panel = delegate()) panel->callHUDControlsUpdated(video, audio, screen);
+}
+
+void CallHUD::userParticipantUpdated(const std::string& uuid, const std::optional<platform::VideoTrack>& track) {
+    if (auto panel = delegate()) panel->callHUDParticipantUUIDUpdated(uuid);
+    updateUserVideo(track);
+}
+
+void CallHUD::updateUserVideo(const std::optional<platform::VideoTrack>& track) {
+    userVideoView()->setTrack(track);
+    if (track) tellShowVideo();
+    apply(track ? VideoEvent::userTrackPresent : VideoEvent::userTrackAbsent);
+}
+
+void CallHUD::updateAgentVideo(const std::optional<platform::VideoTrack>& track) {
+    agentVideoView()->setTrack(track);
+    if (track) tellShowVideo();
+    apply(track ? VideoEvent::agentTrackPresent : VideoEvent::agentTrackAbsent);
+}
+
+void CallHUD::agentLeft() {
+    if (auto video = agentVideoView()->videoView()) video->removeFromSuperview();
+    apply(VideoEvent::agentLeft);
+}
+
+std::shared_ptr<CameraView> CallHUD::agentVideoView() {
+    if (!agentVideoView_) {
+        agentVideoView_ = makeTile();
+        setUpAgentTileButtons(*agentVideoView_);
+    }
+    return agentVideoView_;
+}
+
+std::shared_ptr<CameraView> CallHUD::userVideoView() {
+    if (!userVideoView_) {
+        userVideoView_ = makeTile();
+        setUpUserTileButtons(*userVideoView_);
+    }
+    return userVideoView_;
+}
+
+std::shared_ptr<CameraView> CallHUD::makeTile() {
+    double h = height();
+    auto tile = CameraView::make({{0, 0}, {h, h}});
+    tile->layer().setCornerRadius(cornerRadius);
+    tile->setClipsToBounds(true);
+    tile->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+    tile->setUserInteractionEnabled(true);
+    auto tap = std::make_shared<platform::TapGestureRecognizer>();
+    tap->addTarget(std::static_pointer_cast<CallHUD>(shared_from_this()), &CallHUD::onExpandCollapseTapped);
+    tile->addGestureRecognizer(tap);
+    return tile;
+}
+
+namespace {
+
+// A tile button's state whose action, while the strip lives, logs `line` under the tile's name
+// and then runs `work`.
+ButtonState tileButtonState(std::weak_ptr<CallHUD> strip, const char* tileName, const char* line, std::string symbol,
+                            ViewColor tint, std::optional<ViewColor> background,
+                            std::function<void(CallHUD&)> work) {
+    return ButtonState{std::nullopt, std::move(symbol), tint, background,
+                       [strip = std::move(strip), tileName, line, work = std::move(work)](TwoStatesButton&) {
+                           auto held = strip.lock();
+                           if (!held) return;
+                           platform::Log::write(spdlog::level::info, __FILE__, tileName, __LINE__, "{}", line);
+                           work(*held);
+                       }};
+}
+
+}  // namespace
+
+void CallHUD::setUpUserTileButtons(CameraView& tile) {
+    const char* name = "userVideoView";
+    auto weak = weakSelf();
+    auto flipCamera = [](CallHUD& strip) {
+        if (auto client = strip.callManager_->callClient()) toggleCameraFacingMode(client);
+    };
+    auto flipTorch = [](CallHUD& strip) {
+        if (auto client = strip.callManager_->callClient()) toggleTorch(client, std::nullopt);
+    };
+    auto white = ViewColor::whiteColor();
+    auto flip = [&](std::optional<ViewColor> background) {
+        return CameraViewButton{{tileButtonState(weak, name, "User change cameras (selfie/environment)", "camera.rotate",
+                                                 white, background, flipCamera)},
+                                true};
+    };
+    tile.setButtons({flip(std::nullopt),
+                     CameraViewButton{{tileButtonState(weak, name, "User fullscreen TRUE",
+                                                       "arrow.up.left.and.arrow.down.right", white, std::nullopt,
+                                                       [](CallHUD& strip) {
+                                                           strip.setFullscreen(true, strip.userVideoView());
+                                                       })},
+                                      true}});
+    tile.reloadButtons();
+    std::vector<CameraViewButton> fullscreen{
+        flip(ViewColor::darkGrayColor()),
+        CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE", "arrow.down.right.and.arrow.up.left",
+                                          white, ViewColor::redColor(),
+                                          [](CallHUD& strip) { strip.setFullscreen(false, strip.userVideoView()); })},
+                         true}};
+    if (platform::CaptureDevice::defaultVideoDeviceHasTorch()) {
+        fullscreen.push_back(CameraViewButton{
+            {tileButtonState(weak, name, "User torch ON", "flashlight.off.fill", white, ViewColor::darkGrayColor(),
+                             flipTorch),
+             tileButtonState(weak, name, "User torch OFF", "flashlight.off.fill", ViewColor::blackColor(), white,
+                             flipTorch)},
+            true});
+    }
+    tile.setFullscreenButtons(std::move(fullscreen));
+}
+
+void CallHUD::setUpAgentTileButtons(CameraView& tile) {
+    const char* name = "agentVideoView";
+    auto weak = weakSelf();
+    auto white = ViewColor::whiteColor();
+    auto leave = [](CallHUD& strip) {
+        auto agent = strip.agentVideoView();
+        strip.setFullscreen(false, agent);
+        // The upper row's two-state button shows "enter full screen" again.
+        agent->reloadButtons();
+    };
+    tile.setButtons({CameraViewButton{
+        {tileButtonState(weak, name, "User fullscreen TRUE", "arrow.down.right.and.arrow.up.left", white, std::nullopt,
+                         [](CallHUD& strip) { strip.setFullscreen(true, strip.agentVideoView()); }),
+         tileButtonState(weak, name, "User fullscreen FALSE", "arrow.up.left.and.arrow.down.right", white, std::nullopt,
+                         [](CallHUD& strip) { strip.setFullscreen(false, strip.agentVideoView()); })},
+        false}});
+    tile.reloadButtons();
+    // In full screen the upper row is transparent and takes no taps: without a control of its own
+    // below, a full-screen agent tile would cover the application with no way out.
+    tile.setFullscreenButtons({CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE",
+                                                                 "arrow.down.right.and.arrow.up.left", white,
+                                                                 ViewColor::redColor(), leave)},
+                                                true}});
+}
+
+void CallHUD::onExpandCollapseTapped(platform::GestureRecognizer& recognizer) {
+    auto tile = std::dynamic_pointer_cast<CameraView>(recognizer.view());
+    if (!tile || tile->videoViewFullscreenMode()) return;
+    if (tile == userVideoView_ || tile == agentVideoView_) toggleExpanded(tile);
+}
+
+void CallHUD::toggleExpanded(const std::shared_ptr<CameraView>& tile) {
+    auto place = tile->superview();
+    if (place.get() == this) {
+        expandTile(tile);
+        return;
+    }
+    auto container = containerReference();
+    auto host = container ? container->superview() : nullptr;
+    if (place == host) bringBack(tile, true);
+}
+
+platform::Rect CallHUD::enlargedFrame(const platform::View& container, const platform::View&) const {
+    auto panel = container.frame();
+    double side = panel.width() - 2 * stripInset;
+    return {{panel.midX() - side / 2, panel.maxY() - stripInset - side}, {side, side}};
+}
+
+std::shared_ptr<platform::View> CallHUD::snapshotOnTop(platform::View& tile) const {
+    auto snapshot = tile.snapshotView();
+    snapshot->setFrame(tile.bounds());
+    snapshot->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+    tile.addSubview(snapshot);
+    return snapshot;
+}
+
+void CallHUD::expandTile(const std::shared_ptr<CameraView>& tile) {
+    auto container = containerReference();
+    if (!container || tile->superview().get() != this) return;
+    auto host = container->superview();
+    if (!host) return;
+    auto converted = convert(tile->frame(), *host).value_or(tile->frame());
+    // Just above the panel, whatever else lies in its superview.
+    const auto& siblings = host->subviews();
+    auto panelAt = std::find(siblings.begin(), siblings.end(), container);
+    host->insertSubview(tile, static_cast<std::size_t>(panelAt - siblings.begin()) + 1);
+    tile->setFrame(converted);
+    auto snapshot = snapshotOnTop(*tile);
+    auto enlarged = enlargedFrame(*container, *tile);
+    platform::View::animate(
+        moveDuration,
+        [tile, enlarged] {
+            tile->setFrame(enlarged);
+            tile->layer().setCornerRadius(enlargedCornerRadius);
+        },
+        [weak = weakSelf(), weakTile = std::weak_ptr(tile), snapshot](bool) {
+            snapshot->removeFromSuperview();
+            auto tile = weakTile.lock();
+            auto self = weak.lock();
+            if (tile) tile->setIsExpanded(!self || tile->superview() != self);
+        });
+}
+
+void CallHUD::setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& tile) {
+    auto container = containerReference();
+    auto place = tile->superview();
+    if (!container || !place) return;
+    if (!fullscreen) {
+        if (auto client = callManager_->callClient()) toggleTorch(client, false);
+    }
+    auto enlarged = enlargedFrame(*container, *tile);
+    platform::View::animate(moveDuration, [tile, place, fullscreen, enlarged] {
+        tile->setFrame(fullscreen ? place->bounds() : enlarged);
+        tile->layer().setCornerRadius(fullscreen ? 0 : enlargedCornerRadius);
+        tile->setVideoViewFullscreenMode(fullscreen);
+    });
+    tile->applyFullscreenMode();
+}
+
+std::optional<double> CallHUD::stripX(const CameraView& tile) const {
+    switch (currentState_) {
+    case State::agentVideoOnly:
+    case State::userVideoOnly: return 0.0;
+    case State::bothVideos:
+        if (&tile == agentVideoView_.get()) return 0.0;
+        if (&tile == userVideoView_.get()) {
+            bool agentInStrip = agentVideoView_->superview().get() == this;
+            return (agentInStrip ? agentVideoView_->frame().maxX() : height()) + itemSpacing;
+        }
+        return std::nullopt;
+    default: return std::nullopt;
+    }
+}
+
+void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) {
+    auto container = containerReference();
+    auto host = container ? container->superview() : nullptr;
+    auto place = tile->superview();
+    if (place != host) return;
+    auto snapshot = snapshotOnTop(*tile);
+    auto x = stripX(*tile);
+    if (!x) {
+        resetIntoStrip(tile, snapshot);
+        return;
+    }
+    double h = height();
+    platform::Rect inStrip{{*x, 0}, {h, h}};
+    tile->setIsExpanded(false);
+    tile->setVideoViewFullscreenMode(false);
+    tile->applyFullscreenMode();
+    auto target = place ? convert(inStrip, *place).value_or(inStrip) : inStrip;
+    platform::View::animate(
+        animated ? moveDuration : 0,
+        [tile, target] {
+            tile->setFrame(target);
+            tile->layer().setCornerRadius(cornerRadius);
+        },
+        [weak = weakSelf(), weakTile = std::weak_ptr(tile), snapshot, inStrip](bool finished) {
+            snapshot->removeFromSuperview();
+            auto self = weak.lock();
+            auto tile = weakTile.lock();
+            if (!self || !tile) return;
+            if (finished) {
+                self->addSubview(tile);
+                tile->setFrame(inStrip);
+                self->tellShowVideo();
+            }
+            tile->setIsExpanded(tile->superview() != self);
+        });
+}
+
+void CallHUD::resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<platform::View>& snapshot) {
+    QLOG_ERROR("undefined state, forcing reset");
+    snapshot->removeFromSuperview();
+    double h = height();
+    addSubview(tile);
+    tile->setFrame({{0, 0}, {h, h}});
+    tile->layer().setCornerRadius(cornerRadius);
+    tile->setIsExpanded(false);
+    tile->setVideoViewFullscreenMode(false);
+    tile->applyFullscreenMode();
+    updateState(false);
+    tellShowVideo();
+}
+
+}  // namespace QuorvaneSDK
