@@ -1,0 +1,168 @@
+#include "QuorvaneSDK/UI/AgentDrawingView.h"
+
+#include <chrono>
+
+#include "QuorvaneSDK/UI/PulseView.h"
+#include "platform/RunLoop.h"
+
+namespace QuorvaneSDK {
+namespace {
+
+constexpr platform::Size cursorSize{12, 16};
+constexpr platform::ViewColor drawingGreen{0.56, 0.77, 0.54, 1.0};
+constexpr platform::ViewColor drawingWhite = platform::ViewColor::whiteColor();
+constexpr double nameFontSize = 12;
+constexpr platform::EdgeInsets nameTextInsets{2, 3, 2, 3};
+constexpr platform::Point nameOffset{-2, -2};
+constexpr double nameCornerRadius = 4;
+constexpr platform::ViewColor highlightGreen{0.56, 0.77, 0.54, 0.8};
+constexpr double highlightWidth = 10;
+constexpr double pulseScale = 8;
+constexpr platform::Size pulseSize{14, 14};
+constexpr platform::ViewColor clickGreen{highlightGreen.red, highlightGreen.green, highlightGreen.blue, 1.0};
+
+constexpr double cursorShownFor = 1.0;
+constexpr double cursorFade = 0.3;
+constexpr double nameShownFor = 1.0;
+constexpr double nameFade = 1.0;
+constexpr double highlightsShownFor = 4.0;
+constexpr double highlightFade = 0.8;
+constexpr double pulseDuration = 0.5;
+
+// Where the name label's top-left corner goes: just inside the cursor's bottom-right corner.
+platform::Point nameOrigin(double x, double y) {
+    return {x + cursorSize.width + nameOffset.x, y + cursorSize.height + nameOffset.y};
+}
+
+// Fades `view` out over `seconds`, then takes it out of the layer.
+void fadeOutAndRemove(const std::shared_ptr<platform::View>& view, double seconds,
+                      std::function<void()> afterRemoval = {}) {
+    platform::View::animate(
+        seconds, [view] { view->setAlpha(0); },
+        [view, afterRemoval = std::move(afterRemoval)](bool) {
+            view->removeFromSuperview();
+            if (afterRemoval) afterRemoval();
+        });
+}
+
+}  // namespace
+
+AgentDrawingView::AgentDrawingView(platform::Rect frame) : PassthroughView(frame) {}
+
+std::shared_ptr<CursorView> AgentDrawingView::makeCursorView(double x, double y) const {
+    auto cursor = std::make_shared<CursorView>(platform::Rect{{x, y}, cursorSize});
+    cursor->setCursorColor(drawingGreen);
+    cursor->setCursorBorderColor(drawingWhite);
+    cursor->layoutIfNeeded();
+    return cursor;
+}
+
+std::shared_ptr<platform::Label> AgentDrawingView::makeNameLabel(const std::string& name, double x,
+                                                                 double y) const {
+    // A plain label: it shows the name and never takes a touch or the keyboard.
+    auto label = std::make_shared<platform::Label>();
+    label->setUserInteractionEnabled(false);
+    label->setText(name);
+    label->setFont(platform::Font::systemFont(nameFontSize));
+    label->setTextColor(drawingWhite);
+    label->setTextAlignment(platform::TextAlignment::center);
+    label->setLineBreakMode(platform::LineBreakMode::byClipping);
+    label->setBackgroundColor(drawingGreen);
+    label->layer().setCornerRadius(nameCornerRadius);
+    label->layer().setBorderColor(drawingWhite);
+    label->layer().setBorderWidth(1);
+    auto text = label->sizeThatFits({});
+    platform::Size size{text.width + nameTextInsets.left + nameTextInsets.right,
+                        text.height + nameTextInsets.top + nameTextInsets.bottom};
+    label->setFrame({nameOrigin(x, y), size});
+    return label;
+}
+
+platform::Cancellable AgentDrawingView::scheduleTimer(double seconds, void (AgentDrawingView::*fire)()) {
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    auto interval = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
+    return platform::RunLoop::main().scheduleTimer(interval, false, [weakSelf, fire] {
+        if (auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock())) ((*self).*fire)();
+    });
+}
+
+void AgentDrawingView::updateCursor(const std::optional<std::string>& name, double x, double y) {
+    if (auto cursor = cursorView_.lock()) {
+        auto size = cursor->frame().size;
+        cursor->setCenter({x + size.width / 2, y + size.height / 2});
+        if (auto label = cursorTextView_.lock()) label->setFrame({nameOrigin(x, y), label->frame().size});
+    } else {
+        if (name) {
+            auto label = makeNameLabel(*name, x, y);
+            addSubview(label);
+            cursorTextView_ = label;
+            cursorTextViewTimer_ = scheduleTimer(nameShownFor, &AgentDrawingView::cursorTextTimerFired);
+        }
+        auto made = makeCursorView(x, y);
+        addSubview(made);
+        cursorView_ = made;
+    }
+    cursorViewTimer_ = scheduleTimer(cursorShownFor, &AgentDrawingView::cursorTimerFired);
+}
+
+void AgentDrawingView::cursorTextTimerFired() {
+    cursorTextViewTimer_ = {};
+    auto label = cursorTextView_.lock();
+    if (!label) return;
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    fadeOutAndRemove(label, nameFade, [weakSelf, faded = std::weak_ptr<platform::Label>(label)] {
+        auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock());
+        if (self && self->cursorTextView_.lock() == faded.lock()) self->cursorTextView_.reset();
+    });
+}
+
+void AgentDrawingView::cursorTimerFired() {
+    cursorViewTimer_ = {};
+    auto cursor = cursorView_.lock();
+    if (!cursor) return;
+    std::weak_ptr<View> weakSelf = weak_from_this();
+    fadeOutAndRemove(cursor, cursorFade, [weakSelf, faded = std::weak_ptr<CursorView>(cursor)] {
+        auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock());
+        if (self && self->cursorView_.lock() == faded.lock()) self->cursorView_.reset();
+    });
+}
+
+void AgentDrawingView::showClick(double x, double y) {
+    auto pulse = std::make_shared<PulseView>(
+        platform::Rect{{x - pulseSize.width / 2, y - pulseSize.height / 2}, pulseSize});
+    pulse->setBackgroundColor(clickGreen);
+    addSubview(pulse);
+    pulse->layoutIfNeeded();
+    platform::AnimationOptions options;
+    options.curve = platform::AnimationOptions::Curve::easeIn;
+    platform::View::animate(
+        pulseDuration, 0, options,
+        [pulse] {
+            pulse->setTransform(platform::AffineTransform::scale(pulseScale, pulseScale));
+            pulse->setAlpha(0);
+        },
+        [pulse](bool) { pulse->removeFromSuperview(); });
+}
+
+void AgentDrawingView::drawHighlight(const Highlight::Snapshot& highlight) {
+    if (auto found = currentHighlights_.find(highlight.id); found != currentHighlights_.end()) {
+        found->second->setPoints(highlight.points);
+        return;
+    }
+    // The stroke covers the layer, so its points are the layer's own.
+    auto stroke = std::make_shared<HighlightView>(platform::Rect{{0, 0}, bounds().size});
+    stroke->setPoints(highlight.points);
+    stroke->setHighlightColor(highlightGreen);
+    stroke->setLineWidth(highlightWidth);
+    currentHighlights_[highlight.id] = stroke;
+    addSubview(stroke);
+    highlightsViewTimer_ = scheduleTimer(highlightsShownFor, &AgentDrawingView::clearHighlights);
+}
+
+void AgentDrawingView::clearHighlights() {
+    highlightsViewTimer_ = {};
+    for (const auto& [id, stroke] : currentHighlights_) fadeOutAndRemove(stroke, highlightFade);
+    currentHighlights_.clear();
+}
+
+}  // namespace QuorvaneSDK

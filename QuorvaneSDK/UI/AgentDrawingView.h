@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "QuorvaneSDK/UI/AgentDrawing.h"
+#include "QuorvaneSDK/UI/CursorView.h"
+#include "QuorvaneSDK/UI/HighlightView.h"
+#include "QuorvaneSDK/UI/PassthroughView.h"
+#include "platform/Cancellable.h"
+#include "platform/Label.h"
+
+namespace QuorvaneSDK {
+
+// Draws the agent's cursor with its name, clicks and highlight strokes over the application, in
+// the agent's frame points, which are this view's own points. Every mark removes itself after a
+// while on timers of the main run loop; no mark, nor the layer itself, catches a touch. Make it
+// with std::make_shared; main thread only.
+class AgentDrawingView : public PassthroughView, public AgentDrawing {
+public:
+    explicit AgentDrawingView(platform::Rect frame = {});
+
+    void showClick(double x, double y) override;
+    void updateCursor(const std::optional<std::string>& name, double x, double y) override;
+    void drawHighlight(const Highlight::Snapshot& highlight) override;
+    void clearHighlights() override;
+    // A cursor whose tip lies at (x, y).
+    std::shared_ptr<CursorView> makeCursorView(double x, double y) const;
+
+    // The marks shown now, for whoever looks at the layer.
+    std::shared_ptr<CursorView> cursorView() const { return cursorView_.lock(); }
+    std::shared_ptr<platform::Label> cursorTextView() const { return cursorTextView_.lock(); }
+    const std::map<std::string, std::shared_ptr<HighlightView>>& currentHighlights() const {
+        return currentHighlights_;
+    }
+
+private:
+    std::shared_ptr<platform::Label> makeNameLabel(const std::string& name, double x, double y) const;
+    // Runs `fire` with this view after `seconds`, unless the view has gone by then.
+    platform::Cancellable scheduleTimer(double seconds, void (AgentDrawingView::*fire)());
+    void cursorTimerFired();
+    void cursorTextTimerFired();
+
+    std::weak_ptr<CursorView> cursorView_;
+    std::weak_ptr<platform::Label> cursorTextView_;
+    platform::Cancellable cursorViewTimer_;
+    platform::Cancellable cursorTextViewTimer_;
+    std::map<std::string, std::shared_ptr<HighlightView>> currentHighlights_;
+    platform::Cancellable highlightsViewTimer_;
+};
+
+}  // namespace QuorvaneSDK

@@ -1,0 +1,42 @@
+#include "QuorvaneSDK/UI/HighlightView.h"
+
+#include <cairo.h>
+
+#include "platform/BezierPath.h"
+
+namespace QuorvaneSDK {
+
+HighlightView::HighlightView(platform::Rect frame) : View(frame) {
+    setBackgroundColor(platform::ViewColor::clearColor());
+}
+
+void HighlightView::setLineWidth(double width) {
+    lineWidth_ = width;
+    setNeedsDisplay();
+}
+
+void HighlightView::setHighlightColor(platform::ViewColor color) {
+    highlightColor_ = color;
+    setNeedsDisplay();
+}
+
+void HighlightView::setPoints(std::vector<platform::Point> points) {
+    points_ = std::move(points);
+    setNeedsDisplay();
+}
+
+std::shared_ptr<platform::View> HighlightView::hitTest(platform::Point) { return nullptr; }
+
+void HighlightView::draw(cairo_t* context) const {
+    if (!context || points_.empty()) return;
+    cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
+    platform::BezierPath path;
+    path.lineWidth = lineWidth_;
+    path.lineJoinStyle = platform::LineJoin::round;
+    path.lineCapStyle = platform::LineCap::round;
+    path.move(points_.front());
+    for (std::size_t index = 1; index < points_.size(); ++index) path.addLine(points_[index]);
+    path.stroke(context, highlightColor_);
+}
+
+}  // namespace QuorvaneSDK
