@@ -48,6 +48,20 @@ void Application::disconnectScene(const Scene& scene) {
     std::erase_if(scenes_, [&](const auto& held) { return held.get() == &scene; });
 }
 
+void Application::setURLOpener(URLOpener opener) {
+    std::lock_guard lock(mutex_);
+    urlOpener_ = std::move(opener);
+}
+
+void Application::open(const std::string& url) {
+    URLOpener opener;
+    {
+        std::lock_guard lock(mutex_);
+        opener = urlOpener_;
+    }
+    if (opener) opener(url);
+}
+
 double Application::screenScale() const {
     std::lock_guard lock(mutex_);
     return screenScale_;

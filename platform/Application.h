@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,10 +63,17 @@ public:
     // (nothing when the touch reached none, or its window is gone). Main thread only.
     std::shared_ptr<Window> sendTouch(const std::string& identifier, TouchPhase phase, Point screenPoint);
 
+    // Asks the system to open `url` with whatever handles its scheme. What opening means is up
+    // to the host (or a test), through the opener it sets; without one nothing is opened.
+    using URLOpener = std::function<void(const std::string& url)>;
+    void setURLOpener(URLOpener opener);
+    void open(const std::string& url);
+
 private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Scene>> scenes_;
     double screenScale_ = 1;
+    URLOpener urlOpener_;
     std::map<std::string, std::shared_ptr<Touch>> touches_;  // main thread only
 };
 
