@@ -1,0 +1,268 @@
+#include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cairo.h>
+#include <cctype>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+
+#include "platform/Application.h"
+#include "platform/Bundle.h"
+#include "platform/HostingController.h"
+
+namespace QuorvaneSDK {
+namespace {
+
+constexpr double padding = 16;  // the platform's default padding
+constexpr double rowSpacing = 20;
+constexpr double stackSpacing = 8;  // the platform's default spacing
+constexpr double screenMargin = 30;
+constexpr double cardCornerRadius = 12;
+constexpr double buttonCornerRadius = 8;
+constexpr double shadowRadius = 5;
+constexpr double shadowOpacity = 0.33;
+
+const platform::Font headline = platform::Font::boldSystemFont(17);
+const platform::Font body = platform::Font::systemFont(17);
+const platform::Font footnote = platform::Font::systemFont(13);
+
+constexpr platform::ViewColor systemRed{1, 59 / 255.0, 48 / 255.0, 1};
+constexpr platform::ViewColor systemGreen{52 / 255.0, 199 / 255.0, 89 / 255.0, 1};
+constexpr platform::ViewColor primaryText = platform::ViewColor::blackColor();
+
+constexpr std::string_view titleKey = "%@ is asking you to initiate a cobrowse session";
+constexpr std::string_view defaultNotice =
+    "By accepting, you agree to this session being recorded. See our privacy policy for more.";
+
+std::string localized(std::string_view key) { return platform::Bundle::main().localizedString(key); }
+
+// The translated title with the agent's name in the place of its placeholder. The name is put
+// in once, so a name that looks like a placeholder stays as it is.
+std::string titleText(const std::string& fullname) {
+    std::string sentence = localized(titleKey);
+    for (std::string_view placeholder : {"%1$@", "%@"}) {
+        if (auto at = sentence.find(placeholder); at != std::string::npos) {
+            return sentence.replace(at, placeholder.size(), fullname);
+        }
+    }
+    return sentence;
+}
+
+// Only web addresses are offered as the privacy link: the address comes from the service's
+// configuration, and the system would open any other scheme with whatever handles it.
+bool isWebAddress(const std::string& address) {
+    CURLU* url = curl_url();
+    char* scheme = nullptr;
+    bool web = false;
+    if (url && curl_url_set(url, CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK && scheme) {
+        std::string lowered(scheme);
+        std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        web = lowered == "https" || lowered == "http";
+    }
+    curl_free(scheme);
+    curl_url_cleanup(url);
+    return web;
+}
+
+std::shared_ptr<platform::Button> answerButton(const std::string& title, platform::ViewColor color) {
+    auto button = std::make_shared<platform::Button>();
+    button->setTitle(localized(title), platform::ControlState::normal);
+    button->setTitleColor(platform::ViewColor::whiteColor(), platform::ControlState::normal);
+    button->setTitleFont(body);
+    button->setBackgroundColor(color);
+    button->layer().setCornerRadius(buttonCornerRadius);
+    button->setClipsToBounds(true);
+    return button;
+}
+
+void roundedRect(cairo_t* context, const platform::Rect& rect, double radius) {
+    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
+    double x = rect.minX(), y = rect.minY(), w = rect.width(), h = rect.height();
+    cairo_new_sub_path(context);
+    cairo_arc(context, x + w - radius, y + radius, radius, -M_PI / 2, 0);
+    cairo_arc(context, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
+    cairo_arc(context, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(context, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(context);
+}
+
+}  // namespace
+
+// The user's answer: given once, by whichever button is tapped first.
+struct IncomingCoBrowseDialog::Answer {
+    IncomingCoBrowseInfo info;
+    bool given = false;
+
+    void give(bool accept) {
+        if (given) return;
+        given = true;
+        auto& action = accept ? info.accept : info.cancel;
+        if (action) action();
+    }
+};
+
+IncomingCoBrowseDialog::TextBlock::TextBlock(std::string text, platform::Font font)
+    : text_(std::move(text)), font_(font) {}
+
+std::vector<std::string> IncomingCoBrowseDialog::TextBlock::lines(double width) const {
+    std::vector<std::string> result;
+    std::string line;
+    auto flush = [&] {
+        if (!line.empty()) result.push_back(std::move(line));
+        line.clear();
+    };
+    std::size_t start = 0;
+    while (start <= text_.size()) {
+        auto end = text_.find(' ', start);
+        std::string word = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        start = end == std::string::npos ? text_.size() + 1 : end + 1;
+        if (word.empty()) continue;
+        std::string joined = line.empty() ? word : line + " " + word;
+        if (line.empty() || font_.width(joined) <= width) {
+            line = std::move(joined);
+        } else {
+            flush();
+            line = std::move(word);
+        }
+        // A word wider than the line is cut where it reaches the edge.
+        while (font_.width(line) > width && line.size() > 1) {
+            std::string head = font_.truncatedToFit(line, width);
+            head.resize(head.size() - std::string_view("\u2026").size());
+            if (head.empty()) break;
+            line.erase(0, head.size());
+            result.push_back(std::move(head));
+        }
+    }
+    flush();
+    return result;
+}
+
+platform::Size IncomingCoBrowseDialog::TextBlock::sizeThatFits(platform::Size size) const {
+    return {size.width, static_cast<double>(lines(size.width).size()) * font_.lineHeight()};
+}
+
+void IncomingCoBrowseDialog::TextBlock::draw(cairo_t* context) const {
+    auto area = bounds();
+    cairo_set_source_rgba(context, primaryText.red, primaryText.green, primaryText.blue, primaryText.alpha);
+    double y = area.minY();
+    for (const auto& line : lines(area.width())) {
+        font_.drawLine(context, line, {area.midX() - font_.width(line) / 2, y});
+        y += font_.lineHeight();
+    }
+}
+
+std::shared_ptr<IncomingCoBrowseDialog> IncomingCoBrowseDialog::make(IncomingCoBrowseInfo info) {
+    auto dialog = std::make_shared<IncomingCoBrowseDialog>(MadeByMake{}, std::move(info));
+    dialog->addSubview(dialog->card_);
+    return dialog;
+}
+
+IncomingCoBrowseDialog::IncomingCoBrowseDialog(MadeByMake, IncomingCoBrowseInfo info)
+    : answer_(std::make_shared<Answer>(Answer{std::move(info)})),
+      card_(std::make_shared<platform::View>()),
+      title_(std::make_shared<TextBlock>(titleText(answer_->info.fullname), headline)),
+      cancel_(answerButton("Cancel", systemRed)),
+      accept_(answerButton("Accept", systemGreen)),
+      notice_(std::make_shared<TextBlock>(answer_->info.footer ? *answer_->info.footer : localized(defaultNotice),
+                                          footnote)),
+      eye_(std::make_shared<platform::ImageView>(platform::ViewImage::systemNamed("eye"))),
+      branding_(std::make_shared<platform::Label>()) {
+    setBackgroundColor(platform::ViewColor::clearColor());
+    card_->setBackgroundColor(platform::ViewColor::systemGray6());
+    card_->layer().setCornerRadius(cardCornerRadius);
+    card_->setClipsToBounds(true);
+
+    cancel_->addTarget([answer = answer_](platform::Control&) { answer->give(false); },
+                       platform::ControlEvent::touchUpInside);
+    accept_->addTarget([answer = answer_](platform::Control&) { answer->give(true); },
+                       platform::ControlEvent::touchUpInside);
+
+    const auto& address = answer_->info.privacyPolicyURL;
+    if (address && isWebAddress(*address)) {
+        privacyLink_ = std::make_shared<platform::Button>();
+        privacyLink_->setTitle(localized("Privacy Policy"), platform::ControlState::normal);
+        privacyLink_->setTitleFont(footnote);
+        privacyLink_->addTarget([url = *address](platform::Control&) { platform::Application::shared().open(url); },
+                                platform::ControlEvent::touchUpInside);
+    }
+
+    eye_->setTintColor(primaryText);
+    branding_->setText(localized("Cobrowsing powered by Quorvane"));
+    branding_->setFont(footnote);
+    branding_->setTextColor(primaryText);
+    branding_->setLineBreakMode(platform::LineBreakMode::byClipping);
+
+    for (const auto& view : std::initializer_list<std::shared_ptr<platform::View>>{
+             title_, cancel_, accept_, notice_, privacyLink_, eye_, branding_}) {
+        if (view) card_->addSubview(view);
+    }
+}
+
+const IncomingCoBrowseInfo& IncomingCoBrowseDialog::info() const { return answer_->info; }
+
+void IncomingCoBrowseDialog::layoutSubviews() {
+    double cardWidth = std::max(0.0, bounds().width() - 2 * screenMargin);
+    double content = std::max(0.0, cardWidth - 2 * padding);
+    double inner = std::max(0.0, content - 2 * padding);  // rows with their own horizontal padding
+    double y = padding;
+
+    double titleHeight = title_->sizeThatFits({inner, 0}).height;
+    title_->setFrame({{2 * padding, y}, {inner, titleHeight}});
+    y += titleHeight + rowSpacing;
+
+    double buttonWidth = std::max(0.0, (inner - stackSpacing) / 2);
+    double buttonHeight = body.lineHeight() + 2 * padding;
+    cancel_->setFrame({{2 * padding, y}, {buttonWidth, buttonHeight}});
+    accept_->setFrame({{2 * padding + buttonWidth + stackSpacing, y}, {buttonWidth, buttonHeight}});
+    y += buttonHeight + rowSpacing;
+
+    double noticeHeight = notice_->sizeThatFits({inner, 0}).height;
+    notice_->setFrame({{2 * padding, y}, {inner, noticeHeight}});
+    y += noticeHeight;
+    if (privacyLink_) {
+        auto linkSize = privacyLink_->sizeThatFits({});
+        linkSize.height = std::max(linkSize.height, footnote.lineHeight());
+        y += stackSpacing;
+        privacyLink_->setFrame({{cardWidth / 2 - linkSize.width / 2, y}, linkSize});
+        y += linkSize.height;
+    }
+    y += rowSpacing;
+
+    double eyeSide = footnote.lineHeight();
+    auto brandingSize = branding_->sizeThatFits({});
+    double rowWidth = eyeSide + stackSpacing + brandingSize.width;
+    double rowX = cardWidth / 2 - rowWidth / 2;
+    eye_->setFrame({{rowX, y}, {eyeSide, eyeSide}});
+    // The label reaches to the card's padding: the drawn glyphs may run wider than the metrics.
+    double labelX = rowX + eyeSide + stackSpacing;
+    branding_->setFrame({{labelX, y + (eyeSide - brandingSize.height) / 2},
+                         {std::max(brandingSize.width, cardWidth - padding - labelX), brandingSize.height}});
+    y += std::max(eyeSide, brandingSize.height) + padding;
+
+    card_->setFrame({{screenMargin, bounds().height() / 2 - y / 2}, {cardWidth, y}});
+}
+
+void IncomingCoBrowseDialog::draw(cairo_t* context) const {
+    // A soft edge of black around the card, darkest next to it.
+    auto card = card_->frame();
+    for (int step = static_cast<int>(shadowRadius); step >= 1; --step) {
+        platform::Rect spread{{card.minX() - step, card.minY() - step}, {card.width() + 2 * step, card.height() + 2 * step}};
+        roundedRect(context, spread, cardCornerRadius + step);
+        cairo_set_source_rgba(context, 0, 0, 0, shadowOpacity / shadowRadius);
+        cairo_fill(context);
+    }
+}
+
+std::shared_ptr<platform::ViewController> makeIncomingCoBrowseDialogController(IncomingCoBrowseInfo info) {
+    return std::make_shared<platform::HostingController<IncomingCoBrowseInfo>>(
+        std::move(info), [](const IncomingCoBrowseInfo& model) -> std::shared_ptr<platform::View> {
+            return IncomingCoBrowseDialog::make(model);
+        });
+}
+
+}  // namespace QuorvaneSDK
