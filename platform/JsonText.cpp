@@ -56,27 +56,26 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-void appendEscaped(std::string& out, unsigned char byte) {
+template <typename Out>
+void appendEscaped(Out& out, unsigned char byte) {
     switch (byte) {
-        case '"': out += "\\\""; return;
-        case '\\': out += "\\\\"; return;
-        case '\b': out += "\\b"; return;
-        case '\f': out += "\\f"; return;
-        case '\n': out += "\\n"; return;
-        case '\r': out += "\\r"; return;
-        case '\t': out += "\\t"; return;
+        case '"': return detail::appendText(out, "\\\"");
+        case '\\': return detail::appendText(out, "\\\\");
+        case '\b': return detail::appendText(out, "\\b");
+        case '\f': return detail::appendText(out, "\\f");
+        case '\n': return detail::appendText(out, "\\n");
+        case '\r': return detail::appendText(out, "\\r");
+        case '\t': return detail::appendText(out, "\\t");
         default: {
             static constexpr char hex[] = "0123456789abcdef";
-            char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            out.append(escape, sizeof escape);
-            return;
+            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
+            return detail::appendText(out, std::string_view(escape, sizeof escape));
         }
     }
 }
 
-}  // namespace
-
-bool appendJsonString(std::string& out, std::string_view text) {
+template <typename Out>
+bool appendString(Out& out, std::string_view text) {
     out.push_back('"');
     const char* data = text.data();
     const std::size_t size = text.size();
@@ -85,7 +84,7 @@ bool appendJsonString(std::string& out, std::string_view text) {
         std::size_t runEnd = at;
         while (runEnd + 8 <= size && plainWord(data + runEnd)) runEnd += 8;
         while (runEnd < size && plainByte(static_cast<unsigned char>(data[runEnd]))) ++runEnd;
-        out.append(data + at, runEnd - at);
+        detail::appendText(out, std::string_view(data + at, runEnd - at));
         at = runEnd;
         if (at == size) break;
         auto byte = static_cast<unsigned char>(data[at]);
@@ -96,11 +95,21 @@ bool appendJsonString(std::string& out, std::string_view text) {
         }
         std::size_t length = utf8SequenceLength(text, at);
         if (length == 0) return false;
-        out.append(data + at, length);
+        detail::appendText(out, std::string_view(data + at, length));
         at += length;
     }
     out.push_back('"');
     return true;
+}
+
+}  // namespace
+
+bool appendJsonString(std::string& out, std::string_view text) {
+    return appendString(out, text);
+}
+
+bool appendJsonString(std::vector<std::uint8_t>& out, std::string_view text) {
+    return appendString(out, text);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,10 +18,16 @@ std::optional<std::string> reference(const Json& value, int indent) {
     }
 }
 
+// What appendJson writes, into a text and into bytes, which must agree.
 template <typename Json>
 std::optional<std::string> written(const Json& value, int indent) {
     std::string out;
-    if (!platform::appendJson(out, value, indent)) return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    bool textWritten = platform::appendJson(out, value, indent);
+    bool bytesWritten = platform::appendJson(bytes, value, indent);
+    EXPECT_EQ(textWritten, bytesWritten);
+    EXPECT_EQ(out, std::string(bytes.begin(), bytes.end()));
+    if (!textWritten) return std::nullopt;
     return out;
 }
 
