@@ -1,6 +1,7 @@
 #include "runtime/Coding.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace runtime::coding {
 namespace {
@@ -62,6 +63,15 @@ void Coder<platform::Date>::describe(platform::Date value, std::string& output) 
 bool isValidUTF8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Eight ASCII bytes at a time: most texts are mostly ASCII.
+        if (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if ((word & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
             ++i;

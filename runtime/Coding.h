@@ -415,6 +415,7 @@ struct Coder<std::map<std::string, T>> {
     static constexpr std::string_view name() { return "Dictionary"; }
     static bool encode(const std::map<std::string, T>& value, OrderedJSON& output, EncodeContext& context) {
         output = OrderedJSON::object();
+        output.template get_ref<OrderedJSON::object_t&>().reserve(value.size());
         for (const auto& [key, element] : value) {
             if (!isValidUTF8(key)) return failInvalidText(context);
             OrderedJSON encoded;
@@ -504,6 +505,10 @@ struct Coder<T> {
 
     static bool encode(const T& value, OrderedJSON& output, EncodeContext& context) {
         output = OrderedJSON::object();
+        // Room for every member up front: growing the member list would copy the members
+        // written so far (their keys are const), large texts included.
+        output.template get_ref<OrderedJSON::object_t&>().reserve(
+            std::tuple_size_v<decltype(T::fields())>);
         return forEachField<T>([&](const auto& field) {
             const auto& member = value.*(field.member);
             using Member = std::remove_cvref_t<decltype(member)>;

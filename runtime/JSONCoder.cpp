@@ -1,16 +1,19 @@
 #include "runtime/JSONCoder.h"
 
+#include "platform/JsonText.h"
+
 namespace runtime {
 
 std::expected<Bytes, EncodingError> JSONEncoder::serialize(const OrderedJSON& json) const {
-    std::string text;
-    try {
-        text = json.dump(prettyPrinted ? 2 : -1);
-    } catch (const nlohmann::json::exception&) {
+    // Written once, straight into the bytes that travel, in the form of nlohmann's dump.
+    const int indent = prettyPrinted ? 2 : -1;
+    Bytes bytes;
+    bytes.reserve(platform::jsonSizeHint(json, indent));
+    if (!platform::appendJson(bytes, json, indent)) {
         // Texts are checked while encoding; this catches values built by hand.
         return std::unexpected(EncodingError{{}, "Unable to encode a text that is not valid UTF-8."});
     }
-    return Bytes(text.begin(), text.end());
+    return bytes;
 }
 
 std::expected<AnyJSON, DecodingError> JSONDecoder::parse(std::span<const std::uint8_t> data) {

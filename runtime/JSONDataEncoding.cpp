@@ -18,4 +18,11 @@ std::optional<Parameters> JSONDataEncoding::encodingParameters(const std::option
     return Parameters{{std::string(jsonDataKey), ParameterValue(*jsonData)}};
 }
 
+std::optional<Parameters> JSONDataEncoding::encodingParameters(std::optional<std::vector<std::uint8_t>>&& jsonData) {
+    if (!jsonData || jsonData->empty()) return std::nullopt;
+    Parameters parameters;
+    parameters.emplace(std::string(jsonDataKey), ParameterValue(std::move(*jsonData)));
+    return parameters;
+}
+
 }  // namespace runtime

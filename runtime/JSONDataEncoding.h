@@ -19,6 +19,8 @@ public:
 
     // The one-entry map "jsonData" to the bytes; none for absent or empty bytes.
     static std::optional<Parameters> encodingParameters(const std::optional<std::vector<std::uint8_t>>& jsonData);
+    // The same, taking the bytes over.
+    static std::optional<Parameters> encodingParameters(std::optional<std::vector<std::uint8_t>>&& jsonData);
 };
 
 }  // namespace runtime

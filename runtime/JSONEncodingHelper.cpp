@@ -12,7 +12,7 @@ std::optional<Parameters> JSONEncodingHelper::encodingParameters(const std::opti
         std::cout << bytes.error().description() << std::endl;
         return std::nullopt;
     }
-    return JSONDataEncoding::encodingParameters(*bytes);
+    return JSONDataEncoding::encodingParameters(std::optional(std::move(*bytes)));
 }
 
 }  // namespace runtime

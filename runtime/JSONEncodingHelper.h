@@ -19,7 +19,7 @@ struct JSONEncodingHelper {
         if (!value) return std::optional<Parameters>{};
         auto bytes = helper.encode(*value);
         if (!bytes) return std::unexpected(std::move(bytes.error()));
-        return JSONDataEncoding::encodingParameters(*bytes);
+        return JSONDataEncoding::encodingParameters(std::optional(std::move(*bytes)));
     }
 
     // As above, but a value that cannot be written gives no parameters after one line on

@@ -80,7 +80,7 @@ ArgumentValue notEncodable(std::string_view typeName, const EncodingError& error
 std::expected<PreparedRequest, ErrorResponse> placeArguments(
     const std::string& basePath, std::string_view method, std::string_view path,
     Authentication authentication, std::span<const OperationArgument> slots,
-    std::span<const ArgumentValue> values) {
+    std::span<ArgumentValue> values) {
     PreparedRequest prepared;
     prepared.method = method;
     prepared.requiresAuthentication = authentication == Authentication::required;
@@ -92,7 +92,7 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
 
     for (std::size_t i = 0; i < slots.size() && i < values.size(); ++i) {
         const auto& slot = slots[i];
-        const auto& argument = values[i];
+        auto& argument = values[i];
         const std::string label(slot.label);
         switch (slot.travel) {
             case ArgumentTravel::path: {
@@ -112,7 +112,7 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
             case ArgumentTravel::body:
                 if (argument.error)
                     return std::unexpected(notBuildable(argument.error));
-                prepared.parameters = argument.body;
+                prepared.parameters = std::move(argument.body);
                 prepared.headers["Content-Type"] = "application/json";
                 break;
             case ArgumentTravel::formFile:

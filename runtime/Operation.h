@@ -121,7 +121,7 @@ struct PreparedRequest {
 std::expected<PreparedRequest, ErrorResponse> placeArguments(
     const std::string& basePath, std::string_view method, std::string_view path,
     Authentication authentication, std::span<const OperationArgument> slots,
-    std::span<const ArgumentValue> values);
+    std::span<ArgumentValue> values);  // a body is taken over, not copied
 
 template <typename T>
 constexpr std::string_view argumentTypeName() {
