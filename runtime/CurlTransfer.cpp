@@ -20,13 +20,35 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
+CurlHandlePool::~CurlHandlePool() {
+    for (CURL* handle : idle_) curl_easy_cleanup(handle);
+}
+
+CURL* CurlHandlePool::take() {
+    if (idle_.empty()) return curl_easy_init();
+    CURL* handle = idle_.back();
+    idle_.pop_back();
+    return handle;
+}
+
+void CurlHandlePool::give(CURL* handle) {
+    if (idle_.size() >= maximumIdle) {
+        curl_easy_cleanup(handle);
+        return;
+    }
+    // Back to the options of a new handle; its connections stay with the multi handle.
+    curl_easy_reset(handle);
+    idle_.push_back(handle);
+}
+
 CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
-                           std::shared_ptr<Progress> progress, void* owner)
+                           std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool)
     : request_(std::move(request)),
       options_(std::move(options)),
       progress_(std::move(progress)),
       owner_(owner),
-      easy_(curl_easy_init()),
+      pool_(pool),
+      easy_(pool ? pool->take() : curl_easy_init()),
       lastActivity_(std::chrono::steady_clock::now()) {
     if (!easy_) throw std::bad_alloc();
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
@@ -62,7 +84,11 @@ CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options op
 }
 
 CurlTransfer::~CurlTransfer() {
-    curl_easy_cleanup(easy_);
+    if (pool_) {
+        pool_->give(easy_);
+    } else {
+        curl_easy_cleanup(easy_);
+    }
     curl_slist_free_all(headerList_);
 }
 

@@ -17,6 +17,25 @@
 
 namespace runtime {
 
+// Easy handles kept by one worker for its transfers: a finished transfer's handle is reset
+// and handed to the next one, which saves setting up a handle and its buffers per request.
+// Keeps as many idle handles as transfers ran at once (up to a bound). One thread only.
+class CurlHandlePool {
+public:
+    CurlHandlePool() = default;
+    ~CurlHandlePool();
+    CurlHandlePool(const CurlHandlePool&) = delete;
+    CurlHandlePool& operator=(const CurlHandlePool&) = delete;
+
+    // An idle handle in its initial state, or a new one; null when libcurl has no memory.
+    CURL* take();
+    void give(CURL* handle);
+
+private:
+    static constexpr std::size_t maximumIdle = 16;
+    std::vector<CURL*> idle_;
+};
+
 // One hop of a data task on one libcurl easy handle: exactly the request's method, headers and
 // body go on the wire; libcurl adds no header of its own that would change what the request
 // says. It follows no redirect and answers no challenge by itself unless given a credential.
@@ -30,9 +49,10 @@ public:
             URLProtectionSpace::AuthenticationMethod::httpBasic;
     };
 
-    // The request is shared, not copied: a body may be large.
+    // The request is shared, not copied: a body may be large. The handle comes from `pool`
+    // and goes back to it when the transfer ends; without a pool it is the transfer's own.
     CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
-                 std::shared_ptr<Progress> progress, void* owner);
+                 std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -72,6 +92,7 @@ private:
     Options options_;
     std::shared_ptr<Progress> progress_;
     void* owner_;
+    CurlHandlePool* pool_;
     CURL* easy_ = nullptr;
     curl_slist* headerList_ = nullptr;
     char errorBuffer_[CURL_ERROR_SIZE] = {};

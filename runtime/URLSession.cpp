@@ -138,7 +138,7 @@ private:
         CurlTransfer::Options options{configuration_.certificateAuthoritiesPEM,
                                       std::move(credential), method};
         auto transfer = std::make_unique<CurlTransfer>(task->currentRequest_, std::move(options),
-                                                       task->progress_, task.get());
+                                                       task->progress_, task.get(), &handles_);
         CURL* handle = transfer->handle();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK) {
             task->complete(std::nullopt, std::nullopt,
@@ -299,7 +299,8 @@ private:
     std::vector<std::shared_ptr<URLSessionDataTask>> starts_;
     std::vector<std::shared_ptr<URLSessionDataTask>> cancels_;
 
-    // Worker thread only.
+    // Worker thread only. The pool outlives the transfers that hold its handles.
+    CurlHandlePool handles_;
     std::map<CURL*, Active> active_;
 };
 

@@ -130,6 +130,30 @@ TEST(URLSessionTests, SendsExactlyTheRequestsHeadersWithoutAddingAcceptExpectOrC
                        "\r\nAuthorization: Bearer t\r\nContent-Length: 2048\r\n\r\n" + payload);
 }
 
+TEST(URLSessionTests, ReusedTransferHandlesCarryNothingOverFromTheRequestBefore) {
+    RawTCPServer server([](const std::string&) {
+        return std::optional<std::string>("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+    });
+    auto session = URLSession::make({}, nullptr);
+    auto post = requestFor(server.baseURL() + "/a", "POST");
+    post.setValue("Bearer t", "Authorization");
+    post.httpBody = std::vector<std::uint8_t>{'a', 'b', 'c'};
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    const std::pair<URLRequest, std::string> sequence[] = {
+        {post, "POST /a HTTP/1.1\r\n" + host + "Authorization: Bearer t\r\nContent-Length: 3\r\n\r\nabc"},
+        {requestFor(server.baseURL() + "/b"), "GET /b HTTP/1.1\r\n" + host + "\r\n"},
+        {requestFor(server.baseURL() + "/c", "DELETE"), "DELETE /c HTTP/1.1\r\n" + host + "\r\n"},
+        {requestFor(server.baseURL() + "/d", "HEAD"), "HEAD /d HTTP/1.1\r\n" + host + "\r\n"},
+        {requestFor(server.baseURL() + "/e"), "GET /e HTTP/1.1\r\n" + host + "\r\n"},
+    };
+    for (const auto& [request, expected] : sequence) {
+        TaskRun run(*session, request);
+        auto outcome = run.outcome();
+        ASSERT_FALSE(outcome.error) << outcome.error->description;
+        EXPECT_EQ(server.rawRequests().back(), expected);
+    }
+}
+
 TEST(URLSessionTests, AReplyWithoutStatusLineIsDeliveredAsANonHTTPResponse) {
     RawTCPServer server([](const std::string&) { return std::optional<std::string>("SSH-2.0\r\n"); });
     auto session = URLSession::make({}, nullptr);
