@@ -1,18 +1,27 @@
-// The client runtime's transport cost over bare libcurl. Each benchmark sends, within one run,
-// the same request through a request builder (encoding, worker thread, reply queue, decoding
-// of nothing but text) and through one reused libcurl easy handle, against one loopback
-// server, and reports runtime time / libcurl time.
+// Real operations through the client runtime against the least an asynchronous libcurl client
+// can do, on one loopback server. The runtime side is an operation's builder form plus its
+// completion form: record encoding, request building, the session's worker thread, the reply
+// handed to the response queue and decoded into a record. The floor is one reused easy handle
+// on a multi handle driven by a worker thread, sent the same request bytes (the body already
+// encoded) and handing the reply bytes back. Both are warmed up, then timed in alternating
+// rounds; each round gives one ratio (runtime time / floor time), reported as min and median.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
 
 #include "platform/DispatchQueue.h"
-#include "runtime/ResponseProcessing.h"
+#include "runtime/Operation.h"
 #include "runtime/URLSessionRequestBuilder.h"
 #include "tests/support/LoopbackHTTPServer.h"
 
@@ -23,26 +32,63 @@ runtime::ClientContext& client() {
                                           runtime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
+using Engine = runtime::OperationEngine<&client>;
+
+struct Status {
+    bool ok = false;
+    static constexpr auto fields() { return std::tuple{runtime::field("ok", &Status::ok)}; }
+    bool operator==(const Status&) const = default;
+};
+
+struct Received {
+    std::int64_t bytes = 0;
+    static constexpr auto fields() { return std::tuple{runtime::field("bytes", &Received::bytes)}; }
+    bool operator==(const Received&) const = default;
+};
+
+// A record with a 200 KB text field: lines of prose, as a transcript or a note would carry.
+struct Upload {
+    std::string name;
+    std::string text;
+    std::int64_t sequence = 0;
+    static constexpr auto fields() {
+        return std::tuple{runtime::field("name", &Upload::name), runtime::field("text", &Upload::text),
+                          runtime::field("sequence", &Upload::sequence)};
+    }
+    bool operator==(const Upload&) const = default;
+};
+
+constexpr auto statusOperation =
+    runtime::operation("GET", "/status", runtime::Authentication::notRequired);
+constexpr auto uploadOperation = runtime::operation(
+    "POST", "/upload", runtime::Authentication::notRequired, runtime::bodyArgument("upload"));
+
+constexpr int warmUpRounds = 2;
+constexpr int requestsPerRound = 40;
 
 struct Fixture {
     Fixture() {
-        server.server().Get("/small", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("{\"ok\":true}", "application/json");
+        server.server().Get("/status", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"ok":true})", "application/json");
         });
         server.server().Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(std::to_string(request.body.size()), "text/plain");
+            response.set_content("{\"bytes\":" + std::to_string(request.body.size()) + "}",
+                                 "application/json");
         });
-        // Both clients keep their connection between iterations.
+        // Both clients keep their connection between requests.
         server.server().set_keep_alive_timeout(60).set_keep_alive_max_count(1'000'000);
         server.start();
-        body = "{\"items\":[";
-        while (body.size() < 200 * 1024) body += "{\"name\":\"participant\",\"value\":12345},";
-        body += "{}]}";
+        client().settings.setBasePath(server.baseURL());
+        upload.name = "meeting notes";
+        while (upload.text.size() < 200 * 1024) {
+            upload.text += "The agent walked the customer through the \"settings\" page, step by step.\n";
+        }
+        upload.sequence = 42;
     }
 
     test_support::LoopbackHTTPServer server;
     std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("bench");
-    std::string body;
+    Upload upload;
 };
 
 Fixture& fixture() {
@@ -50,55 +96,59 @@ Fixture& fixture() {
     return instance;
 }
 
-double secondsOf(auto&& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// One request through the runtime, waited for.
-std::string throughRuntime(const std::string& method, const std::string& path,
-                           std::optional<runtime::Parameters> parameters, runtime::Headers headers) {
-    auto& f = fixture();
-    auto factory = client().settings.requestBuilderFactory();
-    auto builder = runtime::RequestBuilder<std::string>::make(
-        client(), factory->decodableBuilder(), runtime::replyReaderFor<std::string>(client()), method,
-        f.server.baseURL() + path, std::move(parameters), std::move(headers), false);
+// Runs one operation through both forms and waits for its completion.
+template <typename T, typename... Arguments>
+bool throughOperation(const auto& operation, const Arguments&... arguments) {
     std::mutex mutex;
     std::condition_variable done;
-    std::optional<std::string> body;
-    builder->execute(f.queue, [&](auto result) {
-        std::lock_guard lock(mutex);
-        body = result ? result->body : "failed";
-        done.notify_one();
-    });
+    std::optional<bool> succeeded;
+    Engine::run<T>(Engine::prepare<T>(operation, arguments...), fixture().queue,
+                   [&](std::expected<T, runtime::ErrorResponse> result) {
+                       std::lock_guard lock(mutex);
+                       succeeded = result.has_value();
+                       done.notify_one();
+                   });
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return body.has_value(); });
-    return *body;
+    done.wait(lock, [&] { return succeeded.has_value(); });
+    return *succeeded;
 }
 
-class BareCurl {
+// One easy handle, reused, on a multi handle that a worker thread drives; a request is handed
+// to the worker and its reply handed back.
+class AsyncCurl {
 public:
-    BareCurl() : easy_(curl_easy_init()) {
-        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &BareCurl::collect);
+    AsyncCurl() : multi_(curl_multi_init()), easy_(curl_easy_init()) {
+        curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &AsyncCurl::collect);
         curl_easy_setopt(easy_, CURLOPT_WRITEDATA, &reply_);
+        worker_ = std::thread([this] { run(); });
     }
-    ~BareCurl() {
+    ~AsyncCurl() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        worker_.join();
         curl_easy_cleanup(easy_);
-        curl_slist_free_all(headers_);
+        curl_multi_cleanup(multi_);
+        curl_slist_free_all(jsonHeaders_);
     }
 
     std::string get(const std::string& url) {
-        curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, nullptr);
-        return perform(url);
+        return perform([&] {
+            curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+            curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, nullptr);
+            curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        });
     }
-    std::string postJSON(const std::string& url, const std::string& body) {
-        if (!headers_) headers_ = curl_slist_append(headers_, "Content-Type: application/json");
-        curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-        curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
-        return perform(url);
+    std::string postJSON(const std::string& url, const std::vector<std::uint8_t>& body) {
+        return perform([&] {
+            if (!jsonHeaders_) jsonHeaders_ = curl_slist_append(nullptr, "Content-Type: application/json");
+            curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, jsonHeaders_);
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+            curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body.data());
+            curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
+        });
     }
 
 private:
@@ -106,55 +156,131 @@ private:
         static_cast<std::string*>(reply)->append(data, size * count);
         return size * count;
     }
-    std::string perform(const std::string& url) {
+
+    template <typename Configure>
+    std::string perform(Configure configure) {
+        std::unique_lock lock(mutex_);
+        configure();
         reply_.clear();
-        curl_easy_setopt(easy_, CURLOPT_URL, url.c_str());
-        curl_easy_perform(easy_);
-        return reply_;
+        pending_ = true;
+        finished_ = false;
+        lock.unlock();
+        curl_multi_wakeup(multi_);
+        lock.lock();
+        done_.wait(lock, [&] { return finished_; });
+        return std::move(reply_);
     }
 
+    void run() {
+        bool active = false;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                if (stopping_) break;
+                if (pending_) {
+                    pending_ = false;
+                    curl_multi_add_handle(multi_, easy_);
+                    active = true;
+                }
+            }
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int queued = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_, &queued)) {
+                if (message->msg != CURLMSG_DONE) continue;
+                curl_multi_remove_handle(multi_, easy_);
+                active = false;
+                std::lock_guard lock(mutex_);
+                finished_ = true;
+                done_.notify_one();
+            }
+            curl_multi_poll(multi_, nullptr, 0, active ? 100 : 1000, nullptr);
+        }
+        if (active) curl_multi_remove_handle(multi_, easy_);
+    }
+
+    CURLM* multi_;
     CURL* easy_;
-    curl_slist* headers_ = nullptr;
+    curl_slist* jsonHeaders_ = nullptr;
     std::string reply_;
+    std::thread worker_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool pending_ = false;
+    bool finished_ = false;
+    bool stopping_ = false;
 };
 
-void SmallGetThroughRuntimeVersusLibcurl(benchmark::State& state) {
-    auto& f = fixture();
-    BareCurl bare;
-    double runtimeSeconds = 0;
-    double curlSeconds = 0;
-    for (auto _ : state) {
-        runtimeSeconds += secondsOf([&] {
-            benchmark::DoNotOptimize(throughRuntime("GET", "/small", std::nullopt, {}));
-        });
-        curlSeconds += secondsOf([&] {
-            benchmark::DoNotOptimize(bare.get(f.server.baseURL() + "/small"));
-        });
-    }
-    state.counters["runtime_over_libcurl"] = runtimeSeconds / curlSeconds;
+double secondsOf(auto&& work) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < requestsPerRound; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-BENCHMARK(SmallGetThroughRuntimeVersusLibcurl)->Unit(benchmark::kMicrosecond);
 
-void JSONPostOf200KBThroughRuntimeVersusLibcurl(benchmark::State& state) {
-    auto& f = fixture();
-    BareCurl bare;
-    runtime::Parameters parameters{
-        {"jsonData", std::vector<std::uint8_t>(f.body.begin(), f.body.end())}};
-    double runtimeSeconds = 0;
-    double curlSeconds = 0;
-    for (auto _ : state) {
-        runtimeSeconds += secondsOf([&] {
-            benchmark::DoNotOptimize(throughRuntime(
-                "POST", "/upload", parameters, {{"Content-Type", "application/json"}}));
-        });
-        curlSeconds += secondsOf([&] {
-            benchmark::DoNotOptimize(bare.postJSON(f.server.baseURL() + "/upload", f.body));
-        });
-    }
-    state.counters["runtime_over_libcurl"] = runtimeSeconds / curlSeconds;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * f.body.size() * 2));
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
-BENCHMARK(JSONPostOf200KBThroughRuntimeVersusLibcurl)->Unit(benchmark::kMicrosecond);
+
+// Times `operation` and `floor` in alternating rounds of requests, after warming both up.
+void compare(benchmark::State& state, auto&& operation, auto&& floor) {
+    for (int i = 0; i < warmUpRounds; ++i) {
+        secondsOf(operation);
+        secondsOf(floor);
+    }
+    std::vector<double> ratios, operationTimes, floorTimes;
+    for (auto _ : state) {
+        double operationTime = secondsOf(operation);
+        double floorTime = secondsOf(floor);
+        ratios.push_back(operationTime / floorTime);
+        operationTimes.push_back(operationTime / requestsPerRound);
+        floorTimes.push_back(floorTime / requestsPerRound);
+        state.SetIterationTime(operationTime / requestsPerRound);
+    }
+    state.counters["ratio_min"] = *std::ranges::min_element(ratios);
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["operation_us"] = median(operationTimes) * 1e6;
+    state.counters["floor_us"] = median(floorTimes) * 1e6;
+}
+
+void SmallGetOperationVersusAsyncLibcurl(benchmark::State& state) {
+    auto& f = fixture();
+    AsyncCurl floor;
+    const std::string url = f.server.baseURL() + "/status";
+    compare(
+        state,
+        [&] {
+            if (!throughOperation<Status>(statusOperation)) state.SkipWithError("operation failed");
+        },
+        [&] { benchmark::DoNotOptimize(floor.get(url)); });
+}
+BENCHMARK(SmallGetOperationVersusAsyncLibcurl)->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void RecordPostOf200KBOperationVersusAsyncLibcurl(benchmark::State& state) {
+    auto& f = fixture();
+    AsyncCurl floor;
+    const std::string url = f.server.baseURL() + "/upload";
+    auto encoded = client().codableHelper.encode(f.upload);
+    if (!encoded) {
+        state.SkipWithError("the record did not encode");
+        return;
+    }
+    const std::optional<Upload> upload = f.upload;
+    compare(
+        state,
+        [&] {
+            if (!throughOperation<Received>(uploadOperation, upload)) {
+                state.SkipWithError("operation failed");
+            }
+        },
+        [&] { benchmark::DoNotOptimize(floor.postJSON(url, *encoded)); });
+    state.counters["body_bytes"] = static_cast<double>(encoded->size());
+}
+BENCHMARK(RecordPostOf200KBOperationVersusAsyncLibcurl)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
