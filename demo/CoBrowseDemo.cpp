@@ -46,9 +46,13 @@ int CoBrowseDemo::run() {
     backend_.start();
     narrate(fmt::format("local services up: backend at {} and {}, customer hub at {}", backend_.accessBasePath(),
                         backend_.acceptorBasePath(), hub_.url("/")));
+    if (options_.sample) options_.sample("host");
     makeCore();
+    // After a long stream the hub has forgotten the frames (see keepStreaming).
+    bool longStream = options_.streamFor.count() > 0;
     bool completed = connectCustomer() && inviteAndAccept() && startSession() && streamFrames() &&
-                     showWhatTheAgentReceived() && endSession();
+                     (longStream ? keepStreaming() : showWhatTheAgentReceived()) && endSession();
+    if (completed && options_.sample) options_.sample("ended");
     bool stopped = stopCore(completed);
     if (completed && stopped) narrate("done: the co-browse ran from invitation to end");
     return completed && stopped ? 0 : 1;
@@ -127,6 +131,22 @@ bool CoBrowseDemo::streamFrames() {
     return waitFor("a full frame and two incremental frames at the agent", [&] {
         return eventsOfType("RRWebFullSnapshot") >= 1 && eventsOfType("RRWebOther") >= 2;
     });
+}
+
+// The hub keeps what it receives; it forgets it every second here, so that only the SDK's own
+// memory grows with the length of the stream.
+bool CoBrowseDemo::keepStreaming() {
+    narrate(fmt::format("host: the session streams for {} s", options_.streamFor.count()));
+    auto start = std::chrono::steady_clock::now();
+    for (int second = 1; second <= options_.streamFor.count(); ++second) {
+        while (std::chrono::steady_clock::now() < start + std::chrono::seconds(second)) {
+            platform::RunLoop::main().runUntilIdle();
+            platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
+        }
+        hub_.resetReceived();
+        if (options_.sample) options_.sample("streaming");
+    }
+    return true;
 }
 
 bool CoBrowseDemo::showWhatTheAgentReceived() {

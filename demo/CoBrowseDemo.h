@@ -27,6 +27,11 @@ struct DemoOptions {
     // where to write the last JPEG received; session-replay.html goes beside it
     std::optional<std::filesystem::path> lastFramePath;
     std::chrono::milliseconds stepLimit = std::chrono::seconds(10);
+    // When set, the session streams frames this long after its first ones, and `sample` is
+    // called before the core is made ("host"), once a second while streaming ("streaming") and
+    // once the session has ended ("ended").
+    std::chrono::seconds streamFor{0};
+    std::function<void(std::string_view phase)> sample;
 };
 
 // A co-browse from start to end on this machine: the SDK as a host app runs it, against a
@@ -46,6 +51,7 @@ private:
     bool inviteAndAccept();
     bool startSession();
     bool streamFrames();
+    bool keepStreaming();
     bool showWhatTheAgentReceived();
     bool endSession();
     bool checkRedaction(const AgentEvent& frame);

@@ -4,20 +4,26 @@
 //
 //   quorvane_demo [--out PATH]    PATH: where to write the last JPEG frame the agent received;
 //                                 session-replay.html, beside it, replays what the agent received
+//   quorvane_demo --memory SECONDS
+//                                 the session at screen scale 3, streaming SECONDS long, with the
+//                                 resident memory over the host told once a second
 
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 #include <fmt/format.h>
+#include <spdlog/sinks/null_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
 #include "demo/CoBrowseDemo.h"
+#include "demo/MemoryReport.h"
+#include "platform/Application.h"
 #include "platform/Log.h"
 
 namespace {
 
-constexpr std::string_view usage = "usage: quorvane_demo [--out PATH]\n";
+constexpr std::string_view usage = "usage: quorvane_demo [--out PATH] [--memory SECONDS]\n";
 
 }  // namespace
 
@@ -31,6 +37,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
             options.lastFramePath = argv[++index];
+        } else if (argument == "--memory") {
+            int seconds = index + 1 < argc ? std::atoi(argv[index + 1]) : 0;
+            if (seconds <= 0) {
+                fmt::print(stderr, "quorvane_demo: --memory needs a number of seconds\n{}", usage);
+                return 2;
+            }
+            ++index;
+            options.streamFor = std::chrono::seconds(seconds);
         } else if (argument == "--help" || argument == "-h") {
             fmt::print(stdout, "{}", usage);
             return 0;
@@ -40,10 +54,18 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The SDK's log lines go with the story, on standard output.
-    platform::Log::setDestination(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+    // The SDK's log lines go with the story, on standard output; a memory report leaves them out.
+    QuorvaneDemo::MemoryReport memory;
+    if (options.streamFor.count() > 0) {
+        platform::Log::setDestination(std::make_shared<spdlog::sinks::null_sink_mt>());
+        platform::Application::shared().setScreenScale(3);
+        options.sample = [&memory](std::string_view phase) { memory.sample(phase); };
+    } else {
+        platform::Log::setDestination(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+    }
 
     int status = QuorvaneDemo::CoBrowseDemo(options).run();
+    if (status == 0 && options.sample) memory.summarise();
     if (status != 0) {
         // A step failed part-way, so the SDK's threads may still wait on each other or on the
         // stand-in services; leave without running destructors that would wait for them.
