@@ -204,13 +204,13 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
             return;
         }
         outgoing.push_back({std::move(text), std::move(done)});
-        if (!writing) writeNext();
+        writeNext();
     }
 
     // Every record ends in its separator, so the records queued behind a write in flight go out
     // together as one message, up to a bound; a single larger record goes alone, unchanged.
     void writeNext() {
-        if (outgoing.empty() || closing) return;
+        if (writing || outgoing.empty() || closing) return;
         std::size_t count = 1;
         std::size_t total = outgoing.front().text.size();
         while (count < outgoing.size() && total + outgoing[count].text.size() <= batchBytes) {
