@@ -54,10 +54,12 @@ void CameraView::setup() {
 void CameraView::setTrack(const std::optional<platform::VideoTrack>& track) {
     if (!track) {
         if (auto video = videoView()) video->removeFromSuperview();
+        videoView_.reset();
         return;
     }
     auto video = videoView();
-    if (!video) {
+    // One removed from the tile by someone else is gone as well.
+    if (!video || video->superview().get() != this) {
         video = std::make_shared<platform::VideoView>(bounds());
         video->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
         addSubview(video);
