@@ -31,21 +31,25 @@ SerialDispatchQueue::~SerialDispatchQueue() {
     }
 }
 
+// The item may run at once and drop the last reference to this queue: the notify after the
+// unlock goes through a local reference, never through a member of this object.
 void SerialDispatchQueue::async(Work work) {
+    auto state = state_;
     {
-        std::lock_guard lock(state_->mutex);
-        state_->ready.push_back(std::move(work));
+        std::lock_guard lock(state->mutex);
+        state->ready.push_back(std::move(work));
     }
-    state_->wake.notify_all();
+    state->wake.notify_all();
 }
 
 void SerialDispatchQueue::asyncAfter(std::chrono::nanoseconds delay, Work work) {
-    auto due = state_->clock->now() + std::max(delay, std::chrono::nanoseconds::zero());
+    auto state = state_;
+    auto due = state->clock->now() + std::max(delay, std::chrono::nanoseconds::zero());
     {
-        std::lock_guard lock(state_->mutex);
-        state_->delayed.emplace(due, std::move(work));
+        std::lock_guard lock(state->mutex);
+        state->delayed.emplace(due, std::move(work));
     }
-    state_->wake.notify_all();
+    state->wake.notify_all();
 }
 
 bool SerialDispatchQueue::isCurrent() const { return currentSerialQueueState == state_.get(); }
