@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Base64.h"
+#include "platform/BoundedJSON.h"
 #include "platform/Date.h"
 #include "runtime/CodingError.h"
 #include "runtime/DateFormatter.h"
@@ -311,6 +312,11 @@ template <>
 struct Coder<AnyJSON> {
     static constexpr std::string_view name() { return "JSON value"; }
     static bool encode(const AnyJSON& value, OrderedJSON& output, EncodeContext& context) {
+        // Copying and writing recurse once per level: deeper values are refused first.
+        if (platform::nestsDeeperThan(value)) {
+            return context.fail("Unable to encode a JSON value nested deeper than " +
+                                std::to_string(platform::maxJSONDepth) + " levels.");
+        }
         CodingPath path;
         if (findValueWithoutJSONForm(value, path)) {
             context.fail("Unable to encode a non-finite number or a text that is not UTF-8 in JSON.");

@@ -1,5 +1,6 @@
 #include "runtime/JSONCoder.h"
 
+#include "platform/BoundedJSON.h"
 #include "platform/JsonText.h"
 
 namespace runtime {
@@ -17,12 +18,18 @@ std::expected<Bytes, EncodingError> JSONEncoder::serialize(const OrderedJSON& js
 }
 
 std::expected<AnyJSON, DecodingError> JSONDecoder::parse(std::span<const std::uint8_t> data) {
-    auto json = AnyJSON::parse(data.begin(), data.end(), nullptr, false);
-    if (json.is_discarded()) {
+    auto json = platform::parseBoundedJSON(
+        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    if (!json && json.error() == platform::JSONParseError::tooDeep) {
+        return std::unexpected(DecodingError{DecodingError::Kind::dataCorrupted, {},
+                                             "The given data nests JSON deeper than " +
+                                                 std::to_string(platform::maxJSONDepth) + " levels."});
+    }
+    if (!json) {
         return std::unexpected(
             DecodingError{DecodingError::Kind::dataCorrupted, {}, "The given data was not valid JSON."});
     }
-    return json;
+    return std::move(*json);
 }
 
 }  // namespace runtime

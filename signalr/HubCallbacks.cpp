@@ -20,7 +20,7 @@ void HubCallbacks::on(const std::string& method, Handler handler) {
     handlers_[lowercased(method)] = std::move(handler);
 }
 
-HubCallbacks::Dispatch HubCallbacks::dispatch(const HubMessage& invocation,
+HubCallbacks::Dispatch HubCallbacks::dispatch(HubMessage& invocation,
                                               std::shared_ptr<const ConnectionRun> run) {
     Handler handler;
     {
@@ -32,7 +32,7 @@ HubCallbacks::Dispatch HubCallbacks::dispatch(const HubMessage& invocation,
     std::function<void()> call;
     if (auto* withArgument = std::get_if<1>(&handler)) {
         if (invocation.arguments.empty()) return Dispatch::missingArgument;
-        call = [handler = std::move(*withArgument), argument = invocation.arguments.front()] {
+        call = [handler = std::move(*withArgument), argument = std::move(invocation.arguments.front())] {
             handler(argument);
         };
     } else {

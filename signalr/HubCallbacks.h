@@ -47,7 +47,8 @@ public:
 
     // Method names match without regard to case, as in the official clients.
     void on(const std::string& method, Handler handler);
-    Dispatch dispatch(const HubMessage& invocation, std::shared_ptr<const ConnectionRun> run);
+    // Moves the invocation's first argument into the queued call rather than copying it.
+    Dispatch dispatch(HubMessage& invocation, std::shared_ptr<const ConnectionRun> run);
     void tellDelegate(std::shared_ptr<const ConnectionRun> run, DelegateCall call);
     void complete(SendCompletion completion, std::optional<HubError> error);
 

@@ -284,7 +284,7 @@ private:
         }
     }
 
-    void dispatch(const HubMessage& message) {
+    void dispatch(HubMessage& message) {
         switch (callbacks_.dispatch(message, currentRun_)) {
             case HubCallbacks::Dispatch::queued:
                 return;

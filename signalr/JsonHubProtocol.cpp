@@ -1,5 +1,6 @@
 #include "signalr/JsonHubProtocol.h"
 
+#include "platform/BoundedJSON.h"
 #include "platform/JsonText.h"
 
 namespace signalr {
@@ -13,12 +14,17 @@ std::string dumpRecord(const nlohmann::json& message) {
 }
 
 std::expected<nlohmann::json, HubError> parseObject(std::string_view record) {
-    nlohmann::json value = nlohmann::json::parse(record, nullptr, false);
-    if (value.is_discarded() || !value.is_object()) {
+    auto value = platform::parseBoundedJSON(record);
+    if (!value && value.error() == platform::JSONParseError::tooDeep) {
+        return std::unexpected(HubError(HubError::Kind::protocolError,
+                                        "Hub message nests JSON deeper than " +
+                                            std::to_string(platform::maxJSONDepth) + " levels."));
+    }
+    if (!value || !value->is_object()) {
         return std::unexpected(
             HubError(HubError::Kind::protocolError, "Hub message is not a JSON object."));
     }
-    return value;
+    return std::move(*value);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/BoundedJSON.h"
+
 namespace signalr {
 
 namespace {
@@ -75,34 +77,43 @@ std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(
             return std::unexpected(negotiateError("Negotiate failed with status code " +
                                                   std::to_string(response->statusCode) + "."));
         }
-        nlohmann::json reply = nlohmann::json::parse(response->body, nullptr, false);
-        if (reply.is_discarded() || !reply.is_object()) {
-            return std::unexpected(negotiateError("Negotiate reply is not a JSON object."));
-        }
-        if (auto error = stringField(reply, "error")) {
-            return std::unexpected(negotiateError("Negotiate failed: " + *error));
-        }
-        if (auto redirect = stringField(reply, "url")) {
-            auto next = HubUrl::parse(*redirect);
-            if (!next) {
-                return std::unexpected(negotiateError("Negotiate redirect to an invalid address."));
-            }
-            url = *next;
-            if (auto token = stringField(reply, "accessToken")) redirectToken = *token;
+        auto reply = readReply(response->body);
+        if (!reply) return std::unexpected(std::move(reply.error()));
+        if (reply->redirect) {
+            url = std::move(*reply->redirect);
+            if (reply->redirectAccessToken) redirectToken = std::move(reply->redirectAccessToken);
             continue;
         }
-        NegotiateResult result{url, {}, parseTransports(reply), redirectToken};
-        auto version = reply.find("negotiateVersion");
-        bool versionOne = version != reply.end() && version->is_number_integer() &&
-                          version->get<int>() >= 1;
-        auto id = stringField(reply, versionOne ? "connectionToken" : "connectionId");
-        if (!id || id->empty()) {
-            return std::unexpected(negotiateError("Negotiate reply has no connection id."));
-        }
-        result.connectionToken = *id;
-        return result;
+        return NegotiateResult{url, std::move(reply->connectionToken), std::move(reply->transports),
+                               redirectToken};
     }
     return std::unexpected(negotiateError("Negotiate redirection limit exceeded."));
+}
+
+std::expected<NegotiateReply, HubError> NegotiateClient::readReply(std::string_view body) {
+    auto parsed = platform::parseBoundedJSON(body);
+    if (!parsed || !parsed->is_object()) {
+        return std::unexpected(negotiateError("Negotiate reply is not a JSON object."));
+    }
+    const nlohmann::json& reply = *parsed;
+    if (auto error = stringField(reply, "error")) {
+        return std::unexpected(negotiateError("Negotiate failed: " + *error));
+    }
+    NegotiateReply result;
+    if (auto redirect = stringField(reply, "url")) {
+        auto next = HubUrl::parse(*redirect);
+        if (!next) return std::unexpected(negotiateError("Negotiate redirect to an invalid address."));
+        result.redirect = std::move(*next);
+        result.redirectAccessToken = stringField(reply, "accessToken");
+        return result;
+    }
+    auto version = reply.find("negotiateVersion");
+    bool versionOne = version != reply.end() && version->is_number_integer() && version->get<int>() >= 1;
+    auto id = stringField(reply, versionOne ? "connectionToken" : "connectionId");
+    if (!id || id->empty()) return std::unexpected(negotiateError("Negotiate reply has no connection id."));
+    result.connectionToken = std::move(*id);
+    result.transports = parseTransports(reply);
+    return result;
 }
 
 }  // namespace signalr

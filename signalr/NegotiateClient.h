@@ -30,10 +30,23 @@ struct NegotiateResult {
     const AvailableTransport* find(std::string_view name) const;
 };
 
+// What the body of one successful negotiate reply asks for: go on to another hub address
+// (with a token of its own, perhaps), or connect with this token over one of these transports.
+struct NegotiateReply {
+    std::optional<HubUrl> redirect;
+    std::optional<std::string> redirectAccessToken;
+    std::string connectionToken;
+    std::vector<AvailableTransport> transports;
+};
+
 // POST <hub>/negotiate?negotiateVersion=1, following redirect replies up to a bound.
 class NegotiateClient {
 public:
     static constexpr int maximumRedirects = 100;
+
+    // Reads the body of a 200 reply; an error reply, a redirect to an invalid address and a
+    // reply without a connection token fail.
+    static std::expected<NegotiateReply, HubError> readReply(std::string_view body);
 
     NegotiateClient(HttpClient& http, std::chrono::milliseconds requestTimeout)
         : http_(http), requestTimeout_(requestTimeout) {}

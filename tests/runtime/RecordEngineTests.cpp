@@ -270,6 +270,41 @@ TEST(RecordEngine, AnyValueMapsCompareAndHashAlikeWhateverTheMemberOrder) {
     EXPECT_NE(*first, *different);
 }
 
+TEST(RecordEngine, AnyJSONNestedBeyondTheBoundIsRefusedBothWays) {
+    // The minimal sample with customData.x holding `levels` arrays inside each other.
+    auto sampleNesting = [](std::size_t levels) {
+        std::string text(minimalJSON.substr(0, minimalJSON.size() - 1));
+        return text + R"(,"customData":{"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}}";
+    };
+    // The record and customData take two levels.
+    auto atBound = decodeText<Sample>(sampleNesting(platform::maxJSONDepth - 2));
+    ASSERT_TRUE(atBound.has_value()) << atBound.error().description();
+    EXPECT_EQ(decodeText<Sample>(encodeText(*atBound)), atBound);
+    EXPECT_EQ(std::hash<Sample>{}(*atBound), std::hash<Sample>{}(*atBound));
+
+    for (std::size_t levels : {platform::maxJSONDepth - 1, std::size_t{20'000}}) {
+        auto tooDeep = decodeText<Sample>(sampleNesting(levels));
+        ASSERT_FALSE(tooDeep.has_value()) << levels;
+        EXPECT_EQ(tooDeep.error().kind, Kind::dataCorrupted);
+        EXPECT_NE(tooDeep.error().description().find("deeper than"), std::string::npos) << tooDeep.error().description();
+    }
+
+    // Built by the host: refused before any walk that recurses per level.
+    AnyJSON deep = 1;
+    for (int level = 0; level < 4'000; ++level) {
+        AnyJSON outer = AnyJSON::array();
+        outer.push_back(std::move(deep));
+        deep = std::move(outer);
+    }
+    Sample sample = minimalSample();
+    sample.customData = std::map<std::string, AnyJSON>{{"x", std::move(deep)}};
+    auto encoded = restEncoder().encode(sample);
+    ASSERT_FALSE(encoded.has_value());
+    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "customData.x");
+    EXPECT_NE(encoded.error().description().find("deeper than"), std::string::npos) << encoded.error().description();
+    EXPECT_FALSE(runtime::encodeHubArgument(sample).has_value());
+}
+
 TEST(RecordEngine, ValueWithoutJSONFormFailsEncodingWithItsPath) {
     Sample sample = minimalSample();
     sample.ratio = std::numeric_limits<double>::quiet_NaN();

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
+#include "platform/BoundedJSON.h"
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Log.h"
+#include "signalr/JsonHubProtocol.h"
 #include "tests/support/TestHub.h"
 
 namespace {
@@ -221,6 +223,32 @@ TEST_F(HubConnectionTest, InvocationsReachTheirHandlersOnTheCallbackQueue) {
                                                              "stateUpdated"}));
     EXPECT_EQ(recorder->detail("stateUpdated"), R"({"ongoingCoBrowseId":"c1"})");
     EXPECT_FALSE(recorder->everOffQueue());
+}
+
+TEST_F(HubConnectionTest, ArgumentsNestedBeyondTheBoundCloseWithAProtocolError) {
+    // `levels` arrays, the outermost being the invocation's argument list.
+    auto invocation = [](std::size_t levels) {
+        return R"({"type":1,"target":"deep","arguments":)" + std::string(levels, '[') +
+               std::string(levels, ']') + "}" + std::string(1, signalr::JsonHubProtocol::recordSeparator);
+    };
+    auto made = HubConnection::make(options(hub.url()));
+    auto connection = *made;
+    connection->on("deep", [this](const nlohmann::json& argument) {
+        recorder->add("deep", std::to_string(argument.dump().size()));
+    });
+    connection->start();
+    ASSERT_TRUE(recorder->waitFor("open"));
+
+    // As deep as allowed: the record's object is one level, its argument list another.
+    hub.sendRaw(invocation(platform::maxJSONDepth - 1));
+    ASSERT_TRUE(recorder->waitFor("deep"));
+    EXPECT_EQ(recorder->detail("deep"), std::to_string(2 * (platform::maxJSONDepth - 2)));
+
+    // Some 140 kB of nesting: once enough to exhaust the io thread's stack.
+    hub.sendRaw(invocation(70'000));
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::protocolError);
+    EXPECT_NE(recorder->detail("close").find("deeper than"), std::string::npos) << recorder->detail("close");
 }
 
 TEST_F(HubConnectionTest, ReassemblesSplitMessagesAndSplitsBatchedOnes) {
