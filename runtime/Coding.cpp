@@ -19,6 +19,9 @@ const OpenISO8601DateFormatter& isoTextFormatter() {
 bool encodeDate(platform::Date value, OrderedJSON& output, EncodeContext& context) {
     if (context.dateStrategy == DateEncodingStrategy::formatted) {
         if (!context.dateFormatter) return context.fail("No date formatter is set for the formatted date strategy.");
+        if (!context.dateFormatter->canWrite(value)) {
+            return context.fail("Unable to encode a date that the date formatter cannot write.");
+        }
         output = context.dateFormatter->string(value);
     } else {
         output = value.timeIntervalSinceReferenceDate();

@@ -126,6 +126,14 @@ std::string OpenISO8601DateFormatter::string(platform::Date date) const {
     return buffer;
 }
 
+bool OpenISO8601DateFormatter::canWrite(platform::Date date) const {
+    using namespace std::chrono;
+    constexpr auto first = sys_days{year{0} / January / 1}.time_since_epoch().count() * secondsPerDay;
+    constexpr auto end = sys_days{year{10000} / January / 1}.time_since_epoch().count() * secondsPerDay;
+    auto seconds = floorDivide(date.microsecondsSince1970(), microsecondsPerSecond);
+    return seconds >= first && seconds < end;
+}
+
 std::optional<platform::Date> OpenISO8601DateFormatter::date(std::string_view text) const {
     if (auto date = readDateTime(text, true)) return date;
     if (auto date = readDateTime(text, false)) return date;

@@ -16,6 +16,9 @@ public:
     virtual ~DateFormatter() = default;
     virtual std::string string(platform::Date date) const = 0;
     virtual std::optional<platform::Date> date(std::string_view text) const = 0;
+    // Whether `string` can write this date in a form that `date` reads back; the coders refuse
+    // to encode any other date.
+    virtual bool canWrite(platform::Date) const { return true; }
 };
 
 // ISO 8601 in UTC, independent of the process time zone and locale.
@@ -26,10 +29,12 @@ public:
 //   3. the date alone, read as midnight UTC.
 // A zone is "Z" or an offset "+hh:mm", "-hh:mm", "+hhmm" or "-hhmm".
 // Fraction digits beyond the sixth are dropped (dates hold microseconds).
+// Four year digits carry the years 0000 to 9999 only; other dates cannot be written.
 class OpenISO8601DateFormatter : public DateFormatter {
 public:
     std::string string(platform::Date date) const override;
     std::optional<platform::Date> date(std::string_view text) const override;
+    bool canWrite(platform::Date date) const override;
 };
 
 }  // namespace runtime

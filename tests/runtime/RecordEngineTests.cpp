@@ -361,6 +361,19 @@ TEST(RecordEngine, DatesTravelAsTextOnRestAndAsReferenceSecondsOnTheHub) {
     EXPECT_EQ(encodeText(*dateOnly), R"({"at":"2024-05-06T00:00:00.000Z"})");
 }
 
+TEST(RecordEngine, RefusesToWriteDatesTheRestFormatCannotCarry) {
+    // Year 10000 after an offset on the REST road, year 40000 from a number on the hub road.
+    auto fromOffset = decodeText<Stamp>(R"({"at":"9999-12-31T23:00:00-02:00"})");
+    auto fromHub = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1.2e12}});
+    for (const auto& decoded : {fromOffset, fromHub}) {
+        ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
+        auto encoded = restEncoder().encode(*decoded);
+        ASSERT_FALSE(encoded.has_value()) << std::string(encoded->begin(), encoded->end());
+        EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "at");
+        EXPECT_TRUE(runtime::encodeHubArgument(*decoded).has_value()) << "the hub road writes a number";
+    }
+}
+
 TEST(RecordEngine, DecodesFromOrderedJSONToo) {
     auto ordered = runtime::OrderedJSON::parse(minimalJSON);
     auto decoded = runtime::decodeHubArgument<Sample>(ordered);
