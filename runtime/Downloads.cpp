@@ -173,18 +173,23 @@ std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
     auto root = fs::canonical(*caches, error);
     if (error) return std::unexpected(storageError("resolve", error));
     // Step down one folder at a time, so that a link inside the caches that points elsewhere
-    // is caught before anything is created behind it.
+    // is caught before anything is created behind it. Only the non-throwing file system calls:
+    // the path comes from the network (a segment too long for the file system, for one).
     auto resolved = root;
     for (const auto& segment : folder) {
         auto next = resolved / segment;
-        if (!fs::exists(fs::symlink_status(next))) {
+        auto status = fs::symlink_status(next, error);
+        if (status.type() == fs::file_type::none) return std::unexpected(storageError("resolve", error));
+        if (!fs::exists(status)) {
             fs::create_directory(next, error);
             if (error) return std::unexpected(storageError("create directory", error));
         }
         next = fs::canonical(next, error);
         if (error) return std::unexpected(storageError("resolve", error));
         if (!isInside(next, root)) return std::unexpected(outsideCaches());
-        if (!fs::is_directory(next)) {
+        bool directory = fs::is_directory(next, error);
+        if (error) return std::unexpected(storageError("resolve", error));
+        if (!directory) {
             return std::unexpected(
                 storageError("create directory", std::make_error_code(std::errc::not_a_directory)));
         }

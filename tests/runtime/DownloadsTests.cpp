@@ -141,6 +141,21 @@ TEST_F(DownloadsTests, RefusesDestinationsOutsideTheCachesDirectory) {
     EXPECT_FALSE(fs::exists(root.path() / "escaped.txt"));
 }
 
+TEST_F(DownloadsTests, NamesTooLongForTheFileSystemFailWithTheirCode) {
+    const std::string tooLong(300, 'a');
+    for (std::string url : {"http://h/" + tooLong + "/doc", "http://h/api/" + tooLong + "/nested/doc"}) {
+        auto stored = store(url, "payload", {{"Content-Disposition", "filename=doc.txt"}});
+        ASSERT_FALSE(stored) << url;
+        auto* failure = stored.error()->as<DownloadStorageError>();
+        ASSERT_NE(failure, nullptr) << url;
+        EXPECT_EQ(failure->error, std::errc::filename_too_long) << failure->error.message();
+    }
+    auto longName = store("http://h/api/doc", "payload", {{"Content-Disposition", "filename=" + tooLong}});
+    ASSERT_FALSE(longName);
+    ASSERT_NE(longName.error()->as<DownloadStorageError>(), nullptr);
+    EXPECT_EQ(longName.error()->as<DownloadStorageError>()->error, std::errc::filename_too_long);
+}
+
 TEST_F(DownloadsTests, FailuresToStoreAreCode400WithTheReply) {
     fs::create_directories(caches());
     std::ofstream(caches() / "api") << "a file where a folder belongs";
