@@ -1,11 +1,48 @@
 #include "tests/support/LoopbackHTTPServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "tests/support/TestCertificateAuthority.h"
 
 namespace test_support {
+
+namespace {
+
+// Shuts down (without closing: the server's threads own them) the sockets that the server on
+// 127.0.0.1:`port` accepted, so that threads waiting for a further request on a kept-alive
+// connection give up at once instead of after the keep-alive time-out.
+void shutDownAcceptedConnections(int port) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        int descriptor = -1;
+        try {
+            descriptor = std::stoi(entry.path().filename().string());
+        } catch (const std::exception&) {
+            continue;
+        }
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+            local.sin_family != AF_INET || ntohs(local.sin_port) != port) {
+            continue;
+        }
+        sockaddr_in peer{};
+        length = sizeof peer;
+        // The listening socket has no peer; an accepted one does.
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &length) == 0) {
+            shutdown(descriptor, SHUT_RDWR);
+        }
+    }
+}
+
+}  // namespace
 
 LoopbackHTTPServer::LoopbackHTTPServer() : server_(std::make_unique<httplib::Server>()) {
     configureForLoopback();
@@ -19,9 +56,11 @@ LoopbackHTTPServer::LoopbackHTTPServer(const TestCertificateAuthority& authority
 }
 
 void LoopbackHTTPServer::configureForLoopback() {
-    // Stopping then never waits for a kept-alive connection; a client that sends its next
-    // request right away still reuses the connection.
-    server_->set_keep_alive_timeout(0);
+    // A loaded machine may take a while between connecting and sending, or between two
+    // requests on one connection: wait seconds for them. stop() does not wait that long.
+    server_->set_keep_alive_timeout(10);
+    server_->set_read_timeout(10);
+    server_->set_write_timeout(10);
     // Replies go out at once, not held back until the client acknowledges their first part.
     server_->set_tcp_nodelay(true);
 }
@@ -73,6 +112,7 @@ void LoopbackHTTPServer::handle(const std::string& method, const std::string& pa
 void LoopbackHTTPServer::stop() {
     if (!thread_.joinable()) return;
     server_->stop();
+    shutDownAcceptedConnections(port_);
     thread_.join();
 }
 
