@@ -64,8 +64,10 @@ void CoBrowsing::disconnect() {
 }
 
 void CoBrowsing::monitorRealtimeSessionStatus(const RealtimeSession::State& state) {
-    if (state.kind == RealtimeSession::State::Kind::connected) disconnectsSinceOpen_ = 0;
-    if (state.kind != RealtimeSession::State::Kind::disconnected || !hasCredentials() || reconnectPlanned_) return;
+    if (state.kind == RealtimeSession::State::Kind::connected) return forgetDisconnectsOnceStable();
+    if (state.kind != RealtimeSession::State::Kind::disconnected) return;
+    ++openGeneration_;
+    if (!hasCredentials() || reconnectPlanned_) return;
 
     auto delay = nextReconnectDelay();
     if (delay == std::chrono::milliseconds::zero()) {
@@ -79,6 +81,16 @@ void CoBrowsing::monitorRealtimeSessionStatus(const RealtimeSession::State& stat
         if (!self || self->credentialsGeneration_ != generation) return;
         self->reconnectPlanned_ = false;
         if (self->hasCredentials()) self->reconnect();
+    });
+}
+
+// A hub that accepts each connection and drops it at once must not make a tight reconnect
+// loop, so an open alone does not reset the back-off: the connection has to stay up a while.
+void CoBrowsing::forgetDisconnectsOnceStable() {
+    std::weak_ptr<CoBrowsing> weakSelf = weak_from_this();
+    realtimeClient_->workQueue()->asyncAfter(stableConnectionTime, [weakSelf, opened = ++openGeneration_] {
+        auto self = weakSelf.lock();
+        if (self && self->openGeneration_ == opened) self->disconnectsSinceOpen_ = 0;
     });
 }
 

@@ -35,10 +35,12 @@ public:
                std::shared_ptr<ScreenshotProcessing> processor);
     ~CoBrowsing() override;
 
-    // The first reconnect after a disconnect is immediate; while opening keeps failing, later
-    // ones wait from about 0.5 s, doubling up to 30 s.
+    // The first reconnect after a disconnect is immediate; while opening keeps failing, or
+    // connections drop before staying up for `stableConnectionTime`, later ones wait from
+    // about 0.5 s, doubling up to 30 s.
     static constexpr std::chrono::milliseconds firstRetryDelay{500};
     static constexpr std::chrono::milliseconds maximumRetryDelay{30'000};
+    static constexpr std::chrono::milliseconds stableConnectionTime{10'000};
 
     void setDelegate(std::weak_ptr<CoBrowsingDelegate> delegate) { delegate_ = std::move(delegate); }
 
@@ -90,6 +92,7 @@ private:
     void monitorRealtimeSessionStatus(const RealtimeSession::State& state);
     void reconnect();
     std::chrono::milliseconds nextReconnectDelay();
+    void forgetDisconnectsOnceStable();
     std::optional<ScreenshotProcessing::EncodedFrame> mergeAndEncode(const Screenshot& screenshot);
 
     const std::shared_ptr<RealtimeSession> realtimeClient_;
@@ -104,8 +107,12 @@ private:
     std::shared_ptr<Highlight> currentHighlight_;
     bool coBrowseOngoing_ = false;
 
-    // Disconnects since the last open; the first is retried at once, the others after a delay.
+    // Disconnects since the last connection that stayed up; the first is retried at once, the
+    // others after a delay.
     int disconnectsSinceOpen_ = 0;
+    // Changes with every open and every disconnect, so that only a connection still open after
+    // `stableConnectionTime` resets the count.
+    std::uint64_t openGeneration_ = 0;
     // Changes with every connect() and disconnect(), so a delayed reconnect planned before
     // either of them does nothing.
     std::uint64_t credentialsGeneration_ = 0;

@@ -131,14 +131,32 @@ TEST_F(RealtimeSessionHubTest, KickStopsTheConnectionAndTheCredentialsBringItBac
     EXPECT_EQ(log.count("Reconnecting realtime session with previous credentials"), 1u);
 }
 
-TEST_F(RealtimeSessionHubTest, EveryDropAfterAnOpenIsRetriedAtOnce) {
+TEST_F(RealtimeSessionHubTest, DropsRightAfterOpeningBackOffAndADropAfterAStableConnectionIsRetriedAtOnce) {
+    auto reconnects = [&] { return log.count("Reconnecting realtime session with previous credentials"); };
+    auto reconnected = [&](std::size_t connections) {
+        return eventually([&] { return hub.connectionCount() == connections && session->currentState() == State::connected(); });
+    };
     connect();
-    for (std::size_t drop = 1; drop <= 2; ++drop) {
-        hub.dropConnection();
-        ASSERT_TRUE(eventually([&] { return hub.connectionCount() == drop + 1 && session->currentState() == State::connected(); }))
-            << "drop " << drop;
-    }
-    EXPECT_EQ(log.count("Connection closed with error: "), 2u);
+    hub.dropConnection();
+    ASSERT_TRUE(reconnected(2));
+    // Dropped again at once: opening alone does not reset the back-off.
+    hub.dropConnection();
+    ASSERT_TRUE(eventually([&] { return log.count("Connection closed with error: ") == 2; }));
+    onQueue([] {});
+    clock->advance(CoBrowsing::firstRetryDelay * 8 / 10 - std::chrono::milliseconds(1));
+    onQueue([] {});
+    EXPECT_EQ(reconnects(), 1u);
+    EXPECT_EQ(hub.connectionCount(), 2u);
+    clock->advance(CoBrowsing::firstRetryDelay);
+    ASSERT_TRUE(reconnected(3));
+    EXPECT_EQ(reconnects(), 2u);
+
+    // Up for the stable time: the next drop is retried at once again.
+    clock->advance(CoBrowsing::stableConnectionTime);
+    onQueue([] {});
+    hub.dropConnection();
+    ASSERT_TRUE(reconnected(4));
+    EXPECT_EQ(reconnects(), 3u);
 }
 
 TEST_F(RealtimeSessionHubTest, StopAfterDisconnectLeavesNoReconnect) {
