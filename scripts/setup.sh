@@ -9,6 +9,7 @@ packages=(
   libturbojpeg0-dev libcairo2-dev libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   chromium
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()

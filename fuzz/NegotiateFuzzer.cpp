@@ -1,0 +1,46 @@
+// The body of a negotiate reply: read as a redirect or a connection; what was read is written
+// as a reply again and reads back the same.
+
+#include <nlohmann/json.hpp>
+
+#include "fuzz/FuzzCheck.h"
+#include "signalr/NegotiateClient.h"
+
+using signalr::NegotiateClient;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    auto reply = NegotiateClient::readReply(fuzz::textOf(data, size));
+    if (!reply) {
+        FUZZ_CHECK(reply.error().kind == signalr::HubError::Kind::negotiateFailed, reply.error().description());
+        return 0;
+    }
+    nlohmann::json written;
+    if (reply->redirect) {
+        auto reparsed = signalr::HubUrl::parse(reply->redirect->text());
+        FUZZ_CHECK(reparsed.has_value(), "redirect address does not read again");
+        written["url"] = reply->redirect->text();
+        if (reply->redirectAccessToken) written["accessToken"] = *reply->redirectAccessToken;
+    } else {
+        FUZZ_CHECK(!reply->connectionToken.empty(), "connection without a token");
+        written["negotiateVersion"] = 1;
+        written["connectionToken"] = reply->connectionToken;
+        written["availableTransports"] = nlohmann::json::array();
+        for (const auto& transport : reply->transports) {
+            written["availableTransports"].push_back(
+                {{"transport", transport.name}, {"transferFormats", transport.transferFormats}});
+        }
+    }
+    auto again = NegotiateClient::readReply(written.dump());
+    FUZZ_CHECK(again.has_value(), again.error().description());
+    FUZZ_CHECK(again->connectionToken == reply->connectionToken, "token changed");
+    FUZZ_CHECK(again->redirectAccessToken == reply->redirectAccessToken, "redirect token changed");
+    FUZZ_CHECK(again->redirect.has_value() == reply->redirect.has_value(), "redirect came or went");
+    if (again->redirect) FUZZ_CHECK(again->redirect->text() == reply->redirect->text(), "redirect changed");
+    FUZZ_CHECK(again->transports.size() == reply->transports.size(), "transports changed");
+    for (std::size_t i = 0; i < again->transports.size(); ++i) {
+        FUZZ_CHECK(again->transports[i].name == reply->transports[i].name &&
+                       again->transports[i].transferFormats == reply->transports[i].transferFormats,
+                   "transport changed");
+    }
+    return 0;
+}
