@@ -32,7 +32,7 @@ protected:
             core->stop();
             EXPECT_TRUE(pumpUntil([&] {
                 return core->coBrowsing()->realtimeClient()->currentState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
-                       !core->coBrowsing()->hasCredentials();
+                       !askWorkQueue([&] { return core->coBrowsing()->hasCredentials(); });
             }));
             scheduler->gateStop(false);
             core->workQueue()->waitUntilIdle();
@@ -76,6 +76,14 @@ protected:
         });
         EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
         scheduling.join();
+    }
+    // The manager's state belongs to the work queue: it is read there while the test thread
+    // keeps the main queue going, which work queue items may wait for.
+    bool askWorkQueue(const std::function<bool()>& question) {
+        auto answer = std::make_shared<std::atomic<int>>(-1);
+        core->workQueue()->async([answer, question] { answer->store(question() ? 1 : 0); });
+        EXPECT_TRUE(pumpUntil([&] { return answer->load() >= 0; }));
+        return answer->load() == 1;
     }
     // Lets the work queue and then the main queue handle everything that arrived so far.
     void settle() {
