@@ -551,8 +551,10 @@ private:
         Task(std::int64_t id, std::string url, DataTaskCompletionHandler handler,
              std::shared_ptr<platform::DispatchQueue> queue)
             : id_(id), url_(std::move(url)), handler_(std::move(handler)), queue_(std::move(queue)) {}
+        // The handler goes with the reply, as a real task lets it go once it completes: it holds
+        // the builder, which holds this task.
         void resume() override {
-            queue_->async([handler = handler_, url = url_] {
+            queue_->async([handler = std::move(handler_), url = url_] {
                 handler(bytes(R"({"text":"from the host's session","count":7})"),
                         URLResponse{url, 200, {{"Content-Type", "application/json"}}}, std::nullopt);
             });
@@ -564,7 +566,7 @@ private:
     private:
         const std::int64_t id_;
         const std::string url_;
-        const DataTaskCompletionHandler handler_;
+        DataTaskCompletionHandler handler_;
         const std::shared_ptr<platform::DispatchQueue> queue_;
         const std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
     };
