@@ -30,7 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 {{"transport", transport.name}, {"transferFormats", transport.transferFormats}});
         }
     }
-    auto again = NegotiateClient::readReply(written.dump());
+    std::string text;
+    try {
+        text = written.dump();
+    } catch (const nlohmann::json::type_error&) {
+        // The address's host may percent-decode to bytes that are not UTF-8: no JSON text
+        // carries that address back.
+        return 0;
+    }
+    auto again = NegotiateClient::readReply(text);
     FUZZ_CHECK(again.has_value(), again.error().description());
     FUZZ_CHECK(again->connectionToken == reply->connectionToken, "token changed");
     FUZZ_CHECK(again->redirectAccessToken == reply->redirectAccessToken, "redirect token changed");
