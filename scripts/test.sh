@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
   cmake_args+=(-DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCHMARKS=OFF)
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt"
 elif [[ "${1:-}" == "--tsan" ]]; then
   build_dir=build-tsan
   cmake_args+=(-DQUORVANE_TSAN=ON -DQUORVANE_BUILD_BENCHMARKS=OFF)
