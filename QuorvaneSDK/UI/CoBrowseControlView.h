@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "QuorvaneSDK/Models/CoBrowseConfig.h"
+#include "QuorvaneSDK/UI/CallHUD.h"
+#include "QuorvaneSDK/UI/DraggableView.h"
+#include "QuorvaneSDK/UI/TwoStatesButton.h"
+#include "platform/Button.h"
+#include "platform/CallClient.h"
+#include "platform/Cancellable.h"
+#include "platform/Label.h"
+
+namespace QuorvaneSDK {
+
+// The floating card shown while a co-browse session runs: a title strip with the agent's name,
+// the hang-up and minimise buttons, and the call strip below. It can be dragged, minimised to a
+// 48-point square with the logo, and dims to half opacity after 5 s without a touch. It rises
+// from the bottom of its superview when added, and then joins the call when the configuration
+// offers one. Hanging up asks first, leaves the call, then runs `onCloseClicked`. Main thread only.
+class CoBrowseControlView : public DraggableView, public CallHUDDelegate {
+public:
+    enum class UIState { minimized, compact, expanded };
+    // The panel's size in each state.
+    static platform::Size size(UIState state);
+
+    // Compact, at the origin, inside `parentBounds`. The call strip's calls get their clients
+    // from `callClients` (the in-process client when empty).
+    static std::shared_ptr<CoBrowseControlView> make(CoBrowseConfig config, platform::Rect parentBounds,
+                                                     platform::CallClientFactory callClients = {});
+
+    const CoBrowseConfig& config() const { return config_; }
+
+    // Set by the overlay, which forwards them to the core.
+    std::function<void(const std::string& uuid)> onCoBrowseParticipantUUIDUpdated;
+    std::function<void(bool video, bool audio, bool screen)> onCoBrowseControlsUpdated;
+    // The user confirmed the hang-up, and the call was left.
+    std::function<void()> onCloseClicked;
+
+    UIState currentUIState() const { return currentUIState_; }
+    // Takes effect with updateUIState(from).
+    void setCurrentUIState(UIState state) { currentUIState_ = state; }
+    // Resizes the panel to `currentUIState` over 0.3 s, coming from `previous`. A change to or
+    // from minimized keeps the bottom-right corner in place; the others keep the centre. The
+    // result is kept inside `parentBounds`.
+    void updateUIState(UIState previous);
+    // The title strip, the close button and the call strip show unless minimized.
+    void applyUIStateVisibility();
+    // Fits the title to its text, at most the panel's width - 18, centred in the title strip.
+    void layoutTitle();
+    // Dims the panel to 0.5 after 5 s, unless a touch or the call strip wakes it first.
+    void resetInactivityTimer();
+    // Asks whether to end the session.
+    void closeButtonTapped();
+
+    const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<platform::Button>& closeButton() const { return closeButton_; }
+    // Made on first use.
+    std::shared_ptr<platform::View> darkBackground();
+    std::shared_ptr<TwoStatesButton> minimizeButton();
+    std::shared_ptr<CallHUD> callHUDView();
+
+    // Any touch on the panel wakes it.
+    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    // Added to a superview: rises from its bottom edge, then joins the call.
+    void willMoveToSuperview(platform::View* newSuperview) override;
+
+    void callHUDDidConnect() override;
+    void callHUDDidEndCall() override;
+    void callHUDDidShowVideo() override;
+    void callHUDControlsUpdated(bool video, bool audio, bool screen) override;
+    void callHUDParticipantUUIDUpdated(const std::string& uuid) override;
+
+protected:
+    CoBrowseControlView(CoBrowseConfig config, platform::Rect parentBounds, platform::CallClientFactory callClients);
+
+private:
+    void setup();
+    void appearFinished();
+    // expanded while the call strip shows call controls, else compact.
+    UIState restoredState();
+    void moveTo(UIState state);
+    std::weak_ptr<CoBrowseControlView> weakSelf();
+
+    CoBrowseConfig config_;
+    platform::CallClientFactory callClients_;
+    platform::Cancellable inactivityTimer_;
+    UIState currentUIState_ = UIState::compact;
+    std::shared_ptr<platform::View> darkBackground_;
+    std::shared_ptr<platform::Label> titleLabel_;
+    std::shared_ptr<platform::Button> closeButton_;
+    std::shared_ptr<TwoStatesButton> minimizeButton_;
+    std::shared_ptr<CallHUD> callHUDView_;
+    bool callStarted_ = false;
+};
+
+std::string toString(CoBrowseControlView::UIState state);
+
+}  // namespace QuorvaneSDK
