@@ -238,8 +238,7 @@ void QuorvaneCore::stop() {
 
 void QuorvaneCore::disconnect(std::uint64_t ticket) {
     auto self = shared_from_this();
-    platform::Task::detached([self, ticket] {
-        self->screenshotScheduler()->stop(true);
+    stopScheduler([self, ticket] {
         self->workQueue_->async([self, ticket] {
             if (self->applyTicket(ticket)) self->coBrowsing()->disconnect();
         });
@@ -375,7 +374,10 @@ void QuorvaneCore::snapshotRequired() {
 
 void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& session) {
     auto orgConfig = organizationConfig();
-    if (!orgConfig) return;
+    if (!orgConfig) {
+        QLOG_INFO("Ignoring the co-browse session start: no organisation configuration is stored");
+        return;
+    }
     CoBrowseConfig config;
     config.agentName = session.agentName;
     config.enableVideo = orgConfig->coBrowse.enableVideo;
@@ -393,12 +395,8 @@ void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& se
         self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::connected(config));
         self->sessionShown_ = true;
         std::weak_ptr<QuorvaneCore> weakSelf = self;
-        platform::Task::detached([self, weakSelf, sessionNumber] {
-            auto scheduler = self->screenshotScheduler();
-            scheduler->setOnScreenshot([weakSelf, sessionNumber](bool isFullScreenshot) {
-                if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot, sessionNumber);
-            });
-            scheduler->start(true);
+        self->startScheduler([weakSelf, sessionNumber](bool isFullScreenshot) {
+            if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot, sessionNumber);
         });
     });
 }
@@ -411,7 +409,7 @@ void QuorvaneCore::coBrowseSessionEnded() {
         self->sessionShown_ = false;
         self->setCoBrowseStatus(CoBrowseStatus::idle());
         self->dismissPresentedDialog();
-        platform::Task::detached([self] { self->screenshotScheduler()->stop(true); });
+        self->stopScheduler();
         self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::hidden());
     });
 }
@@ -425,9 +423,13 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
     auto capture = [weakSelf]() -> std::optional<Screenshot> {
         auto self = weakSelf.lock();
         if (!self) return std::nullopt;
+        auto& overlay = *self->components_.overlay;
+        // The overlay may have opened a new window since the last capture (present() reopens a
+        // closed one): the skip names the current one.
+        self->components_.screen->setWindowToSkip(overlay.windowId());
         auto screenshot = self->components_.screen->captureScreenshot();
         if (!screenshot) return std::nullopt;
-        if (auto hud = self->components_.overlay->hudFrame()) screenshot->areas.push_back(HUDArea(*hud));
+        if (auto hud = overlay.hudFrame()) screenshot->areas.push_back(HUDArea(*hud));
         return screenshot;
     };
     // Captures run on the main queue; the scheduler waits for the capture, not for the send.
@@ -490,6 +492,48 @@ void QuorvaneCore::drainParticipantUpdates() {
                           ? api_.updateParticipants(std::get<std::string>(update))
                           : api_.updateParticipants(std::get<1>(update)[0], std::get<1>(update)[1], std::get<1>(update)[2]);
         if (!result) QLOG_ERROR("updateParticipants failed: {}", result.error().description());
+    }
+}
+
+// --- the scheduler's starts and stops, one after another ------------------------------------
+
+void QuorvaneCore::startScheduler(CaptureScheduler::Capture onScreenshot) {
+    enqueueSchedulerCommand({true, std::move(onScreenshot), {}});
+}
+
+void QuorvaneCore::stopScheduler(std::function<void()> then) { enqueueSchedulerCommand({false, {}, std::move(then)}); }
+
+void QuorvaneCore::enqueueSchedulerCommand(SchedulerCommand command) {
+    {
+        std::lock_guard lock(mutex_);
+        pendingSchedulerCommands_.push_back(std::move(command));
+        if (drainingSchedulerCommands_) return;
+        drainingSchedulerCommands_ = true;
+    }
+    auto self = shared_from_this();
+    platform::Task::detached([self] { self->drainSchedulerCommands(); });
+}
+
+void QuorvaneCore::drainSchedulerCommands() {
+    while (true) {
+        SchedulerCommand command;
+        {
+            std::lock_guard lock(mutex_);
+            if (pendingSchedulerCommands_.empty()) {
+                drainingSchedulerCommands_ = false;
+                return;
+            }
+            command = std::move(pendingSchedulerCommands_.front());
+            pendingSchedulerCommands_.pop_front();
+        }
+        auto scheduler = screenshotScheduler();
+        if (command.start) {
+            scheduler->setOnScreenshot(std::move(command.onScreenshot));
+            scheduler->start(true);
+        } else {
+            scheduler->stop(true);
+        }
+        if (command.then) command.then();
     }
 }
 

@@ -125,6 +125,15 @@ public:
 private:
     using ParticipantUpdate = std::variant<std::string, std::array<bool, 3>>;
 
+    // The scheduler's starts and stops, applied one after another by one task, in the order
+    // they were issued: a session's end and the next session's start arrive on different
+    // paths and must not overtake each other.
+    struct SchedulerCommand {
+        bool start = false;
+        CaptureScheduler::Capture onScreenshot;  // installed by a start
+        std::function<void()> then;
+    };
+
     static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
     void configureOverlay();
     void connect(std::uint64_t ticket);
@@ -142,6 +151,12 @@ private:
     void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber);
     void enqueueParticipantUpdate(ParticipantUpdate update);
     void drainParticipantUpdates();
+    // Starts (with the capture callback) or stops the scheduler, after every earlier command;
+    // `then` runs once the command has been applied.
+    void startScheduler(CaptureScheduler::Capture onScreenshot);
+    void stopScheduler(std::function<void()> then = {});
+    void enqueueSchedulerCommand(SchedulerCommand command);
+    void drainSchedulerCommands();
 
     const Endpoint endpoint_ = Endpoint::productionEU1;
     std::optional<std::string> organisationId_;
@@ -160,6 +175,8 @@ private:
     std::shared_ptr<CoBrowsing> coBrowsing_;
     std::deque<ParticipantUpdate> pendingParticipantUpdates_;
     bool drainingParticipantUpdates_ = false;
+    std::deque<SchedulerCommand> pendingSchedulerCommands_;
+    bool drainingSchedulerCommands_ = false;
 
     // Each start() and stop() takes the next ticket; the work queue applies a ticket only when it
     // is newer than the last one applied, so a late stop cannot tear down a newer start's

@@ -48,8 +48,8 @@ protected:
     void makeCore(FrameProcessing processing = FrameProcessing::fake) {
         backend.start();
         QuorvaneSDK::QuorvaneCore::Components components;
-        components.overlay = overlay;
-        components.screen = screen;
+        components.overlay = coreOverlay();
+        components.screen = coreScreen();
         components.makeScheduler = [scheduler = scheduler] { return scheduler; };
         if (processing == FrameProcessing::fake) {
             components.makeProcessor = [processor = processor] { return processor; };
@@ -61,6 +61,9 @@ protected:
         QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
         core->setDelegate(hostDelegate);
     }
+    // The interface members the core is made with: the fakes below unless a test says otherwise.
+    virtual std::shared_ptr<QuorvaneSDK::Overlay> coreOverlay() { return overlay; }
+    virtual std::shared_ptr<QuorvaneSDK::ScreenCapture> coreScreen() { return screen; }
     QuorvaneSDK::RealtimeSession::State sessionState() { return core->coBrowsing()->realtimeClient()->currentState(); }
     bool waitConnected() {
         return pumpUntil([&] { return sessionState() == QuorvaneSDK::RealtimeSession::State::connected(); });

@@ -244,6 +244,32 @@ TEST_F(QuorvaneCoreTest, ASessionStartBeforeTheConfigurationIsStoredChangesNothi
     EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
     EXPECT_TRUE(overlay->log.calls().empty());
     EXPECT_TRUE(scheduler->log.calls().empty());
+    EXPECT_EQ(log.count("Ignoring the co-browse session start: no organisation configuration is stored"), 1u);
+}
+
+// The end's stop may still be under way when the next session's start is issued: the start
+// must come after it, not before.
+TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    CoBrowseSession first{"cb-1", platform::Date::now(), "Ada", "https://call/1"};
+    CoBrowseSession second{"cb-2", platform::Date::now(), "Grace", "https://call/2"};
+    core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), first); });
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("start") == 1; }));
+
+    scheduler->gateStop(true);
+    core->workQueue()->async([&] {
+        core->coBrowseSessionEnded();
+        core->coBrowseSessionStarted(*core->coBrowsing(), second);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return overlay->log.count("control connected") == 2; }));
+    settle();
+    scheduler->gateStop(false);
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.calls().size() == 3; }));
+    settle();
+    EXPECT_EQ(scheduler->log.calls(), (std::vector<std::string>{"start", "stop", "start"}));
+    EXPECT_TRUE(scheduler->hasCapture());
 }
 
 TEST_F(QuorvaneCoreTest, AgentDrawingGetsSnapshotsOfTheStrokeInOrder) {
