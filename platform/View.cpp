@@ -12,6 +12,7 @@
 #include "platform/GestureRecognizer.h"
 #include "platform/Image.h"
 #include "platform/LayoutConstraint.h"
+#include "platform/Log.h"
 #include "platform/SnapshotView.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -208,6 +209,12 @@ void View::addSubview(const std::shared_ptr<View>& view) { insertSubview(view, s
 
 void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     if (!view || view.get() == this || isDescendant(*view)) return;
+    // The subview refers to its superview weakly, which needs an owner: a view under construction
+    // (or not made with std::make_shared) cannot take subviews yet.
+    if (weak_from_this().expired()) {
+        QLOG_ERROR("Subview not added: the superview is not owned by a shared pointer yet");
+        return;
+    }
     // Held while it moves: its previous superview may hold the only other reference.
     auto keep = view;
     keep->willMoveToSuperview(this);

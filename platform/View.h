@@ -55,7 +55,8 @@ enum class ContentMode { scaleToFill, scaleAspectFit, scaleAspectFill, center };
 // A rectangle of the screen with its own coordinate space and ordered subviews. `frame` places
 // the view in its superview's space; `bounds` is the view's own space, whose origin is the
 // scroll offset of what it shows. Views are main-thread objects, like the windows holding them;
-// make them with std::make_shared.
+// make them with std::make_shared. A view takes subviews only once a shared pointer owns it, so
+// a view that builds its subviews does so in a step after construction (a `make` function).
 class View : public std::enable_shared_from_this<View> {
 public:
     explicit View(Rect frame = {});
@@ -123,7 +124,8 @@ public:
     std::shared_ptr<View> superview() const { return superview_.lock(); }
     // Appends `view` on top of the others, taking it from its previous superview.
     void addSubview(const std::shared_ptr<View>& view);
-    // Puts `view` at `index` of the subviews (the end when beyond it).
+    // Puts `view` at `index` of the subviews (the end when beyond it). Refused, with an error
+    // line, while no shared pointer owns this view.
     void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
     // Ends the view's running animations (their completions report not finished).
     void removeFromSuperview();

@@ -56,6 +56,14 @@ TEST(ViewTests, KnowsItsWindowOnlyWhileInItsHierarchy) {
     EXPECT_TRUE(window->subviews().empty());
 }
 
+TEST(ViewTests, AViewThatNoSharedPointerOwnsTakesNoSubviews) {
+    View unowned;
+    auto child = std::make_shared<View>();
+    unowned.addSubview(child);
+    EXPECT_TRUE(unowned.subviews().empty());
+    EXPECT_EQ(child->superview(), nullptr);
+}
+
 TEST(ViewTests, MovingASubviewTakesItFromItsPreviousSuperview) {
     auto first = std::make_shared<View>();
     auto second = std::make_shared<View>();
