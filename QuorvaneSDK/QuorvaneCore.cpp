@@ -12,6 +12,7 @@
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
+#include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "platform/Bundle.h"
 #include "platform/Log.h"
 #include "platform/Task.h"
@@ -19,23 +20,8 @@
 namespace QuorvaneSDK {
 namespace {
 
-// Stand-in while the core runs without an overlay.
-class NoOverlay final : public Overlay {
-public:
-    void setupOverlayWindow() override {}
-    void closeOverlayWindow() override {}
-    void setCallbacks(Callbacks) override {}
-    void setCoBrowseControlState(const CoBrowseControlState&) override {}
-    bool isPresenting() const override { return false; }
-    void present(IncomingCoBrowseInfo) override {}
-    void dismissPresented() override {}
-    std::shared_ptr<AgentDrawing> agentDrawing() const override { return nullptr; }
-    std::optional<platform::Rect> hudFrame() const override { return std::nullopt; }
-    std::optional<std::string> windowId() const override { return std::nullopt; }
-};
-
 QuorvaneCore::Components completed(QuorvaneCore::Components components) {
-    if (!components.overlay) components.overlay = std::make_shared<NoOverlay>();
+    if (!components.overlay) components.overlay = std::make_shared<OverlayViewController>();
     if (!components.screen) components.screen = std::make_shared<Screen>();
     if (!components.makeScheduler) {
         components.makeScheduler = []() -> std::shared_ptr<CaptureScheduler> { return ScreenshotScheduler::make(); };

@@ -69,8 +69,8 @@ public:
 
     using RequestCompletion = std::function<void(std::optional<APIError>)>;
 
-    // Members not given are the SDK's own: the application's Screen, the ScreenshotScheduler,
-    // the JPEG ScreenshotProcessor and the duplicate check. Without an overlay nothing is shown.
+    // Members not given are the SDK's own: the OverlayViewController, the application's Screen,
+    // the ScreenshotScheduler, the JPEG ScreenshotProcessor and the duplicate check.
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config);
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config, Components components);
     QuorvaneCore(QuorvaneConfig config, Components components);
