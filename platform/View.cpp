@@ -13,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/LayoutConstraint.h"
 #include "platform/Log.h"
+#include "platform/RoundedRectangle.h"
 #include "platform/SnapshotView.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -38,19 +39,8 @@ void scheduleLayoutPass() {
 
 // The rounded rectangle of a view's bounds, as the current path.
 void roundedRectPath(cairo_t* context, const Rect& rect, double radius) {
-    radius = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
     cairo_new_path(context);
-    if (radius <= 0) {
-        cairo_rectangle(context, rect.minX(), rect.minY(), rect.width(), rect.height());
-        return;
-    }
-    constexpr double quarter = M_PI / 2;
-    cairo_new_sub_path(context);
-    cairo_arc(context, rect.maxX() - radius, rect.minY() + radius, radius, -quarter, 0);
-    cairo_arc(context, rect.maxX() - radius, rect.maxY() - radius, radius, 0, quarter);
-    cairo_arc(context, rect.minX() + radius, rect.maxY() - radius, radius, quarter, 2 * quarter);
-    cairo_arc(context, rect.minX() + radius, rect.minY() + radius, radius, 2 * quarter, 3 * quarter);
-    cairo_close_path(context);
+    addRoundedRectangle(context, rect, radius);
 }
 
 void setSource(cairo_t* context, const ViewColor& color) {

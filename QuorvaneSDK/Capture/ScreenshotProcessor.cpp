@@ -5,8 +5,9 @@
 #include <cairo.h>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <turbojpeg.h>
+
+#include "platform/RoundedRectangle.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -23,25 +24,6 @@ struct CompressorDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
 
-platform::Rect withPositiveExtent(platform::Rect rect) {
-    if (rect.size.width < 0) rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
-    if (rect.size.height < 0) rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
-    return rect;
-}
-
-// A rectangle with quarter-circle corners; the radius is at most half the shorter side.
-void addRoundedRectangle(cairo_t* context, platform::Rect rect, double radius) {
-    rect = withPositiveExtent(rect);
-    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
-    constexpr double quarter = std::numbers::pi / 2;
-    cairo_new_sub_path(context);
-    cairo_arc(context, rect.maxX() - radius, rect.minY() + radius, radius, -quarter, 0);
-    cairo_arc(context, rect.maxX() - radius, rect.maxY() - radius, radius, 0, quarter);
-    cairo_arc(context, rect.minX() + radius, rect.maxY() - radius, radius, quarter, 2 * quarter);
-    cairo_arc(context, rect.minX() + radius, rect.minY() + radius, radius, 2 * quarter, 3 * quarter);
-    cairo_close_path(context);
-}
-
 void setColor(cairo_t* context, const Color& color) {
     cairo_set_source_rgba(context, color.red, color.green, color.blue, color.alpha);
 }
@@ -49,11 +31,7 @@ void setColor(cairo_t* context, const Color& color) {
 // Fills the area's rectangle, then strokes its outline one point wide.
 void paint(cairo_t* context, const Screenshot::Area& area) {
     cairo_new_path(context);
-    if (area.roundedCorners > 0) {
-        addRoundedRectangle(context, area.frame, area.roundedCorners);
-    } else {
-        cairo_rectangle(context, area.frame.minX(), area.frame.minY(), area.frame.width(), area.frame.height());
-    }
+    platform::addRoundedRectangle(context, area.frame, area.roundedCorners);
     setColor(context, area.color);
     cairo_fill_preserve(context);
     setColor(context, area.strockeColor);
