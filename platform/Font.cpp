@@ -30,6 +30,16 @@ std::size_t prefixBytes(std::string_view text, std::size_t characters) {
 
 double advance(const Font& font) { return font.pointSize * (font.weight == Font::Weight::bold ? 0.6 : 0.55); }
 
+const cairo_font_options_t* unhinted() {
+    static const cairo_font_options_t* const options = [] {
+        cairo_font_options_t* made = cairo_font_options_create();
+        cairo_font_options_set_hint_style(made, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(made, CAIRO_HINT_METRICS_OFF);
+        return made;
+    }();
+    return options;
+}
+
 }  // namespace
 
 double Font::lineHeight() const { return std::ceil(pointSize * 1.2); }
@@ -51,6 +61,9 @@ void Font::drawLine(cairo_t* context, std::string_view text, Point origin) const
     cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
                            weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(context, pointSize);
+    // Unhinted outlines and advances: text keeps its shape and its glyphs' places at every
+    // scale, so a frame rendered at one pixel per point shows it as the screen does.
+    cairo_set_font_options(context, unhinted());
     // The baseline sits where the metrics put it: about four fifths down the line.
     cairo_move_to(context, origin.x, origin.y + lineHeight() * 0.8);
     cairo_show_text(context, std::string(text).c_str());

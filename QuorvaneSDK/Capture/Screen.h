@@ -10,7 +10,8 @@
 namespace QuorvaneSDK {
 
 // Captures every shown window of the application's first scene, except the one to skip, each
-// into an image of its own at the screen's scale, with the window's redacted areas.
+// into an image of its own with the window's redacted areas. The images are rendered for the
+// frame's canvas (one pixel per point, the first window's size), not at the screen's scale.
 class Screen final : public ScreenCapture {
 public:
     // Nothing when the application has no scene or its first scene shows no windows. Main

@@ -57,6 +57,10 @@ struct Screenshot {
         friend bool operator==(const Area&, const Area&) = default;
     };
 
+    // Frames are merged and sent at one pixel per point whatever the screen's scale, so
+    // windows are rendered for capture at that scale too: no pixel drawn is thrown away.
+    static constexpr double canvasScale = 1;
+
     std::vector<WindowInfo> windows;
     platform::Size size;  // of the first window's image, in points
     DataType dataType;

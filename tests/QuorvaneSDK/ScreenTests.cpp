@@ -10,7 +10,7 @@ using QuorvaneSDK::Screenshot;
 
 class ScreenTest : public WindowSceneTest {};
 
-TEST_F(ScreenTest, LeavesOutTheOverlayWindowAndRendersInPointsAtTheScreenScale) {
+TEST_F(ScreenTest, LeavesOutTheOverlayWindowAndRendersAtOnePixelPerPointWhateverTheScreenScale) {
     addWindow({390, 844});
     auto overlay = addWindow({390, 844}, 3000);
     screen.setWindowToSkip(overlay->identifier());
@@ -21,8 +21,8 @@ TEST_F(ScreenTest, LeavesOutTheOverlayWindowAndRendersInPointsAtTheScreenScale) 
     EXPECT_EQ(screenshot->windows[0].windowLevel, 0);
     const auto& image = *screenshot->windows[0].image;
     EXPECT_EQ(image.size(), (platform::Size{390, 844}));
-    EXPECT_EQ(image.pixelWidth(), 1170);
-    EXPECT_EQ(image.pixelHeight(), 2532);
+    EXPECT_EQ(image.pixelWidth(), 390) << "at a screen scale of " << application.screenScale();
+    EXPECT_EQ(image.pixelHeight(), 844);
     EXPECT_EQ(screenshot->size, (platform::Size{390, 844}));
     EXPECT_EQ(screenshot->dataType, Screenshot::DataType{});
     EXPECT_EQ(screenshot->mergedData, std::nullopt);

@@ -4,11 +4,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <cairo.h>
 #include <turbojpeg.h>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "WindowSceneFixture.h"
 #include "platform/Image.h"
+#include "platform/Label.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -230,6 +232,140 @@ TEST_F(CapturedFrameTest, EachWindowsRedactionCoversItsViewWhereverItsImageIsSca
             ASSERT_TRUE(looksLike(jpeg.at(right + margin, y), white)) << "right of it at " << y;
         }
     }
+}
+
+// How far two merged frames of one size lie apart (channels from 0 to 255): pixel by pixel,
+// and over blocks of 6 x 6 pixels, where anti-aliasing evens out but a view drawn elsewhere, in
+// another colour or not at all still shows.
+struct Difference {
+    double mean = 0;
+    double worstBlock = 0;
+
+    friend std::ostream& operator<<(std::ostream& out, const Difference& d) {
+        return out << "mean " << d.mean << ", worst 6 x 6 block " << d.worstBlock;
+    }
+};
+
+Difference difference(const platform::Image& a, const platform::Image& b) {
+    constexpr int block = 6;
+    auto channel = [](const platform::Image& image, int x, int y, int c) {
+        return int(image.pixels()[static_cast<std::size_t>(y) * image.stride() + 4 * x + c]);
+    };
+    Difference result;
+    std::uint64_t sum = 0;
+    for (int top = 0; top + block <= a.pixelHeight(); top += block) {
+        for (int left = 0; left + block <= a.pixelWidth(); left += block) {
+            for (int c = 0; c < 3; ++c) {  // the fourth byte of RGB24 is unused
+                int blockA = 0, blockB = 0;
+                for (int y = top; y < top + block; ++y) {
+                    for (int x = left; x < left + block; ++x) {
+                        blockA += channel(a, x, y, c);
+                        blockB += channel(b, x, y, c);
+                        sum += std::abs(channel(a, x, y, c) - channel(b, x, y, c));
+                    }
+                }
+                result.worstBlock = std::max(result.worstBlock, std::abs(blockA - blockB) / double(block * block));
+            }
+        }
+    }
+    result.mean = double(sum) / (3.0 * (a.pixelWidth() / block) * block * (a.pixelHeight() / block) * block);
+    return result;
+}
+
+// A new image of a third of `image`'s pixels each way, each the average of 3 x 3 (premultiplied
+// ARGB32 averages channel by channel), at `scale`.
+std::shared_ptr<const platform::Image> averaged3x3(const platform::Image& image, double scale) {
+    int width = image.pixelWidth() / 3;
+    int height = image.pixelHeight() / 3;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    unsigned char* out = cairo_image_surface_get_data(surface);
+    int outStride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int c = 0; c < 4; ++c) {
+                int sum = 0;
+                for (int dy = 0; dy < 3; ++dy) {
+                    for (int dx = 0; dx < 3; ++dx) {
+                        sum += image.pixels()[static_cast<std::size_t>(3 * y + dy) * image.stride() + 4 * (3 * x + dx) + c];
+                    }
+                }
+                out[static_cast<std::size_t>(y) * outStride + 4 * x + c] = static_cast<unsigned char>((sum + 4) / 9);
+            }
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return platform::Image::adopting(surface, scale);
+}
+
+TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsCloselyAsTheShrunkScreenScale) {
+    // Text, rounded and outlined views, a translucent layer and edges between pixels, in the
+    // application's window and in a smaller one above it that is scaled to the canvas.
+    auto application = addWindow({390, 844});
+    auto root = application->rootView();
+    root->setBackgroundColor(platform::ViewColor{0.95, 0.95, 0.97, 1});
+    for (int row = 0; row < 10; ++row) {
+        auto cell = std::make_shared<platform::View>(platform::Rect{{12.5, 20 + row * 61.3}, {365, 52}});
+        cell->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+        cell->layer().setCornerRadius(10);
+        cell->layer().setBorderWidth(1);
+        cell->layer().setBorderColor(platform::ViewColor{0.2, 0.4, 0.8, 1});
+        auto text = std::make_shared<platform::Label>(platform::Rect{{14, 14}, {330, 24}});
+        text->setText("Order " + std::to_string(1000 + row) + " was sent on Tuesday");
+        cell->addSubview(text);
+        root->addSubview(cell);
+    }
+    auto dim = std::make_shared<platform::View>(platform::Rect{{0, 300.25}, {390, 200}});
+    dim->setBackgroundColor(platform::ViewColor{0, 0, 0, 1});
+    dim->setAlpha(0.3);
+    root->addSubview(dim);
+    addRedactedView(*application, {{24, 700}, {342, 56}}, {1, 1, 1, 1});
+    auto small = addWindow({195, 422}, 1);
+    small->rootView()->setBackgroundColor(std::nullopt);
+    auto badge = std::make_shared<platform::View>(platform::Rect{{120.3, 20.7}, {60, 30}});
+    badge->setBackgroundColor(platform::ViewColor{0.9, 0.2, 0.2, 1});
+    badge->layer().setCornerRadius(15);
+    small->rootView()->addSubview(badge);
+
+    auto screenshot = screen.captureScreenshot();
+    ASSERT_TRUE(screenshot);
+    ASSERT_EQ(screenshot->windows.size(), 2u);
+    // Each window as many pixels as the canvas: the smaller one at twice the canvas's scale.
+    for (const auto& window : screenshot->windows) {
+        EXPECT_EQ(window.image->pixelWidth(), 390);
+        EXPECT_EQ(window.image->pixelHeight(), 844);
+    }
+    auto now = processor.renderImage(screenshot->windows, screenshot->areas);
+
+    // The same windows rendered at the screen's scale of 3, as captures did before, and a
+    // reference of what the screen shows: each window at three times its capture scale, every
+    // 3 x 3 pixels averaged into one.
+    auto before = screenshot->windows;
+    auto reference = screenshot->windows;
+    for (std::size_t index = 0; index < before.size(); ++index) {
+        const auto& view = *windows[index]->rootView();
+        before[index].image = view.renderImage(3);
+        double scale = screenshot->windows[index].image->scale();
+        reference[index].image = averaged3x3(*view.renderImage(3 * scale), scale);
+    }
+    auto shrunk = processor.renderImage(before, screenshot->areas);
+    auto truth = processor.renderImage(reference, screenshot->areas);
+
+    ASSERT_TRUE(now && shrunk && truth);
+    ASSERT_EQ(now->pixelWidth(), 390);
+    ASSERT_EQ(now->pixelHeight(), 844);
+    for (const auto* other : {shrunk.get(), truth.get()}) {
+        ASSERT_EQ(other->pixelWidth(), now->pixelWidth());
+        ASSERT_EQ(other->pixelHeight(), now->pixelHeight());
+    }
+    auto nowApart = difference(*now, *truth);
+    auto beforeApart = difference(*shrunk, *truth);
+    SCOPED_TRACE(::testing::Message() << "now: " << nowApart << "; before: " << beforeApart
+                                      << "; now against before: " << difference(*now, *shrunk));
+    // Glyph edges differ a little; shapes, colours and places do not.
+    EXPECT_LT(nowApart.mean, beforeApart.mean);
+    EXPECT_LT(nowApart.worstBlock, beforeApart.worstBlock);
+    // A view one pixel off along a sharp edge moves a block by about 40.
+    EXPECT_LT(nowApart.worstBlock, 28);
 }
 
 }  // namespace
