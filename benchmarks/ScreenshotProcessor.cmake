@@ -1,4 +1,4 @@
-# Merge and JPEG encoding of a phone-sized frame: two windows rendered at scale 3, a few areas.
+# Merge and JPEG encoding of a phone-sized frame: two windows as captured, a few areas.
 if(TARGET QuorvaneSDK)
   add_executable(screenshot_processor_benchmark ${CMAKE_CURRENT_LIST_DIR}/ScreenshotProcessorBenchmark.cpp)
   target_link_libraries(screenshot_processor_benchmark PRIVATE QuorvaneSDK PkgConfig::CAIRO benchmark::benchmark)

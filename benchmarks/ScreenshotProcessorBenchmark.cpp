@@ -1,6 +1,7 @@
 // What one captured frame costs on the work queue before it is sent: two 390 x 844-point
-// windows rendered at scale 3 (1170 x 2532 pixels each) merged at one pixel per point with a
-// redacted field and the overlay's area, then encoded as JPEG at the manager's quality.
+// windows as the screen captures them (at one pixel per point) merged with a redacted field and
+// the overlay's area, then encoded as JPEG at the manager's quality. frame_benchmark times the
+// whole path against its floor.
 
 #include <benchmark/benchmark.h>
 
@@ -14,7 +15,7 @@ namespace {
 using QuorvaneSDK::Screenshot;
 using QuorvaneSDK::ScreenshotProcessor;
 
-constexpr double scale = 3;
+constexpr double scale = Screenshot::canvasScale;
 constexpr platform::Size phone{390, 844};
 
 // A window with content that JPEG cannot flatten away: a gradient with rows of "text" bars.

@@ -1,0 +1,235 @@
+// One frame's whole path, from the capture of a 390 x 844-point screen to the text of the hub
+// message that carries it: the windows rendered by the SDK's screen (with a redacted field and
+// the overlay's area), merged and encoded as JPEG at the manager's quality, the incremental
+// session-replay event filled, compressed and carried in a CustomerEvent, and the "event"
+// invocation written. The floor is what no frame can avoid: TurboJPEG of the same merged pixels
+// with the same settings, plus zlib at level 9 of the same event's bytes. Both are warmed up,
+// then timed in alternating rounds; each round gives one ratio (path time / floor time),
+// reported as min and median. Arguments: the screen's scale and the number of windows.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <turbojpeg.h>
+#include <vector>
+
+#include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
+#include "QuorvaneSDK/Capture/DataRedactionEditor.h"
+#include "QuorvaneSDK/Capture/Screen.h"
+#include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
+#include "QuorvaneSDK/Network/PayloadTransport.h"
+#include "QuorvaneSDK/Network/ReplayTemplate.h"
+#include "platform/Application.h"
+#include "platform/Image.h"
+#include "platform/Label.h"
+#include "platform/Window.h"
+#include "runtime/HubCoding.h"
+#include "signalr/JsonHubProtocol.h"
+
+namespace {
+
+using QuorvaneSDK::PayloadTransport;
+using QuorvaneSDK::ReplayTemplate;
+using QuorvaneSDK::Screenshot;
+
+constexpr platform::Size phone{390, 844};
+constexpr double jpegQuality = 0.6;  // the session manager's
+constexpr std::int64_t timestamp = 1'700'000'000'000;
+constexpr int warmUpRounds = 2;
+constexpr int framesPerRound = 8;
+
+std::shared_ptr<platform::View> box(platform::Rect frame, std::optional<platform::ViewColor> color,
+                                    double cornerRadius = 0) {
+    auto view = std::make_shared<platform::View>(frame);
+    view->setBackgroundColor(color);
+    view->layer().setCornerRadius(cornerRadius);
+    return view;
+}
+
+std::shared_ptr<platform::Label> label(platform::Rect frame, std::string text, platform::Font font,
+                                       platform::ViewColor color = {0.1, 0.1, 0.12, 1}) {
+    auto view = std::make_shared<platform::Label>(frame);
+    view->setText(std::move(text));
+    view->setFont(font);
+    view->setTextColor(color);
+    return view;
+}
+
+// A host screen: a title bar, a list of rows with an avatar, a name and a line of text each, and
+// a card-number field tagged to be redacted.
+std::shared_ptr<platform::View> applicationContent() {
+    auto root = box({{0, 0}, phone}, platform::ViewColor{0.95, 0.95, 0.97, 1});
+    auto bar = box({{0, 0}, {phone.width, 96}}, platform::ViewColor{0.12, 0.16, 0.24, 1});
+    bar->addSubview(label({{16, 52}, {300, 30}}, "Messages", platform::Font::boldSystemFont(24), {1, 1, 1, 1}));
+    root->addSubview(bar);
+    for (int row = 0; row < 8; ++row) {
+        double top = 108 + row * 66;
+        auto cell = box({{12, top}, {phone.width - 24, 58}}, platform::ViewColor{1, 1, 1, 1}, 10);
+        auto avatar = box({{10, 9}, {40, 40}}, platform::ViewColor{0.2 + row * 0.08, 0.5, 0.8 - row * 0.07, 1}, 20);
+        avatar->layer().setBorderWidth(1);
+        avatar->layer().setBorderColor(platform::ViewColor{0.8, 0.8, 0.8, 1});
+        cell->addSubview(avatar);
+        cell->addSubview(label({{60, 8}, {280, 20}}, "Customer " + std::to_string(row + 1),
+                               platform::Font::boldSystemFont(15)));
+        cell->addSubview(label({{60, 30}, {280, 18}}, "Where is my order? It was due on Tuesday.",
+                               platform::Font::systemFont(13), {0.4, 0.4, 0.45, 1}));
+        root->addSubview(cell);
+    }
+    auto cardNumber = box({{24, 660}, {342, 56}}, platform::ViewColor{1, 1, 1, 1}, 8);
+    cardNumber->addSubview(label({{12, 16}, {300, 24}}, "4111 1111 1111 1111", platform::Font::systemFont(17)));
+    cardNumber->setTag(QuorvaneSDK::DataRedactionTag);
+    root->addSubview(cardNumber);
+    return root;
+}
+
+// A window above the application, clear but for a strip of content.
+std::shared_ptr<platform::View> overlayContent(int index) {
+    auto root = box({{0, 0}, phone}, std::nullopt);
+    double top = 120 + index * 180;
+    auto strip = box({{20, top}, {phone.width - 40, 120}}, platform::ViewColor{0.98, 0.98, 1, 0.94}, 14);
+    strip->addSubview(label({{16, 16}, {300, 24}}, "Notice " + std::to_string(index), platform::Font::boldSystemFont(17)));
+    strip->addSubview(label({{16, 48}, {320, 20}}, "Your session with support is being shared.",
+                            platform::Font::systemFont(14)));
+    root->addSubview(strip);
+    return root;
+}
+
+// The application's windows in its first scene, at the screen scale; put back afterwards.
+class Scene {
+public:
+    Scene(double scale, int windowCount) {
+        platform::Application::shared().setScreenScale(scale);
+        platform::Application::shared().connectScene(scene_);
+        for (int index = 0; index < windowCount; ++index) {
+            auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, phone});
+            window->setWindowLevel(index == 0 ? platform::WindowLevel::normal : platform::WindowLevel::normal + index);
+            window->setRootView(index == 0 ? applicationContent() : overlayContent(index));
+            window->layoutIfNeeded();
+            scene_->addWindow(window);
+            windows_.push_back(window);
+        }
+    }
+    ~Scene() {
+        platform::Application::shared().disconnectScene(*scene_);
+        platform::Application::shared().setScreenScale(1);
+    }
+
+private:
+    std::shared_ptr<platform::WindowScene> scene_ = std::make_shared<platform::WindowScene>();
+    std::vector<std::shared_ptr<platform::Window>> windows_;
+};
+
+// The frame's hub message text, the way the core, the session manager, the realtime session
+// and the hub connection build it.
+std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::ScreenshotProcessor& processor) {
+    auto screenshot = screen.captureScreenshot();
+    if (!screenshot) return std::nullopt;
+    screenshot->areas.push_back(QuorvaneSDK::HUDArea({{10, 740}, {370, 90}}));
+    auto encoded = processor.mergeAndEncode(*screenshot);
+    if (!encoded) return std::nullopt;
+    auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, encoded->jpegData, timestamp);
+    if (!replay) return std::nullopt;
+    QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, QuorvaneAPIAcceptor::EventType::rrwebother,
+                                             PayloadTransport::encode(*replay), timestamp};
+    auto argument = runtime::encodeHubArgument(event);
+    if (!argument) return std::nullopt;
+    auto text = signalr::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
+    if (!text) return std::nullopt;
+    return std::move(*text);
+}
+
+// TurboJPEG of merged pixels as the processor calls it, and zlib at level 9 of event bytes.
+class Floor {
+public:
+    Floor() : compressor_(tjInitCompress()) {}
+    ~Floor() { tjDestroy(compressor_); }
+    Floor(const Floor&) = delete;
+    Floor& operator=(const Floor&) = delete;
+
+    std::size_t run(const platform::Image& merged, const std::vector<std::uint8_t>& eventBytes) {
+        constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+        unsigned char* jpeg = nullptr;
+        unsigned long jpegSize = 0;
+        tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(),
+                    pixelFormat, &jpeg, &jpegSize, TJSAMP_420, static_cast<int>(jpegQuality * 100), 0);
+        tjFree(jpeg);
+        return jpegSize + PayloadTransport::zlibCompress(eventBytes).size();
+    }
+
+private:
+    tjhandle compressor_;
+};
+
+double secondsOf(auto&& work) {
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < framesPerRound; ++i) work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
+    Scene scene(static_cast<double>(state.range(0)), static_cast<int>(state.range(1)));
+    QuorvaneSDK::Screen screen;
+    QuorvaneSDK::ScreenshotProcessor processor{jpegQuality};
+
+    // The floor's input: the same merged pixels and the same event, made once.
+    auto screenshot = screen.captureScreenshot();
+    if (!screenshot) return state.SkipWithError("nothing captured");
+    screenshot->areas.push_back(QuorvaneSDK::HUDArea({{10, 740}, {370, 90}}));
+    auto merged = processor.renderImage(screenshot->windows, screenshot->areas);
+    auto encoded = processor.mergeAndEncode(*screenshot);
+    if (!merged || !encoded) return state.SkipWithError("the frame did not merge");
+    screenshot.reset();
+    auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, encoded->jpegData, timestamp);
+    auto eventBytes = replay ? PayloadTransport::latin1Bytes(*replay) : std::nullopt;
+    if (!eventBytes) return state.SkipWithError("no event bytes");
+    Floor floor;
+
+    bool failed = false;
+    auto path = [&] {
+        auto message = framePath(screen, processor);
+        failed = failed || !message;
+        benchmark::DoNotOptimize(message);
+    };
+    auto least = [&] { benchmark::DoNotOptimize(floor.run(*merged, *eventBytes)); };
+    for (int i = 0; i < warmUpRounds; ++i) {
+        secondsOf(path);
+        secondsOf(least);
+    }
+    std::vector<double> ratios, pathTimes, floorTimes;
+    for (auto _ : state) {
+        double pathTime = secondsOf(path);
+        double floorTime = secondsOf(least);
+        ratios.push_back(pathTime / floorTime);
+        pathTimes.push_back(pathTime / framesPerRound);
+        floorTimes.push_back(floorTime / framesPerRound);
+        state.SetIterationTime(pathTime / framesPerRound);
+    }
+    if (failed) return state.SkipWithError("a frame did not reach its hub message");
+    state.counters["ratio_min"] = *std::ranges::min_element(ratios);
+    state.counters["ratio_median"] = median(ratios);
+    state.counters["path_ms"] = median(pathTimes) * 1e3;
+    state.counters["floor_ms"] = median(floorTimes) * 1e3;
+    state.counters["jpeg_bytes"] = static_cast<double>(encoded->jpegData.size());
+}
+BENCHMARK(FrameToHubMessageVersusJpegPlusZlib)
+    ->ArgNames({"scale", "windows"})
+    ->ArgsProduct({{3, 1}, {1, 4}})
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
