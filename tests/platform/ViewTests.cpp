@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <cmath>
 
 #include "platform/Application.h"
 #include "platform/Image.h"
@@ -98,6 +99,32 @@ TEST(ViewTests, RendersAColouredSubviewAtTheGivenScale) {
     ASSERT_TRUE(scrolled);
     EXPECT_EQ(pixelAt(*scrolled, 0, 0), 0xFFFF0000u);
     EXPECT_EQ(pixelAt(*scrolled, 40, 20), 0xFFFFFFFFu);
+}
+
+TEST(ViewTests, RoundsTheBackgroundByTheLayersCornerRadiusKeptWithinHalfTheShorterSide) {
+    struct Case {
+        double radius;
+        bool cornerCut;
+    };
+    for (auto [radius, cornerCut] : {Case{0, false}, Case{-4, false}, Case{std::nan(""), false}, Case{10, true},
+                                     Case{1e9, true}}) {
+        SCOPED_TRACE(radius);
+        auto root = std::make_shared<View>(Rect{{0, 0}, {60, 50}});
+        root->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+        auto card = std::make_shared<View>(Rect{{10, 10}, {40, 30}});
+        card->setBackgroundColor(platform::ViewColor{1, 0, 0, 1});
+        card->layer().setCornerRadius(radius);
+        root->addSubview(card);
+        auto after = std::make_shared<View>(Rect{{0, 45}, {60, 5}});  // drawn after the card
+        after->setBackgroundColor(platform::ViewColor{0, 0, 1, 1});
+        root->addSubview(after);
+
+        auto image = root->renderImage(1);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(pixelAt(*image, 30, 25), 0xFFFF0000u);
+        EXPECT_EQ(pixelAt(*image, 11, 11), cornerCut ? 0xFFFFFFFFu : 0xFFFF0000u);
+        EXPECT_EQ(pixelAt(*image, 30, 47), 0xFF0000FFu) << "a later view is still drawn";
+    }
 }
 
 TEST(ViewTests, RendersNothingForEmptyBoundsOrABadScale) {
