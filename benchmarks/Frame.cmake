@@ -1,7 +1,7 @@
 # One frame from the capture of a phone-sized screen to its hub message text, against TurboJPEG
 # of the same merged pixels plus zlib level 9 of the same event bytes; at scale 3 and 1, with one
 # and four windows.
-if(TARGET QuorvaneSDK)
+if(TARGET Quorvane::SDK)
   add_executable(frame_benchmark ${CMAKE_CURRENT_LIST_DIR}/FrameBenchmark.cpp)
-  target_link_libraries(frame_benchmark PRIVATE QuorvaneSDK PkgConfig::TURBOJPEG benchmark::benchmark)
+  target_link_libraries(frame_benchmark PRIVATE Quorvane::SDK PkgConfig::TURBOJPEG benchmark::benchmark)
 endif()

@@ -1,5 +1,5 @@
 # Merge and JPEG encoding of a phone-sized frame: two windows as captured, a few areas.
-if(TARGET QuorvaneSDK)
+if(TARGET Quorvane::SDK)
   add_executable(screenshot_processor_benchmark ${CMAKE_CURRENT_LIST_DIR}/ScreenshotProcessorBenchmark.cpp)
-  target_link_libraries(screenshot_processor_benchmark PRIVATE QuorvaneSDK PkgConfig::CAIRO benchmark::benchmark)
+  target_link_libraries(screenshot_processor_benchmark PRIVATE Quorvane::SDK PkgConfig::CAIRO benchmark::benchmark)
 endif()
