@@ -1,5 +1,7 @@
 #include "platform/SerialDispatchQueue.h"
 
+#include "platform/ThreadName.h"
+
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,10 @@ thread_local const void* currentSerialQueueState = nullptr;
 SerialDispatchQueue::SerialDispatchQueue(std::string label, std::shared_ptr<Clock> clock)
     : label_(std::move(label)), state_(std::make_shared<State>(clock ? std::move(clock) : Clock::steady())) {
     state_->clock->addObserver(state_);
-    worker_ = std::thread([state = state_] { state->runWorker(); });
+    worker_ = std::thread([state = state_, label = label_] {
+        nameCurrentThread(label);
+        state->runWorker();
+    });
 }
 
 SerialDispatchQueue::~SerialDispatchQueue() {

@@ -10,6 +10,7 @@
 #include <boost/asio/post.hpp>
 
 #include "platform/Log.h"
+#include "platform/ThreadName.h"
 #include "signalr/HttpClient.h"
 #include "signalr/HubCallbacks.h"
 #include "signalr/HubUrl.h"
@@ -46,7 +47,10 @@ public:
           clock_(options_.clock ? options_.clock : platform::Clock::steady()),
           timers_(platform::DispatchQueue::makeSerial("signalr.timers", clock_)),
           work_(asio::make_work_guard(io_)),
-          ioThread_([this] { io_.run(); }) {}
+          ioThread_([this] {
+              platform::nameCurrentThread("signalr.io");
+              io_.run();
+          }) {}
 
     ~Core() { shutdown(); }
 

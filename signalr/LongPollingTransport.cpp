@@ -7,6 +7,7 @@
 
 #include <boost/asio/post.hpp>
 
+#include "platform/ThreadName.h"
 #include "signalr/HttpClient.h"
 
 namespace signalr {
@@ -125,6 +126,7 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
     Workers* workers = workers_.get();
 
     workers_->sendThread = std::thread([workers, alive, &io] {
+        platform::nameCurrentThread("signalr.send");
         workers->runSends([alive, &io](Completion done, std::optional<HubError> error) {
             asio::post(io, [alive, done = std::move(done), error = std::move(error)] {
                 if (!alive.expired() && done) done(error);
@@ -134,6 +136,7 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
 
     auto firstTimeout = context_.requestTimeout;
     workers_->pollThread = std::thread([this, workers, alive, &io, firstTimeout] {
+        platform::nameCurrentThread("signalr.poll");
         for (bool first = true;; first = false) {
             auto timeout = first ? firstTimeout : std::chrono::milliseconds(pollTimeout);
             auto reply = workers->pollClient.perform(workers->request("GET", {}, timeout));

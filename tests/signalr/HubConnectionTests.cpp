@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <future>
 #include <mutex>
+#include <set>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -13,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Log.h"
+#include "platform/ThreadName.h"
 #include "signalr/JsonHubProtocol.h"
 #include "tests/support/TestHub.h"
 
@@ -442,6 +444,34 @@ INSTANTIATE_TEST_SUITE_P(Fallback, LongPollingTest,
                          ::testing::Values(LongPollingCase{"UpgradeRefused", true},
                                            LongPollingCase{"NotOffered", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The access token is asked on the connection's own threads: negotiate on the io thread, then
+// each long-polling request on the poll or the send thread.
+TEST_F(HubConnectionTest, TheConnectionsThreadsCarryNamesAHostCanTellApart) {
+    TestHub::NegotiateReply reply;
+    reply.offerWebSockets = false;
+    hub.scriptNegotiate({reply});
+    hub.setPollHold(200ms);
+    std::mutex mutex;
+    std::set<std::string> askedOn;
+    auto settings = options(hub.url());
+    settings.accessTokenProvider = [&] {
+        std::lock_guard lock(mutex);
+        askedOn.insert(platform::currentThreadName());
+        return accessToken;
+    };
+    auto connection = connect(std::move(settings));
+    ASSERT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
+    connection->send("activity", nlohmann::json::array({1}),
+                     [this](std::optional<HubError>) { recorder->add("sent"); });
+    ASSERT_TRUE(recorder->waitFor("sent"));
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    connection.reset();
+
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(askedOn, (std::set<std::string>{"signalr.io", "signalr.poll", "signalr.send"}));
+}
 
 TEST_F(HubConnectionTest, LongPollingServerCloseMessageClosesWithItsError) {
     TestHub::NegotiateReply reply;
