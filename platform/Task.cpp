@@ -1,55 +1,16 @@
 #include "platform/Task.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <thread>
-#include <vector>
+
+#include "platform/TaskPool.h"
 
 namespace platform {
 namespace {
 
-thread_local bool onTaskThread = false;
-
-class TaskPool {
-public:
-    explicit TaskPool(unsigned threadCount) {
-        for (unsigned i = 0; i < threadCount; ++i) {
-            std::thread([this] { runWorker(); }).detach();
-        }
-    }
-
-    void submit(std::function<void()> work) {
-        {
-            std::lock_guard lock(mutex_);
-            pending_.push_back(std::move(work));
-        }
-        available_.notify_one();
-    }
-
-private:
-    void runWorker() {
-        onTaskThread = true;
-        while (true) {
-            std::function<void()> work;
-            {
-                std::unique_lock lock(mutex_);
-                available_.wait(lock, [this] { return !pending_.empty(); });
-                work = std::move(pending_.front());
-                pending_.pop_front();
-            }
-            work();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable available_;
-    std::deque<std::function<void()>> pending_;
-};
-
 TaskPool& pool() {
-    // Never destroyed: its threads may still be blocked in a task while the process exits.
+    // Never destroyed: unless the host shuts it down, its threads may still be blocked in a task
+    // while the process exits.
     static TaskPool* const instance =
         new TaskPool(std::clamp(std::thread::hardware_concurrency(), 4u, 16u));
     return *instance;
@@ -57,10 +18,10 @@ TaskPool& pool() {
 
 }  // namespace
 
-void Task::detached(std::function<void()> work) {
-    if (work) pool().submit(std::move(work));
-}
+void Task::detached(std::function<void()> work) { pool().submit(std::move(work)); }
 
-bool Task::isTaskThread() { return onTaskThread; }
+bool Task::isTaskThread() { return pool().isPoolThread(); }
+
+void Task::shutdown() { pool().shutdown(); }
 
 }  // namespace platform

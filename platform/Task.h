@@ -12,6 +12,10 @@ public:
     static void detached(std::function<void()> work);
     // True while the calling thread is one of the pool's threads.
     static bool isTaskThread();
+    // For a host that ends the SDK's threads before it exits, and for tests: lets the tasks
+    // already submitted run to their end and joins the pool's threads. Tasks submitted later are
+    // dropped unrun, each said in one warning line. There is no way back: call it last.
+    static void shutdown();
 };
 
 }  // namespace platform

@@ -1,11 +1,16 @@
 #include "platform/Task.h"
+#include "platform/TaskPool.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/sinks/ringbuffer_sink.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <latch>
 #include <memory>
+
+#include "platform/Log.h"
 
 using namespace std::chrono_literals;
 using platform::Task;
@@ -32,4 +37,89 @@ TEST(Task, SeveralTasksMayBlockAtOnce) {
     }
     auto waiter = std::async(std::launch::async, [finished] { finished->wait(); });
     EXPECT_EQ(waiter.wait_for(10s), std::future_status::ready);
+}
+
+namespace {
+
+// Set when the thread that made it ends: a thread joined has run its thread_local destructors.
+struct ThreadEndMarker {
+    std::shared_ptr<std::atomic<int>> ended;
+    ~ThreadEndMarker() {
+        if (ended) ended->fetch_add(1);
+    }
+};
+thread_local ThreadEndMarker threadEndMarker;
+
+}  // namespace
+
+TEST(TaskPool, ShutdownLetsSubmittedWorkFinishAndJoinsTheThreads) {
+    constexpr unsigned threadCount = 3;
+    platform::TaskPool pool(threadCount);
+    auto ended = std::make_shared<std::atomic<int>>(0);
+    auto allStarted = std::make_shared<std::latch>(threadCount);
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    std::atomic<int> finished{0};
+    // Every thread blocks in a running task; two more wait in the queue behind them.
+    for (unsigned i = 0; i < threadCount; ++i) {
+        pool.submit([&, ended, allStarted, released] {
+            threadEndMarker.ended = ended;
+            allStarted->count_down();
+            released.wait();
+            finished.fetch_add(1);
+        });
+    }
+    for (int i = 0; i < 2; ++i) pool.submit([&] { finished.fetch_add(1); });
+    allStarted->wait();
+
+    auto shutdown = std::async(std::launch::async, [&] { pool.shutdown(); });
+    release->set_value();
+    ASSERT_EQ(shutdown.wait_for(60s), std::future_status::ready);
+    EXPECT_EQ(finished.load(), static_cast<int>(threadCount) + 2);
+    EXPECT_EQ(ended->load(), static_cast<int>(threadCount));
+}
+
+TEST(TaskPool, WorkSubmittedAfterShutdownIsDroppedWithOneLine) {
+    auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
+    platform::Log::setDestination(lines);
+    platform::TaskPool pool(2);
+    pool.shutdown();
+    auto captured = std::make_shared<int>(0);
+    pool.submit([captured] { ++*captured; });
+    pool.submit([captured] { ++*captured; });
+    platform::Log::restoreDefaultDestination();
+
+    // Nothing holds the dropped work any more, and nothing ran it.
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(*captured, 0);
+    auto logged = lines->last_formatted();
+    ASSERT_EQ(logged.size(), 2u);
+    for (const auto& line : logged) {
+        EXPECT_NE(line.find("Task dropped: the task pool has shut down."), std::string::npos) << line;
+    }
+    pool.shutdown();  // a second call finds nothing left to do
+}
+
+TEST(TaskPool, ShutdownFromItsOwnTaskStopsTakingWorkWithoutJoiningItself) {
+    auto pool = std::make_unique<platform::TaskPool>(2);
+    auto done = std::make_shared<std::promise<bool>>();
+    pool->submit([&pool, done] {
+        pool->shutdown();
+        done->set_value(pool->isPoolThread());
+    });
+    auto result = done->get_future();
+    ASSERT_EQ(result.wait_for(60s), std::future_status::ready);
+    EXPECT_TRUE(result.get());
+    pool.reset();  // joins what is left from outside
+}
+
+TEST(TaskPool, TellsItsOwnThreadsApart) {
+    platform::TaskPool pool(1);
+    platform::TaskPool other(1);
+    auto seen = std::make_shared<std::promise<std::pair<bool, bool>>>();
+    pool.submit([&, seen] { seen->set_value({pool.isPoolThread(), other.isPoolThread()}); });
+    auto [own, foreign] = seen->get_future().get();
+    EXPECT_TRUE(own);
+    EXPECT_FALSE(foreign);
+    EXPECT_FALSE(pool.isPoolThread());
 }
