@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Configures, builds and runs every test through ctest.
-#   scripts/test.sh              the normal build, in build/
+#   scripts/test.sh              the normal build, in build/; then installs it into a temporary
+#                                prefix and builds and runs the host programs of
+#                                tests/consumers/ against it (find_package, pkg-config) and
+#                                against this checkout (add_subdirectory)
 #   scripts/test.sh --sanitize   the same tests under AddressSanitizer and UBSan, in build-sanitize/
 #   scripts/test.sh --tsan       the same tests under ThreadSanitizer, in build-tsan/
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the jobs of every build and of ctest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,6 +24,39 @@ elif [[ "${1:-}" == "--tsan" ]]; then
   export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
 fi
 
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
-cmake --build "$build_dir" --parallel "$(nproc)"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" --timeout 300
+cmake --build "$build_dir" --parallel "$jobs"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
+
+[[ "$build_dir" == build ]] || exit 0
+
+# The ways a host takes the SDK in. The add_subdirectory host builds the libraries a second
+# time: only the libraries, without optimisation or debug information, which compiles fastest.
+consumer_args=(-G Ninja)
+if command -v ccache >/dev/null; then
+  consumer_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+echo "== find_package consumer"
+cmake -S tests/consumers/installed -B "$prefix/consumer" "${consumer_args[@]}" \
+  -DCMAKE_PREFIX_PATH="$prefix"
+cmake --build "$prefix/consumer" --parallel "$jobs"
+"$prefix/consumer/quorvane_consumer"
+
+echo "== pkg-config consumer"
+export PKG_CONFIG_PATH="$(dirname "$(find "$prefix" -name QuorvaneSDK.pc)")"
+# shellcheck disable=SC2046  # the flags are words
+c++ -o "$prefix/pkgconfig_consumer" tests/consumers/pkgconfig/PkgConfigMain.cpp \
+  $(pkg-config --cflags --libs QuorvaneSDK)
+"$prefix/pkgconfig_consumer"
+
+echo "== add_subdirectory consumer"
+cmake -S tests/consumers/subdirectory -B "$build_dir/consumer-subdirectory" "${consumer_args[@]}" \
+  -DCMAKE_BUILD_TYPE=
+cmake --build "$build_dir/consumer-subdirectory" --parallel "$jobs"
+"$build_dir/consumer-subdirectory/quorvane_consumer"
