@@ -61,5 +61,6 @@ endforeach()
 # Found from the file's own place, so that the prefix may move.
 file(RELATIVE_PATH QUORVANE_PC_PREFIX_FROM_PCFILEDIR
   "/prefix/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/prefix")
+string(REGEX REPLACE "/$" "" QUORVANE_PC_PREFIX_FROM_PCFILEDIR "${QUORVANE_PC_PREFIX_FROM_PCFILEDIR}")
 configure_file(${PROJECT_SOURCE_DIR}/cmake/QuorvaneSDK.pc.in ${PROJECT_BINARY_DIR}/QuorvaneSDK.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/QuorvaneSDK.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
