@@ -1,4 +1,4 @@
-# Merge and JPEG encoding of a phone-sized frame: two windows as captured, a few areas.
+# Merge and JPEG encoding of a phone-sized frame: two recorded windows, a few areas.
 if(TARGET Quorvane::SDK)
   add_executable(screenshot_processor_benchmark ${CMAKE_CURRENT_LIST_DIR}/ScreenshotProcessorBenchmark.cpp)
   target_link_libraries(screenshot_processor_benchmark PRIVATE Quorvane::SDK PkgConfig::CAIRO benchmark::benchmark)

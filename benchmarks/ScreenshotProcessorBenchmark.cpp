@@ -1,7 +1,7 @@
 // What one captured frame costs on the work queue before it is sent: two 390 x 844-point
-// windows as the screen captures them (at one pixel per point) merged with a redacted field and
-// the overlay's area, then encoded as JPEG at the manager's quality. frame_benchmark times the
-// whole path against its floor.
+// windows as the screen captures them (recordings of their drawing) rendered onto the canvas at
+// one pixel per point with a redacted field and the overlay's area, then encoded as JPEG at the
+// manager's quality. frame_benchmark times the whole path against its floor.
 
 #include <benchmark/benchmark.h>
 
@@ -15,15 +15,13 @@ namespace {
 using QuorvaneSDK::Screenshot;
 using QuorvaneSDK::ScreenshotProcessor;
 
-constexpr double scale = Screenshot::canvasScale;
 constexpr platform::Size phone{390, 844};
 
 // A window with content that JPEG cannot flatten away: a gradient with rows of "text" bars.
 std::shared_ptr<const platform::Image> window(double hue) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(phone.width * scale),
-                                                          static_cast<int>(phone.height * scale));
+    cairo_rectangle_t extents{0, 0, phone.width, phone.height};
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* context = cairo_create(surface);
-    cairo_scale(context, scale, scale);
     cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, phone.height);
     cairo_pattern_add_color_stop_rgb(gradient, 0, hue, 0.9, 1);
     cairo_pattern_add_color_stop_rgb(gradient, 1, 1, hue, 0.6);
@@ -38,7 +36,7 @@ std::shared_ptr<const platform::Image> window(double hue) {
     }
     cairo_fill(context);
     cairo_destroy(context);
-    return platform::Image::adopting(surface, scale);
+    return platform::Image::recording(surface, phone);
 }
 
 Screenshot frame() {

@@ -65,26 +65,74 @@ std::shared_ptr<const Image> Image::fromPNG(const std::vector<unsigned char>& by
     return adopting(cairo_image_surface_create_from_png_stream(read, &reader), scale);
 }
 
+std::shared_ptr<const Image> Image::recording(cairo_surface_t* recording, Size points) {
+    if (!recording) return nullptr;
+    bool usable = cairo_surface_status(recording) == CAIRO_STATUS_SUCCESS &&
+                  cairo_surface_get_type(recording) == CAIRO_SURFACE_TYPE_RECORDING && points.width > 0 &&
+                  points.height > 0 && std::isfinite(points.width) && std::isfinite(points.height);
+    if (!usable) {
+        cairo_surface_destroy(recording);
+        return nullptr;
+    }
+    cairo_surface_flush(recording);
+    return std::shared_ptr<const Image>(new Image(recording, 1, points));
+}
+
 Image::~Image() { cairo_surface_destroy(surface_); }
 
-Size Image::size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
+Size Image::size() const {
+    if (recorded_) return *recorded_;
+    return {pixelWidth() / scale_, pixelHeight() / scale_};
+}
 
-int Image::pixelWidth() const { return cairo_image_surface_get_width(surface_); }
+int Image::pixelWidth() const {
+    if (recorded_) return static_cast<int>(std::ceil(recorded_->width));
+    return cairo_image_surface_get_width(surface_);
+}
 
-int Image::pixelHeight() const { return cairo_image_surface_get_height(surface_); }
+int Image::pixelHeight() const {
+    if (recorded_) return static_cast<int>(std::ceil(recorded_->height));
+    return cairo_image_surface_get_height(surface_);
+}
 
-const unsigned char* Image::pixels() const { return cairo_image_surface_get_data(surface_); }
+const unsigned char* Image::pixels() const { return recorded_ ? nullptr : cairo_image_surface_get_data(surface_); }
 
-int Image::stride() const { return cairo_image_surface_get_stride(surface_); }
+int Image::stride() const { return recorded_ ? 0 : cairo_image_surface_get_stride(surface_); }
 
 void Image::draw(cairo_t* context, const Rect& rect) const {
     // An empty rectangle would make a singular matrix, which puts the context in an error state.
     if (!(rect.width() > 0 && rect.height() > 0)) return;
+    if (recorded_) {
+        replay(context, rect);
+    } else {
+        drawPixels(context, rect);
+    }
+}
+
+// The commands run again against the target, scaled to `rect`: what they draw gets the target's
+// resolution, with nothing rasterised in between.
+void Image::replay(cairo_t* context, const Rect& rect) const {
+    std::lock_guard lock(replaying_);
+    cairo_save(context);
+    cairo_translate(context, rect.minX(), rect.minY());
+    cairo_scale(context, rect.width() / recorded_->width, rect.height() / recorded_->height);
+    cairo_rectangle(context, 0, 0, recorded_->width, recorded_->height);
+    cairo_clip(context);
+    cairo_set_source_surface(context, surface_, 0, 0);
+    cairo_paint(context);
+    cairo_restore(context);
+}
+
+void Image::drawPixels(cairo_t* context, const Rect& rect) const {
     // Each draw reads the pixels through a surface of its own, so threads drawing one image at
     // the same time share no Cairo object. Cairo never writes to a source surface.
     cairo_surface_t* source = cairo_image_surface_create_for_data(
         const_cast<unsigned char*>(pixels()), cairo_image_surface_get_format(surface_), pixelWidth(), pixelHeight(),
         stride());
+    // A recording target may keep the source past this call: the pixels stay with it.
+    static cairo_user_data_key_t owner;
+    cairo_surface_set_user_data(source, &owner, new std::shared_ptr<const Image>(shared_from_this()),
+                                [](void* image) { delete static_cast<std::shared_ptr<const Image>*>(image); });
     cairo_save(context);
     cairo_translate(context, rect.minX(), rect.minY());
     cairo_scale(context, rect.width() / pixelWidth(), rect.height() / pixelHeight());

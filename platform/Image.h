@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/Geometry.h"
@@ -11,8 +13,9 @@ typedef struct _cairo_surface cairo_surface_t;
 namespace platform {
 
 // An immutable rendered image: pixels in a Cairo image surface, with a scale in pixels per
-// point that gives its size in points.
-class Image {
+// point that gives its size in points; or a recording of drawing commands over a size in
+// points, which becomes pixels only where it is drawn, at the target's own resolution.
+class Image : public std::enable_shared_from_this<Image> {
 public:
     // Takes over the caller's reference to `surface`, an ARGB32 or RGB24 image surface that
     // nothing draws into any more. Nothing (and the reference released) when it is not such a
@@ -24,6 +27,10 @@ public:
 
     // The image a PNG file holds, at `scale` pixels per point; nothing when the bytes are no PNG.
     static std::shared_ptr<const Image> fromPNG(const std::vector<unsigned char>& bytes, double scale);
+    // Takes over the caller's reference to `recording`, a Cairo recording surface that nothing
+    // draws into any more, showing `points` from its origin. Its scale is 1, its pixels none.
+    // Nothing (and the reference released) when it is no recording or `points` is empty.
+    static std::shared_ptr<const Image> recording(cairo_surface_t* recording, Size points);
 
     ~Image();
     Image(const Image&) = delete;
@@ -31,6 +38,8 @@ public:
 
     Size size() const;  // in points
     double scale() const { return scale_; }
+    bool isRecording() const { return recorded_.has_value(); }
+    // A recording's are those of its size rounded up.
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -39,15 +48,22 @@ public:
     void draw(cairo_t* context, const Rect& rect) const;
 
     // The pixels in Cairo's layout (native-endian 32-bit words, premultiplied alpha), row by
-    // row `stride` bytes apart.
+    // row `stride` bytes apart; null and 0 for a recording.
     const unsigned char* pixels() const;
     int stride() const;
 
 private:
-    Image(cairo_surface_t* surface, double scale) : surface_(surface), scale_(scale) {}
+    Image(cairo_surface_t* surface, double scale, std::optional<Size> recorded = std::nullopt)
+        : surface_(surface), scale_(scale), recorded_(recorded) {}
+
+    void drawPixels(cairo_t* context, const Rect& rect) const;
+    void replay(cairo_t* context, const Rect& rect) const;
 
     cairo_surface_t* const surface_;
     const double scale_;
+    const std::optional<Size> recorded_;
+    // A recording is replayed through its own surface, which one thread at a time may use.
+    mutable std::mutex replaying_;
 };
 
 }  // namespace platform

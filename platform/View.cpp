@@ -332,6 +332,16 @@ std::shared_ptr<const Image> View::renderImage(double scale) const {
     return Image::adopting(surface, scale);
 }
 
+std::shared_ptr<const Image> View::recordImage() const {
+    if (!(bounds_.width() > 0 && bounds_.height() > 0)) return nullptr;
+    cairo_rectangle_t extents{0, 0, bounds_.width(), bounds_.height()};
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
+    cairo_t* context = cairo_create(recording);
+    drawHierarchy(context);
+    cairo_destroy(context);
+    return Image::recording(recording, bounds_.size);
+}
+
 std::shared_ptr<View> View::snapshotView() const {
     return std::make_shared<SnapshotView>(frame(), renderImage(Application::shared().screenScale()));
 }

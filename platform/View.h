@@ -169,6 +169,9 @@ public:
     // point; nothing when the bounds are empty or too large. A hidden or transparent view
     // renders its own background and subviews all the same: the caller asked for it.
     std::shared_ptr<const Image> renderImage(double scale) const;
+    // The same drawing kept as commands (Image::recording), to become pixels only where it is
+    // drawn, at that target's resolution; nothing when the bounds are empty.
+    std::shared_ptr<const Image> recordImage() const;
     // A view of the same size that shows this view as it looks now, at the screen's scale.
     std::shared_ptr<View> snapshotView() const;
 

@@ -10,8 +10,9 @@
 namespace QuorvaneSDK {
 
 // Captures every shown window of the application's first scene, except the one to skip, each
-// into an image of its own with the window's redacted areas. The images are rendered for the
-// frame's canvas (one pixel per point, the first window's size), not at the screen's scale.
+// into an image of its own with the window's redacted areas. The images are recordings of the
+// windows' drawing: they become pixels only on the frame's canvas, at one pixel per point,
+// whatever the screen's scale and however many windows there are.
 class Screen final : public ScreenCapture {
 public:
     // Nothing when the application has no scene or its first scene shows no windows. Main

@@ -33,7 +33,7 @@ struct Screenshot {
     struct WindowInfo {
         std::string windowId;  // a new UUID per window and capture
         double windowLevel = 0;
-        std::shared_ptr<const platform::Image> image;
+        std::shared_ptr<const platform::Image> image;  // as captured, a recording of the window's drawing
     };
 
     struct DataType {
@@ -57,8 +57,7 @@ struct Screenshot {
         friend bool operator==(const Area&, const Area&) = default;
     };
 
-    // Frames are merged and sent at one pixel per point whatever the screen's scale, so
-    // windows are rendered for capture at that scale too: no pixel drawn is thrown away.
+    // Frames are merged and sent at one pixel per point whatever the screen's scale.
     static constexpr double canvasScale = 1;
 
     std::vector<WindowInfo> windows;

@@ -23,6 +23,29 @@ struct CairoContextDeleter {
 struct CompressorDeleter {
     void operator()(void* handle) const { tjDestroy(handle); }
 };
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
+
+// `kept` when it has this format and size, else a new surface put in its place; null when
+// Cairo cannot make one.
+cairo_surface_t* surfaceOf(Surface& kept, cairo_format_t format, int width, int height) {
+    if (!kept || cairo_image_surface_get_format(kept.get()) != format ||
+        cairo_image_surface_get_width(kept.get()) != width || cairo_image_surface_get_height(kept.get()) != height) {
+        kept.reset(cairo_image_surface_create(format, width, height));
+    }
+    if (cairo_surface_status(kept.get()) != CAIRO_STATUS_SUCCESS) kept.reset();
+    return kept.get();
+}
+
+// Clears all of the context's target (black on an opaque surface); Cairo then knows it clear.
+void clear(cairo_t* context) {
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(context);
+    cairo_restore(context);
+}
 
 void setColor(cairo_t* context, const Color& color) {
     cairo_set_source_rgba(context, color.red, color.green, color.blue, color.alpha);
@@ -79,41 +102,16 @@ int qualityPercent(double quality) {
     return std::max(1, static_cast<int>(std::lround(quality * 100)));
 }
 
-}  // namespace
-
-std::shared_ptr<const platform::Image> ScreenshotProcessor::renderImage(const std::vector<Screenshot::WindowInfo>& windows,
-                                                                        const std::vector<Screenshot::Area>& areas) const {
-    if (windows.empty() || !windows.front().image) return nullptr;
-    platform::Size canvas = windows.front().image->size();
-    double width = std::ceil(canvas.width);
-    double height = std::ceil(canvas.height);
-    if (!(width >= 1 && height >= 1) || width > std::numeric_limits<int>::max() ||
-        height > std::numeric_limits<int>::max()) {
-        return nullptr;
-    }
-    // An opaque canvas, black where nothing is drawn, one pixel per point.
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(width), static_cast<int>(height));
-    {
-        std::unique_ptr<cairo_t, CairoContextDeleter> context(cairo_create(surface));
-        platform::Rect bounds{{0, 0}, canvas};
-        for (const auto* window : inDrawingOrder(windows)) {
-            if (window->image) window->image->draw(context.get(), bounds);
-            paintWindowAreas(context.get(), areas, *window, canvas);
-        }
-        paintAreas(context.get(), areas, hudWindowId);
-    }
-    return platform::Image::adopting(surface, 1.0);
-}
-
-std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> ScreenshotProcessor::jpegData(
-    const platform::Image& image) const {
+std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> encodeJpeg(const unsigned char* pixels, int width,
+                                                                                  int stride, int height,
+                                                                                  double quality) {
+    using Failure = ScreenshotProcessing::Failure;
     std::unique_ptr<void, CompressorDeleter> compressor(tjInitCompress());
     if (!compressor) return std::unexpected(Failure::JPGCompressionFailed);
     unsigned char* jpeg = nullptr;
     unsigned long jpegSize = 0;
-    int status = tjCompress2(compressor.get(), image.pixels(), image.pixelWidth(), image.stride(), image.pixelHeight(),
-                             cairoPixelFormat, &jpeg, &jpegSize, TJSAMP_420, qualityPercent(jpegQuality_), 0);
+    int status = tjCompress2(compressor.get(), pixels, width, stride, height, cairoPixelFormat, &jpeg, &jpegSize,
+                             TJSAMP_420, qualityPercent(quality), 0);
     std::vector<std::uint8_t> bytes;
     if (status == 0 && jpeg) bytes.assign(jpeg, jpeg + jpegSize);
     tjFree(jpeg);
@@ -121,13 +119,88 @@ std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> Screensh
     return bytes;
 }
 
+}  // namespace
+
+struct ScreenshotProcessor::Surfaces {
+    Surface canvas;  // the frame: opaque, one pixel per point
+    Surface layer;   // a recorded window that others lie under
+};
+
+ScreenshotProcessor::ScreenshotProcessor(double jpegQuality)
+    : jpegQuality_(jpegQuality), kept_(std::make_unique<Surfaces>()) {}
+
+ScreenshotProcessor::~ScreenshotProcessor() = default;
+
+cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vector<Screenshot::WindowInfo>& windows,
+                                            const std::vector<Screenshot::Area>& areas) {
+    if (windows.empty() || !windows.front().image) return nullptr;
+    platform::Size canvasSize = windows.front().image->size();
+    double width = std::ceil(canvasSize.width * Screenshot::canvasScale);
+    double height = std::ceil(canvasSize.height * Screenshot::canvasScale);
+    if (!(width >= 1 && height >= 1) || width > std::numeric_limits<int>::max() ||
+        height > std::numeric_limits<int>::max()) {
+        return nullptr;
+    }
+    cairo_surface_t* canvas = surfaceOf(surfaces.canvas, CAIRO_FORMAT_RGB24, int(width), int(height));
+    if (!canvas) return nullptr;
+    std::unique_ptr<cairo_t, CairoContextDeleter> context(cairo_create(canvas));
+    clear(context.get());
+    platform::Rect bounds{{0, 0}, canvasSize};
+    bool covered = false;
+    for (const auto* window : inDrawingOrder(windows)) {
+        if (window->image) {
+            // Cairo replays a recording straight onto a target only while that is clear; onto
+            // windows already drawn it would render the recording into a new surface of its own.
+            // The kept layer stands in for that surface.
+            cairo_surface_t* layer = covered && window->image->isRecording()
+                                         ? surfaceOf(surfaces.layer, CAIRO_FORMAT_ARGB32, int(width), int(height))
+                                         : nullptr;
+            if (layer) {
+                std::unique_ptr<cairo_t, CairoContextDeleter> layerContext(cairo_create(layer));
+                clear(layerContext.get());
+                window->image->draw(layerContext.get(), bounds);
+                layerContext.reset();
+                cairo_set_source_surface(context.get(), layer, 0, 0);
+                cairo_paint(context.get());
+                cairo_set_source_rgb(context.get(), 0, 0, 0);
+            } else {
+                window->image->draw(context.get(), bounds);
+            }
+            covered = true;
+        }
+        paintWindowAreas(context.get(), areas, *window, canvasSize);
+    }
+    paintAreas(context.get(), areas, hudWindowId);
+    context.reset();
+    cairo_surface_flush(canvas);
+    return canvas;
+}
+
+std::shared_ptr<const platform::Image> ScreenshotProcessor::renderImage(const std::vector<Screenshot::WindowInfo>& windows,
+                                                                        const std::vector<Screenshot::Area>& areas) const {
+    Surfaces surfaces;
+    if (!merge(surfaces, windows, areas)) return nullptr;
+    return platform::Image::adopting(surfaces.canvas.release(), Screenshot::canvasScale);
+}
+
+std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> ScreenshotProcessor::jpegData(
+    const platform::Image& image) const {
+    if (!image.pixels()) return std::unexpected(Failure::JPGCompressionFailed);
+    return encodeJpeg(image.pixels(), image.pixelWidth(), image.stride(), image.pixelHeight(), jpegQuality_);
+}
+
 std::expected<ScreenshotProcessing::EncodedFrame, ScreenshotProcessing::Failure> ScreenshotProcessor::mergeAndEncode(
     const Screenshot& screenshot) {
-    auto merged = renderImage(screenshot.windows, screenshot.areas);
-    if (!merged) return std::unexpected(Failure::noImage);
-    auto bytes = jpegData(*merged);
+    std::lock_guard lock(mutex_);
+    cairo_surface_t* canvas = merge(*kept_, screenshot.windows, screenshot.areas);
+    if (!canvas) return std::unexpected(Failure::noImage);
+    int width = cairo_image_surface_get_width(canvas);
+    int height = cairo_image_surface_get_height(canvas);
+    auto bytes = encodeJpeg(cairo_image_surface_get_data(canvas), width, cairo_image_surface_get_stride(canvas), height,
+                            jpegQuality_);
     if (!bytes) return std::unexpected(bytes.error());
-    return EncodedFrame{merged->size(), std::move(*bytes)};
+    platform::Size size{width / Screenshot::canvasScale, height / Screenshot::canvasScale};
+    return EncodedFrame{size, std::move(*bytes)};
 }
 
 }  // namespace QuorvaneSDK

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <expected>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "platform/Image.h"
+
+typedef struct _cairo_surface cairo_surface_t;
 
 namespace QuorvaneSDK {
 
@@ -15,7 +18,8 @@ namespace QuorvaneSDK {
 class ScreenshotProcessor final : public ScreenshotProcessing {
 public:
     // `jpegQuality` from 0 (smallest) to 1 (best).
-    explicit ScreenshotProcessor(double jpegQuality) : jpegQuality_(jpegQuality) {}
+    explicit ScreenshotProcessor(double jpegQuality);
+    ~ScreenshotProcessor() override;
 
     double jpegQuality() const override { return jpegQuality_; }
     std::expected<EncodedFrame, Failure> mergeAndEncode(const Screenshot& screenshot) override;
@@ -28,7 +32,19 @@ public:
     std::expected<std::vector<std::uint8_t>, Failure> jpegData(const platform::Image& image) const;
 
 private:
+    // The pixels a merge draws into.
+    struct Surfaces;
+
+    // Draws the frame into `surfaces` (remade when the frame's size changes) and gives its
+    // canvas; null without windows or pixels.
+    static cairo_surface_t* merge(Surfaces& surfaces, const std::vector<Screenshot::WindowInfo>& windows,
+                                  const std::vector<Screenshot::Area>& areas);
+
     double jpegQuality_;
+    // Frames are merged one at a time into surfaces kept from the previous frame: memory already
+    // in use, where fresh pages for every frame would cost more than the drawing.
+    std::mutex mutex_;
+    std::unique_ptr<Surfaces> kept_;
 };
 
 }  // namespace QuorvaneSDK

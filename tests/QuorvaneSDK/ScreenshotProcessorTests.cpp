@@ -329,22 +329,17 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
     auto screenshot = screen.captureScreenshot();
     ASSERT_TRUE(screenshot);
     ASSERT_EQ(screenshot->windows.size(), 2u);
-    // Each window as many pixels as the canvas: the smaller one at twice the canvas's scale.
-    for (const auto& window : screenshot->windows) {
-        EXPECT_EQ(window.image->pixelWidth(), 390);
-        EXPECT_EQ(window.image->pixelHeight(), 844);
-    }
     auto now = processor.renderImage(screenshot->windows, screenshot->areas);
 
     // The same windows rendered at the screen's scale of 3, as captures did before, and a
-    // reference of what the screen shows: each window at three times its capture scale, every
-    // 3 x 3 pixels averaged into one.
+    // reference of what the screen shows: each window at three times the scale that maps it
+    // onto the canvas, every 3 x 3 pixels averaged into one.
     auto before = screenshot->windows;
     auto reference = screenshot->windows;
     for (std::size_t index = 0; index < before.size(); ++index) {
         const auto& view = *windows[index]->rootView();
         before[index].image = view.renderImage(3);
-        double scale = screenshot->windows[index].image->scale();
+        double scale = 390 / view.bounds().width();
         reference[index].image = averaged3x3(*view.renderImage(3 * scale), scale);
     }
     auto shrunk = processor.renderImage(before, screenshot->areas);
