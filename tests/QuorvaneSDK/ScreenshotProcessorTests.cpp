@@ -10,6 +10,7 @@
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "WindowSceneFixture.h"
 #include "platform/Image.h"
+#include "platform/ImageView.h"
 #include "platform/Label.h"
 
 namespace QuorvaneSDK {
@@ -361,6 +362,30 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
     EXPECT_LT(nowApart.worstBlock, beforeApart.worstBlock);
     // A view one pixel off along a sharp edge moves a block by about 40.
     EXPECT_LT(nowApart.worstBlock, 28);
+}
+
+
+TEST_F(CapturedFrameTest, ABitmapShownInACapturedWindowReachesTheFrameAfterItsViewLetItGo) {
+    auto application = addWindow({390, 844});
+    auto bitmap = platform::Image::filled({100, 100}, 1, 0, 0, 1);
+    auto picture = std::make_shared<platform::ImageView>(platform::ViewImage::withBitmap(bitmap));
+    picture->setFrame({{50, 50}, {100, 100}});
+    application->rootView()->addSubview(picture);
+
+    auto screenshot = screen.captureScreenshot();
+    ASSERT_TRUE(screenshot);
+    // The view shows something else before the frame is merged, and nothing else holds the bitmap.
+    picture->setImage(std::nullopt);
+    std::weak_ptr<const platform::Image> weakBitmap = bitmap;
+    bitmap.reset();
+    auto encoded = processor.mergeAndEncode(*screenshot);
+    ASSERT_TRUE(encoded.has_value());
+    auto jpeg = decode(encoded->jpegData);
+    EXPECT_TRUE(looksLike(jpeg.at(100, 100), blue));
+    EXPECT_TRUE(looksLike(jpeg.at(200, 200), Rgb{255, 255, 255}));
+
+    screenshot.reset();
+    EXPECT_TRUE(weakBitmap.expired()) << "the frame held the bitmap only while it lived";
 }
 
 }  // namespace
