@@ -4,6 +4,7 @@
 
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "platform/RunLoop.h"
+#include "platform/ViewController.h"
 
 namespace QuorvaneDemo {
 namespace {
@@ -32,7 +33,10 @@ HostApp::HostApp() : window_(std::make_shared<platform::Window>(platform::Rect{{
     auto cardNumber = makeView(cardNumberFrame, {1, 1, 1, 1});
     cardNumber->setTag(QuorvaneSDK::DataRedactionTag);
     root->addSubview(cardNumber);
-    window_->setRootView(root);
+    // The SDK's alerts are presented over the first window's root view controller.
+    auto controller = std::make_shared<platform::ViewController>();
+    controller->setView(root);
+    window_->setRootViewController(controller);
 
     scene_->addWindow(window_);
     application_.connectScene(scene_);
