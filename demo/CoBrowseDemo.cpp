@@ -7,17 +7,27 @@
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
+#include "QuorvaneSDK/UI/AgentDrawingView.h"
+#include "QuorvaneSDK/UI/CoBrowseControlView.h"
+#include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
+#include "QuorvaneSDK/UI/PulseView.h"
 #include "demo/AgentView.h"
 #include "demo/Narration.h"
 #include "demo/ReplayPage.h"
+#include "platform/Application.h"
 #include "platform/Bundle.h"
+#include "platform/Button.h"
+#include "platform/CaptureDevice.h"
+#include "platform/Label.h"
 #include "platform/RunLoop.h"
 #include "tests/QuorvaneSDK/HubTestSupport.h"
+#include "tests/support/UserScreen.h"
 
 namespace QuorvaneDemo {
 namespace {
 
 using Backend = test_support::QuorvaneBackend;
+using test_support::UserScreen;
 using Status = QuorvaneSDK::QuorvaneCore::CoBrowseStatus;
 using nlohmann::json;
 
@@ -40,7 +50,8 @@ std::string describe(const Status& status) {
 }  // namespace
 
 CoBrowseDemo::CoBrowseDemo(DemoOptions options)
-    : options_(std::move(options)), overlay_(std::make_shared<AcceptingOverlay>(narrate)) {}
+    : options_(std::move(options)),
+      overlay_(std::make_shared<QuorvaneSDK::OverlayViewController>(callClients_.factory())) {}
 
 int CoBrowseDemo::run() {
     backend_.start();
@@ -50,8 +61,8 @@ int CoBrowseDemo::run() {
     makeCore();
     // After a long stream the hub has forgotten the frames (see keepStreaming).
     bool longStream = options_.streamFor.count() > 0;
-    bool completed = connectCustomer() && inviteAndAccept() && startSession() && streamFrames() &&
-                     (longStream ? keepStreaming() : showWhatTheAgentReceived()) && endSession();
+    bool completed = connectCustomer() && inviteAndAccept() && startSession() && joinCall() && streamFrames() &&
+                     drawAsTheAgent() && (longStream ? keepStreaming() : showWhatTheAgentReceived()) && hangUp();
     if (completed && options_.sample) options_.sample("ended");
     bool stopped = stopCore(completed);
     if (completed && stopped) narrate("done: the co-browse ran from invitation to end");
@@ -100,16 +111,34 @@ bool CoBrowseDemo::inviteAndAccept() {
     pushState({{"sourceEvent", "CoBrowseInvitation"},
                {"eventsEnabled", true},
                {"coBrowseInvitation", {{"coBrowseId", coBrowseId}, {"agentName", agentName}, {"agentId", "agent-7"}}}});
+    std::shared_ptr<QuorvaneSDK::IncomingCoBrowseDialog> dialog;
+    if (!waitFor("the invitation dialog on the screen",
+                 [&] { return (dialog = UserScreen::find<QuorvaneSDK::IncomingCoBrowseDialog>()) != nullptr; })) {
+        return false;
+    }
+    auto link = dialog->privacyLink();
+    narrate(fmt::format("user: sees the invitation over a blur: \"{}\", \"{}\"{}", dialog->titleView()->text(),
+                        dialog->noticeView()->text(),
+                        link ? " and a \"" + link->currentTitle().value_or("") + "\" link" : " and no privacy link"));
+    if (!tap(*dialog->acceptButton(), "Accept")) return false;
     if (!waitFor("the accept request at the backend",
                  [&] { return !backend_.requestsTo(Backend::acceptPath).empty(); })) {
         return false;
     }
     auto body = json::parse(backend_.requestsTo(Backend::acceptPath).front().body, nullptr, false);
     narrate("backend: accept-co-browse " + body.dump());
+    if (!waitFor("the dialog to go", [&] { return !UserScreen::find<QuorvaneSDK::IncomingCoBrowseDialog>(); })) {
+        return false;
+    }
+    narrate("user: the dialog and the blur are gone");
     return true;
 }
 
 bool CoBrowseDemo::startSession() {
+    // The user lets the call use the microphone and the camera when it asks.
+    for (auto type : {platform::MediaType::audio, platform::MediaType::video}) {
+        platform::CaptureDevice::setRequestAnswer(type, true);
+    }
     narrate("agent: the co-browse is ongoing");
     pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
                {"eventsEnabled", true},
@@ -119,9 +148,54 @@ bool CoBrowseDemo::startSession() {
                  {"agentName", agentName},
                  {"agentId", "agent-7"},
                  {"webRTCURL", std::string("https://call.example.org/") + coBrowseId}}}});
-    return waitFor("the session to start and capture", [&] {
-        return core_->coBrowseStatus().kind == Status::Kind::connected && captureIsRunning();
-    });
+    std::shared_ptr<QuorvaneSDK::CoBrowseControlView> panel;
+    if (!waitFor("the session to start, capture and show its panel", [&] {
+            panel = overlay_->controlView();
+            return core_->coBrowseStatus().kind == Status::Kind::connected && captureIsRunning() && panel &&
+                   panel->window();
+        })) {
+        return false;
+    }
+    auto frame = panel->frame();
+    narrate(fmt::format("user: the control panel \"{}\" rises to ({:g}, {:g}), {:g}x{:g} points, in the SDK's window above the app",
+                        panel->titleLabel()->text(), frame.minX(), frame.minY(), frame.width(), frame.height()));
+    return true;
+}
+
+// The panel joins the call when it has appeared; the agent then joins it with the camera on.
+bool CoBrowseDemo::joinCall() {
+    std::shared_ptr<platform::InProcessCallClient> call;
+    if (!waitFor("the panel to join the call", [&] {
+            call = callClients_.lastClient();
+            return call && call->callState() == platform::InProcessCallClient::CallState::joined;
+        })) {
+        return false;
+    }
+    auto inputs = call->inputs();
+    narrate(fmt::format("call: the panel joined the call (microphone {}, camera {})", inputs.microphone.isEnabled ? "on" : "off",
+                        inputs.camera.isEnabled ? "on" : "off"));
+    if (!waitFor("the user's participant at the backend",
+                 [&] { return !backend_.requestsTo(Backend::updateParticipantPath).empty(); })) {
+        return false;
+    }
+    auto participant = json::parse(backend_.requestsTo(Backend::updateParticipantPath).front().body, nullptr, false);
+    narrate("backend: update-participant " + participant.dump());
+
+    auto agent = call->addRemoteParticipant();
+    call->setRemoteCameraTrack(agent, platform::VideoTrack{"agent-camera"});
+    narrate("agent: joins the call with the camera on");
+    auto panel = overlay_->controlView();
+    if (!panel) return fail("the control panel went before the agent joined the call");
+    auto strip = panel->callHUDView();
+    if (!waitFor("the agent's video in the call strip", [&] {
+            auto state = strip->currentState();
+            return state == QuorvaneSDK::CallHUD::CallControlState::agentVideoOnly ||
+                   state == QuorvaneSDK::CallHUD::CallControlState::bothVideos;
+        })) {
+        return false;
+    }
+    narrate("user: the agent's video shows in the panel's call strip");
+    return true;
 }
 
 bool CoBrowseDemo::streamFrames() {
@@ -133,8 +207,41 @@ bool CoBrowseDemo::streamFrames() {
     });
 }
 
+// The agent's cursor, a click and a highlight stroke, as the agent's dashboard sends them. What
+// the user then sees is kept, with the number of frames the agent had by then, so that the frame
+// written beside it is one captured after the drawing appeared.
+bool CoBrowseDemo::drawAsTheAgent() {
+    narrate("agent: moves the cursor to (120, 300), clicks at (200, 420) and draws a highlight stroke");
+    hub_.sendInvocation("cursor", json::array({{{"i", "agent-7"}, {"x", 120}, {"y", 300}}}));
+    hub_.sendInvocation("click", json::array({{{"x", 200}, {"y", 420}}}));
+    for (auto [x, y] : {std::pair{60, 520}, {160, 500}, {260, 540}, {330, 510}}) {
+        hub_.sendInvocation("highlight", json::array({{{"i", "stroke-1"}, {"x", x}, {"y", y}}}));
+    }
+    std::shared_ptr<QuorvaneSDK::AgentDrawingView> drawing;
+    // The click's pulse lasts half a second, so it counts once seen.
+    bool pulseSeen = false;
+    if (!waitFor("the agent's cursor, click and highlight on the user's screen", [&] {
+            drawing = overlay_->agentDrawingView();
+            pulseSeen = pulseSeen || UserScreen::find<QuorvaneSDK::PulseView>();
+            return drawing && drawing->cursorView() && drawing->cursorTextView() && pulseSeen &&
+                   !drawing->currentHighlights().empty() &&
+                   drawing->currentHighlights().begin()->second->points().size() == 4;
+        })) {
+        return false;
+    }
+    auto cursor = drawing->cursorView()->frame();
+    narrate(fmt::format("user: sees the agent's cursor at ({:g}, {:g}) named \"{}\", the click's pulse and the highlight stroke",
+                        cursor.minX(), cursor.minY(), drawing->cursorTextView()->text()));
+    // Drawn only to be written: a memory report leaves it out.
+    if (!options_.lastFramePath) return true;
+    userView_ = UserScreen::image(HostApp::windowSize, platform::Application::shared().screenScale());
+    framesBeforeUserView_ = framesReceived();
+    return userView_ || fail("the user's view could not be drawn");
+}
+
 // The hub keeps what it receives; it forgets it every second here, so that only the SDK's own
-// memory grows with the length of the stream.
+// memory grows with the length of the stream. It also pings, as a real hub does to keep a quiet
+// connection open: the customer closes one that stays silent for 30 s.
 bool CoBrowseDemo::keepStreaming() {
     narrate(fmt::format("host: the session streams for {} s", options_.streamFor.count()));
     auto start = std::chrono::steady_clock::now();
@@ -144,12 +251,17 @@ bool CoBrowseDemo::keepStreaming() {
             platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
         }
         hub_.resetReceived();
+        hub_.sendPing();
         if (options_.sample) options_.sample("streaming");
     }
     return true;
 }
 
 bool CoBrowseDemo::showWhatTheAgentReceived() {
+    if (!waitFor("a frame captured while the agent's drawing showed",
+                 [&] { return framesReceived() > framesBeforeUserView_; })) {
+        return false;
+    }
     auto events = agentEvents(hub_);
     narrate(fmt::format("agent: received {} session-replay events", events.size()));
     const AgentEvent* lastFrame = nullptr;
@@ -161,6 +273,11 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     }
     if (!lastFrame) return fail("the agent received no frame");
     if (!checkRedaction(*lastFrame)) return false;
+    if (auto hud = overlay_->hudFrame()) {
+        narrate(fmt::format("agent: the panel's place, ({:g}, {:g}) {:g}x{:g}, reaches the agent as a shaded box; "
+                            "the SDK's window itself is left out of every frame",
+                            hud->minX(), hud->minY(), hud->width(), hud->height()));
+    }
     if (!options_.lastFramePath) return true;
     std::ofstream file(*options_.lastFramePath, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(lastFrame->jpeg.data()),
@@ -168,7 +285,17 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     file.close();
     if (!file) return fail("could not write " + options_.lastFramePath->string());
     narrate("agent: last frame written to " + options_.lastFramePath->string());
+    if (!writeUserView(options_.lastFramePath->parent_path() / "user-view.png")) return false;
     writeReplayPage(options_.lastFramePath->parent_path() / "session-replay.html");
+    return true;
+}
+
+// The host's window with the SDK's window on top, as the user saw them while the agent drew.
+bool CoBrowseDemo::writeUserView(const std::filesystem::path& path) {
+    auto written = UserScreen::writePNG(*userView_, path);
+    if (!written) return fail("the user's view: " + written.error());
+    narrate("user: what the user saw (the app with the SDK's panel and the agent's drawing on top) written to " +
+            path.string());
     return true;
 }
 
@@ -205,22 +332,38 @@ bool CoBrowseDemo::checkRedaction(const AgentEvent& frame) {
     return true;
 }
 
-bool CoBrowseDemo::endSession() {
-    narrate("agent: ends the co-browse");
-    pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
-    if (!waitFor("the session to end and capture to stop", [&] {
-            return core_->coBrowseStatus().kind == Status::Kind::idle && !captureIsRunning();
+// The user ends the session from the panel: hang-up, then "Disconnect" in the confirmation.
+bool CoBrowseDemo::hangUp() {
+    auto panel = overlay_->controlView();
+    if (!panel) return fail("the control panel is gone before the hang-up");
+    if (!tap(*panel->closeButton(), "the panel's hang-up button")) return false;
+    std::shared_ptr<platform::Button> disconnect;
+    if (!waitFor("the end-of-session confirmation", [&] {
+            disconnect = UserScreen::find<platform::Button>(
+                [](const platform::Button& button) { return button.title(platform::ControlState::normal) == "Disconnect"; });
+            return disconnect != nullptr;
         })) {
         return false;
     }
-    // The service drops the connection with the session; the customer comes straight back. The
-    // hub counts a connection as soon as it accepts one, so the customer's greeting on the new
-    // connection (the hub keeps the latest connection's messages) shows that the SDK holds it.
-    auto rejoined = [&] {
-        return hub_.connectionCount() >= 2 && !QuorvaneSDKTests::invocations(hub_, "activity").empty();
-    };
-    if (!waitFor("the customer to rejoin the hub", rejoined)) return false;
-    narrate("agent side: the customer is back on the hub, ready for the next invitation");
+    auto message = UserScreen::find<platform::Label>(
+        [](const platform::Label& label) { return label.text().starts_with("Are you sure"); });
+    narrate(fmt::format("user: is asked \"{}\"", message ? message->text() : ""));
+    if (!tap(*disconnect, "\"Disconnect\"")) return false;
+
+    auto call = callClients_.lastClient();
+    if (!waitFor("the call to be left", [&] { return call->leaveCount() >= 1; })) return false;
+    narrate("call: the panel left the call");
+    if (!waitFor("the end request at the backend", [&] { return !backend_.requestsTo(Backend::endPath).empty(); })) {
+        return false;
+    }
+    narrate("backend: end-co-browse");
+    if (!waitFor("the session to end, capture to stop and the panel to go", [&] {
+            return core_->coBrowseStatus().kind == Status::Kind::idle && !captureIsRunning() && !overlay_->controlView() &&
+                   !UserScreen::find<QuorvaneSDK::CoBrowseControlView>();
+        })) {
+        return false;
+    }
+    narrate("user: the panel faded out; the app is as it was before the session");
     return true;
 }
 
@@ -259,6 +402,14 @@ bool CoBrowseDemo::fail(std::string_view message) const {
     return false;
 }
 
+bool CoBrowseDemo::tap(const platform::View& view, std::string_view what) {
+    auto at = UserScreen::centreOnScreen(view);
+    if (!at) return fail(fmt::format("{} is on no screen", what));
+    narrate(fmt::format("user: taps {} at ({:g}, {:g})", what, at->x, at->y));
+    if (!UserScreen::tap(view)) return fail(fmt::format("the tap on {} reached another window", what));
+    return true;
+}
+
 void CoBrowseDemo::pushState(const json& state) { hub_.sendInvocation("stateUpdated", json::array({state})); }
 
 std::size_t CoBrowseDemo::eventsOfType(std::string_view type) const {
@@ -267,6 +418,10 @@ std::size_t CoBrowseDemo::eventsOfType(std::string_view type) const {
         count += message["arguments"].at(0).value("type", "") == type;
     }
     return count;
+}
+
+std::size_t CoBrowseDemo::framesReceived() const {
+    return eventsOfType("RRWebFullSnapshot") + eventsOfType("RRWebOther");
 }
 
 // The core's own scheduler answers from its queue, which never waits for the main thread, so

@@ -12,10 +12,12 @@
 #include <nlohmann/json.hpp>
 
 #include "QuorvaneSDK/QuorvaneCore.h"
-#include "demo/AcceptingOverlay.h"
+#include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "demo/HostApp.h"
 #include "demo/NarratingHostDelegate.h"
 #include "platform/Cancellable.h"
+#include "platform/Image.h"
+#include "platform/InProcessCallClient.h"
 #include "tests/support/QuorvaneBackend.h"
 #include "tests/support/TestHub.h"
 
@@ -24,7 +26,8 @@ namespace QuorvaneDemo {
 struct AgentEvent;
 
 struct DemoOptions {
-    // where to write the last JPEG received; session-replay.html goes beside it
+    // where to write the last JPEG received; user-view.png (what the user saw) and
+    // session-replay.html go beside it
     std::optional<std::filesystem::path> lastFramePath;
     std::chrono::milliseconds stepLimit = std::chrono::seconds(10);
     // When set, the session streams frames this long after its first ones, and `sample` is
@@ -34,9 +37,10 @@ struct DemoOptions {
     std::function<void(std::string_view phase)> sample;
 };
 
-// A co-browse from start to end on this machine: the SDK as a host app runs it, against a
-// loopback backend and hub, while the demo plays the agent's side through the hub. Drives the
-// main run loop on the calling thread, which is the host's main thread.
+// A co-browse from start to end on this machine: the SDK as a host app runs it, with its own
+// overlay, against a loopback backend and hub. The demo plays the agent's side through the hub
+// and the in-process call, and the user's by tapping the screen. Drives the main run loop on the
+// calling thread, which is the host's main thread.
 class CoBrowseDemo {
 public:
     explicit CoBrowseDemo(DemoOptions options);
@@ -50,11 +54,14 @@ private:
     bool connectCustomer();
     bool inviteAndAccept();
     bool startSession();
+    bool joinCall();
     bool streamFrames();
+    bool drawAsTheAgent();
     bool keepStreaming();
     bool showWhatTheAgentReceived();
-    bool endSession();
+    bool hangUp();
     bool checkRedaction(const AgentEvent& frame);
+    bool writeUserView(const std::filesystem::path& path);
     void writeReplayPage(const std::filesystem::path& page);
     bool stopCore(bool sessionCompleted);
 
@@ -62,8 +69,11 @@ private:
     // the SDK reports that registration failed.
     bool waitFor(std::string_view what, const std::function<bool()>& done);
     bool fail(std::string_view message) const;
+    // A tap where the user sees `view`; false (told) when the touch reached another window.
+    bool tap(const platform::View& view, std::string_view what);
     void pushState(const nlohmann::json& state);
     std::size_t eventsOfType(std::string_view type) const;
+    std::size_t framesReceived() const;
     bool captureIsRunning();
 
     const DemoOptions options_;
@@ -71,12 +81,17 @@ private:
     HostApp hostApp_;
     test_support::QuorvaneBackend backend_{"demo-access-token", "silo-demo"};
     testsupport::TestHub hub_;
-    std::shared_ptr<AcceptingOverlay> overlay_;
+    // The calls of the SDK's panel run in this process; the demo scripts the agent's side of them.
+    platform::InProcessCallClientFactory callClients_;
+    std::shared_ptr<QuorvaneSDK::OverlayViewController> overlay_;
     std::shared_ptr<NarratingHostDelegate> hostDelegate_ = std::make_shared<NarratingHostDelegate>();
     // Set from the SDK's start-up task, which may outlive this object.
     std::shared_ptr<std::atomic<bool>> registrationFailed_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<QuorvaneSDK::QuorvaneCore> core_;
     platform::Cancellable statusObservation_;
+    // What the user saw while the agent drew, and how many frames the agent had received then.
+    std::shared_ptr<const platform::Image> userView_;
+    std::size_t framesBeforeUserView_ = 0;
 };
 
 }  // namespace QuorvaneDemo

@@ -1,9 +1,11 @@
 // quorvane_demo: a co-browse session from start to end on this machine, narrated. The SDK runs
-// as a host app would run it, against local stand-ins of the backend and the customer hub, while
-// the program plays the agent's side.
+// as a host app would run it, with its own overlay, against local stand-ins of the backend, the
+// customer hub and the call, while the program plays the agent's side and taps for the user.
 //
 //   quorvane_demo [--out PATH]    PATH: where to write the last JPEG frame the agent received;
-//                                 session-replay.html, beside it, replays what the agent received
+//                                 beside it user-view.png, what the user saw (the app with the
+//                                 SDK's window on top), and session-replay.html, which replays
+//                                 what the agent received
 //   quorvane_demo --memory SECONDS
 //                                 the session at screen scale 3, streaming SECONDS long, with the
 //                                 resident memory over the host told once a second

@@ -3,7 +3,8 @@
 # narrated co-browse session against local stand-ins of the backend and the customer hub.
 #   scripts/demo.sh               run it
 #   scripts/demo.sh --out PATH    also write the last frame the agent received, as JPEG, to PATH,
-#                                 and session-replay.html beside it, which replays the session
+#                                 and beside it user-view.png, what the user saw, and
+#                                 session-replay.html, which replays the session
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

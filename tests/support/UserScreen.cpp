@@ -56,7 +56,9 @@ std::shared_ptr<const platform::Image> UserScreen::image(platform::Size size, do
     cairo_scale(context, scale, scale);
     auto windows = platform::Application::shared().windowsFromTop();
     for (const auto& window : std::views::reverse(windows)) {
-        // A window draws what it holds: its root view and whatever is presented over it.
+        // The screen shows windows laid out. A window draws what it holds: its root view and
+        // whatever is presented over it.
+        window->layoutIfNeeded();
         if (auto rendered = window->renderImage(scale)) rendered->draw(context, window->frame());
     }
     cairo_destroy(context);
@@ -118,8 +120,10 @@ std::shared_ptr<platform::Window> UserScreen::tap(platform::Point point) {
 std::shared_ptr<platform::Window> UserScreen::tap(const platform::View& view) {
     auto point = centreOnScreen(view);
     if (!point) return nullptr;
+    // Taken first: what the tap does may take the view from its window.
+    auto viewWindow = view.window();
     auto window = tap(*point);
-    return window == view.window() ? window : nullptr;
+    return window == viewWindow ? window : nullptr;
 }
 
 }  // namespace test_support
