@@ -15,6 +15,7 @@
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "QuorvaneSDK/UI/PulseView.h"
 #include "platform/AlertController.h"
+#include "platform/Application.h"
 #include "platform/Base64.h"
 #include "platform/CaptureDevice.h"
 #include "platform/InProcessCallClient.h"
@@ -82,7 +83,10 @@ std::optional<DecodedFrame> decodeFrameIn(const json& replay) {
     return ::testing::AssertionSuccess();
 }
 
-bool isCursorGreen(const Colour& colour) { return colour[1] > 200 && colour[0] < 90 && colour[2] < 90; }
+// The green of the agent's cursor, far from the host's colour.
+constexpr Colour cursorGreen{143, 196, 138};
+
+bool isCursorGreen(const Colour& colour) { return near(colour, cursorGreen, 20); }
 
 // Whether any pixel inside `area` has the cursor's fill colour.
 template <typename ColourAt>
@@ -260,7 +264,7 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     EXPECT_EQ(UserScreen::tap(*button("Disconnect")), hostWindow);
     ASSERT_TRUE(pumpUntil([&] {
         return call->leaveCount() == 1 && backend.requestsTo(QuorvaneBackend::endPath).size() == 1 &&
-               core->coBrowseStatus().kind == Status::Kind::idle;
+               core->coBrowseStatus().kind == Status::Kind::idle && scheduler->log.count("stop") == 1;
     }));
     settleAnimations();
     EXPECT_FALSE(overlay_->controlView());
@@ -268,5 +272,4 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     EXPECT_FALSE(overlay_->agentDrawingView());
     EXPECT_FALSE(overlay_->hudFrame());
     EXPECT_EQ(call->callState(), platform::InProcessCallClient::CallState::left);
-    EXPECT_GE(scheduler->log.count("stop"), 1u);
 }
