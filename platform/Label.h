@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "platform/Font.h"
-#include "platform/View.h"
+#include "platform/TextContentView.h"
 
 namespace platform {
 
@@ -11,16 +10,10 @@ enum class TextAlignment { left, center, right };
 enum class LineBreakMode { byClipping, byTruncatingTail };
 
 // One line of text, placed in the bounds by its alignment and cut to them by its break mode.
-class Label : public View {
+class Label : public TextContentView {
 public:
-    using View::View;
+    explicit Label(Rect frame = {}) : TextContentView(frame, Font::systemFont(17)) {}
 
-    const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
-    const Font& font() const { return font_; }
-    void setFont(Font font) { font_ = font; }
-    ViewColor textColor() const { return textColor_; }
-    void setTextColor(ViewColor color) { textColor_ = color; }
     TextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(TextAlignment alignment) { alignment_ = alignment; }
     LineBreakMode lineBreakMode() const { return lineBreakMode_; }
@@ -35,9 +28,6 @@ protected:
     void draw(cairo_t* context) const override;
 
 private:
-    std::string text_;
-    Font font_ = Font::systemFont(17);
-    ViewColor textColor_ = ViewColor::blackColor();
     TextAlignment alignment_ = TextAlignment::left;
     LineBreakMode lineBreakMode_ = LineBreakMode::byTruncatingTail;
 };

@@ -1,7 +1,6 @@
 #include "platform/TextView.h"
 
 #include <algorithm>
-#include <cairo.h>
 #include <string_view>
 #include <vector>
 
@@ -23,21 +22,19 @@ std::vector<std::string_view> lines(std::string_view text) {
 
 Size TextView::sizeThatFits(Size) const {
     double widest = 0;
-    auto all = lines(text_);
-    for (auto line : all) widest = std::max(widest, font_.width(line));
+    auto all = lines(text());
+    for (auto line : all) widest = std::max(widest, font().width(line));
     return {widest + 2 * lineFragmentPadding + inset_.left + inset_.right,
-            static_cast<double>(all.size()) * font_.lineHeight() + inset_.top + inset_.bottom};
+            static_cast<double>(all.size()) * font().lineHeight() + inset_.top + inset_.bottom};
 }
 
 void TextView::draw(cairo_t* context) const {
     Rect area = bounds();
-    cairo_rectangle(context, area.minX(), area.minY(), area.width(), area.height());
-    cairo_clip(context);
-    cairo_set_source_rgba(context, textColor_.red, textColor_.green, textColor_.blue, textColor_.alpha);
+    beginTextDrawing(context);
     double y = area.minY() + inset_.top;
-    for (auto line : lines(text_)) {
-        font_.drawLine(context, line, {area.minX() + inset_.left + lineFragmentPadding, y});
-        y += font_.lineHeight();
+    for (auto line : lines(text())) {
+        font().drawLine(context, line, {area.minX() + inset_.left + lineFragmentPadding, y});
+        y += font().lineHeight();
     }
 }
 

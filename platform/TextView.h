@@ -1,27 +1,18 @@
 #pragma once
 
-#include <string>
-
-#include "platform/Font.h"
-#include "platform/View.h"
+#include "platform/TextContentView.h"
 
 namespace platform {
 
 // A block of text that the user cannot edit or select, inside an inset. Each line of the text
 // (split at line breaks) is drawn on its own; nothing wraps.
-class TextView : public View {
+class TextView : public TextContentView {
 public:
     // The space each line keeps on its left and right within the container.
     static constexpr double lineFragmentPadding = 5;
 
-    using View::View;
+    explicit TextView(Rect frame = {}) : TextContentView(frame, Font::systemFont(12)) {}
 
-    const std::string& text() const { return text_; }
-    void setText(std::string text) { text_ = std::move(text); }
-    const Font& font() const { return font_; }
-    void setFont(Font font) { font_ = font; }
-    ViewColor textColor() const { return textColor_; }
-    void setTextColor(ViewColor color) { textColor_ = color; }
     EdgeInsets textContainerInset() const { return inset_; }
     void setTextContainerInset(EdgeInsets inset) { inset_ = inset; }
     bool isEditable() const { return false; }
@@ -34,9 +25,6 @@ protected:
     void draw(cairo_t* context) const override;
 
 private:
-    std::string text_;
-    Font font_ = Font::systemFont(12);
-    ViewColor textColor_ = ViewColor::blackColor();
     EdgeInsets inset_{8, 0, 8, 0};
 };
 
