@@ -176,14 +176,7 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
                      << "/node_modules are missing (scripts/setup.sh installs them)";
     }
     makeCore(FrameProcessing::sdks);
-    core->start();
-    ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
-               {"eventsEnabled", true},
-               {"ongoingCoBrowseId", "cb-1"},
-               {"coBrowseMirror",
-                {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}}}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); }));
+    ASSERT_TRUE(startAcceptedCoBrowse());
     for (int step = 0; step < 3; ++step) captureWithCardAt(step);
     ASSERT_TRUE(waitForInvocations(hub, "event", 4));
     ASSERT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));

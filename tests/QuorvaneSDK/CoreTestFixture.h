@@ -69,6 +69,21 @@ protected:
         return pumpUntil([&] { return sessionState() == QuorvaneSDK::RealtimeSession::State::connected(); });
     }
     void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
+    // The agent Ada's co-browse "cb-1", as the service's state carries it.
+    static nlohmann::json coBrowseMirror() {
+        return {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}};
+    }
+    // Starts the core and has the service report the co-browse accepted; true once the session
+    // is connected and capturing.
+    bool startAcceptedCoBrowse() {
+        core->start();
+        if (!waitConnected()) return false;
+        pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
+                   {"eventsEnabled", true},
+                   {"ongoingCoBrowseId", "cb-1"},
+                   {"coBrowseMirror", coBrowseMirror()}});
+        return pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); });
+    }
     // Runs a capture as the scheduler does, from a thread of its own, while the test thread
     // drives the main queue that the capture needs.
     void runScheduledCapture(bool isFullScreenshot) {

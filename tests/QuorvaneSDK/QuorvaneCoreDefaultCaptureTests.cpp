@@ -45,14 +45,7 @@ std::optional<std::pair<int, int>> jpegSizeIn(const json& replay) {
 
 TEST_F(QuorvaneCoreDefaultCaptureTest, FramesGoOutAsPointSizedJpegsAndARepeatedFrameIsDropped) {
     makeCore(FrameProcessing::sdks);
-    core->start();
-    ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
-               {"eventsEnabled", true},
-               {"ongoingCoBrowseId", "cb-1"},
-               {"coBrowseMirror",
-                {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}}}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); }));
+    ASSERT_TRUE(startAcceptedCoBrowse());
 
     auto white = platform::Image::filled({390, 844}, 3, 1, 1, 1);
     auto grey = platform::Image::filled({390, 844}, 3, 0.5, 0.5, 0.5);

@@ -11,10 +11,6 @@ using nlohmann::json;
 
 namespace {
 
-json mirror() {
-    return {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}};
-}
-
 std::string base64Of(const std::string& text) {
     return platform::base64Encode(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
@@ -59,7 +55,7 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
 
     // The ongoing state starts the session: status, control panel, capture.
     pushState({{"sourceEvent", "CoBrowseInvitationAccepted"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"},
-               {"coBrowseMirror", mirror()}});
+               {"coBrowseMirror", coBrowseMirror()}});
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() &&
                                        scheduler->log.count("start") == 1; }));
     ASSERT_TRUE(overlay->controlState && overlay->controlState->config);
@@ -110,11 +106,7 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
 // The service's snapshot request after a session has ended must not send the user's screen.
 TEST_F(QuorvaneCoreEndToEndTest, ASnapshotRequestBetweenSessionsSendsNothing) {
     makeCore();
-    core->start();
-    ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"},
-               {"coBrowseMirror", mirror()}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); }));
+    ASSERT_TRUE(startAcceptedCoBrowse());
     runScheduledCapture(false);
     ASSERT_TRUE(waitForInvocations(hub, "event", 2));
 
@@ -137,7 +129,7 @@ TEST_F(QuorvaneCoreEndToEndTest, ASecondStartDuringASessionKeepsItsPanel) {
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", mirror()}});
+    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", coBrowseMirror()}});
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected &&
                                        scheduler->log.count("start") == 1; }));
     auto setupsBefore = overlay->log.count("setup");
@@ -187,7 +179,7 @@ TEST_F(QuorvaneCoreEndToEndTest, EndingFromThePanelEndsTheSessionOnlyWhenTheServ
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", mirror()}});
+    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", coBrowseMirror()}});
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected; }));
 
     overlay->callbacks.onCoBrowseControlClicked();
