@@ -3,9 +3,6 @@
 // Every record of the acceptor client, for tests that run one check over all of them, and the
 // JSON fixtures those tests read.
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -76,13 +73,13 @@
 #include "QuorvaneAPIAcceptor/Models/TranscriptPart.h"
 #include "QuorvaneAPIAcceptor/Models/TranscriptionSentence.h"
 #include "QuorvaneAPIAcceptor/Models/ZendeskCoBrowseIntegration.h"
+#include "tests/runtime/RecordTrips.h"
 
 namespace acceptortests {
 
 using namespace QuorvaneAPIAcceptor;
 
-template <typename... Records>
-struct RecordList {};
+using record_trips::RecordList;
 
 using AllRecords = RecordList<
     CustomerTabModel,
@@ -155,11 +152,7 @@ using AllRecords = RecordList<
 
 // A fixture file of tests/QuorvaneAPIAcceptor/fixtures, members kept in file order.
 inline nlohmann::ordered_json loadFixture(const std::string& name) {
-    std::ifstream file(std::string(QUORVANE_ACCEPTOR_FIXTURES) + "/" + name);
-    if (!file) throw std::runtime_error("missing fixture " + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::ordered_json::parse(text.str());
+    return record_trips::loadFixture(QUORVANE_ACCEPTOR_FIXTURES, name);
 }
 
 }  // namespace acceptortests

@@ -19,6 +19,10 @@ namespace {
 
 using nlohmann::ordered_json;
 using QuorvaneAPIAcceptor::CodableHelper;
+using record_trips::codingKeyTexts;
+using record_trips::memberKeys;
+using record_trips::restTrip;
+using record_trips::Trip;
 
 const ordered_json& examples() {
     static const ordered_json document = acceptortests::loadFixture("examples.json");
@@ -30,28 +34,7 @@ const ordered_json& keyLists() {
     return document;
 }
 
-// What one trip through a road gave: the value decoded first, re-encoded as JSON, or a failure.
-struct Trip {
-    std::string failure;
-    ordered_json encoded;
-};
-
 std::string text(const ordered_json& json) { return json.dump(); }
-
-// REST road: JSON text through the client's CodableHelper, decoded, encoded, decoded again.
-template <typename T>
-Trip restTrip(const ordered_json& document) {
-    auto first = CodableHelper::decode<T>(text(document));
-    if (!first) return {"decoding failed: " + first.error().description(), {}};
-    auto bytes = CodableHelper::encode(*first);
-    if (!bytes) return {"encoding failed: " + bytes.error().description(), {}};
-    auto encoded = ordered_json::parse(bytes->begin(), bytes->end());
-    auto second = CodableHelper::decode<T>(std::string(bytes->begin(), bytes->end()));
-    if (!second) return {"second decoding failed: " + second.error().description(), {}};
-    if (!(*first == *second)) return {"values differ after a round trip", {}};
-    if (runtime::hashValue(*first) != runtime::hashValue(*second)) return {"hashes differ after a round trip", {}};
-    return {"", encoded};
-}
 
 // Hub road: the hub coder, which writes dates as numbers and reads numbers or ISO 8601 text.
 // The value read there must equal the one read on the REST road.
@@ -76,13 +59,6 @@ bool fullAndRequiredDiffer(const ordered_json& full, const ordered_json& require
     return a && b && !(*a == *b);
 }
 
-template <typename T>
-std::vector<std::string> codingKeyTexts() {
-    std::vector<std::string> texts;
-    for (auto key : runtime::CodingKeys<T>::allCases()) texts.emplace_back(key.rawValue());
-    return texts;
-}
-
 struct RecordCase {
     std::string name;
     Trip (*rest)(const ordered_json&);
@@ -93,19 +69,13 @@ struct RecordCase {
 
 template <typename... Records>
 std::vector<RecordCase> makeCases(acceptortests::RecordList<Records...>) {
-    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<Records>, &hubTrip<Records>,
-                       &fullAndRequiredDiffer<Records>, &codingKeyTexts<Records>}...};
+    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<CodableHelper, Records>,
+                       &hubTrip<Records>, &fullAndRequiredDiffer<Records>, &codingKeyTexts<Records>}...};
 }
 
 const std::vector<RecordCase>& allCases() {
     static const auto cases = makeCases(acceptortests::AllRecords{});
     return cases;
-}
-
-std::vector<std::string> memberKeys(const ordered_json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
 }
 
 std::vector<std::string> fixtureKeys(const std::string& name) {

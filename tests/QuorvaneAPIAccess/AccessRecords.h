@@ -3,9 +3,6 @@
 // Every record of the access client, for tests that run one check over all of them, and the
 // JSON fixtures those tests read.
 
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -53,13 +50,13 @@
 #include "QuorvaneAPIAccess/Models/UpdateOrganisationQuotasConfig.h"
 #include "QuorvaneAPIAccess/Models/UpdateScreenRecordingConfig.h"
 #include "QuorvaneAPIAccess/Models/UpdateWidgetConfig.h"
+#include "tests/runtime/RecordTrips.h"
 
 namespace accesstests {
 
 using namespace QuorvaneAPIAccess;
 
-template <typename... Records>
-struct RecordList {};
+using record_trips::RecordList;
 
 using AllRecords = RecordList<
     Flag,
@@ -137,11 +134,7 @@ using AllRecords = RecordList<
 
 // A fixture file of tests/QuorvaneAPIAccess/fixtures, members kept in file order.
 inline nlohmann::ordered_json loadFixture(const std::string& name) {
-    std::ifstream file(std::string(QUORVANE_ACCESS_FIXTURES) + "/" + name);
-    if (!file) throw std::runtime_error("missing fixture " + name);
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::ordered_json::parse(text.str());
+    return record_trips::loadFixture(QUORVANE_ACCESS_FIXTURES, name);
 }
 
 }  // namespace accesstests

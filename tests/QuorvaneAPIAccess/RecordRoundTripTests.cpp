@@ -16,6 +16,10 @@ namespace {
 
 using nlohmann::ordered_json;
 using QuorvaneAPIAccess::CodableHelper;
+using record_trips::codingKeyTexts;
+using record_trips::memberKeys;
+using record_trips::restTrip;
+using record_trips::Trip;
 using Kind = runtime::DecodingError::Kind;
 
 const ordered_json& examples() {
@@ -29,27 +33,6 @@ const ordered_json& keyLists() {
 }
 
 std::string text(const ordered_json& json) { return json.dump(); }
-
-// What one trip gave: the value re-encoded as JSON, or a failure.
-struct Trip {
-    std::string failure;
-    ordered_json encoded;
-};
-
-// JSON text through the client's CodableHelper: decoded, encoded, decoded again.
-template <typename T>
-Trip restTrip(const ordered_json& document) {
-    auto first = CodableHelper::decode<T>(text(document));
-    if (!first) return {"decoding failed: " + first.error().description(), {}};
-    auto bytes = CodableHelper::encode(*first);
-    if (!bytes) return {"encoding failed: " + bytes.error().description(), {}};
-    auto encoded = ordered_json::parse(bytes->begin(), bytes->end());
-    auto second = CodableHelper::decode<T>(std::string(bytes->begin(), bytes->end()));
-    if (!second) return {"second decoding failed: " + second.error().description(), {}};
-    if (!(*first == *second)) return {"values differ after a round trip", {}};
-    if (runtime::hashValue(*first) != runtime::hashValue(*second)) return {"hashes differ after a round trip", {}};
-    return {"", encoded};
-}
 
 // The failure of decoding `document`, if any.
 template <typename T>
@@ -66,13 +49,6 @@ bool decodeEqual(const ordered_json& a, const ordered_json& b) {
     auto second = CodableHelper::decode<T>(text(b));
     if (!first || !second) return false;
     return *first == *second && runtime::hashValue(*first) == runtime::hashValue(*second);
-}
-
-template <typename T>
-std::vector<std::string> codingKeyTexts() {
-    std::vector<std::string> texts;
-    for (auto key : runtime::CodingKeys<T>::allCases()) texts.emplace_back(key.rawValue());
-    return texts;
 }
 
 // Every key text makes its own case back, and nothing else makes a case.
@@ -99,19 +75,14 @@ void PrintTo(const RecordCase& recordCase, std::ostream* output) { *output << re
 
 template <typename... Records>
 std::vector<RecordCase> makeCases(accesstests::RecordList<Records...>) {
-    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<Records>, &decodingFailure<Records>,
-                       &decodeEqual<Records>, &codingKeyTexts<Records>, &codingKeysMatchExactly<Records>}...};
+    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<CodableHelper, Records>,
+                       &decodingFailure<Records>, &decodeEqual<Records>, &codingKeyTexts<Records>,
+                       &codingKeysMatchExactly<Records>}...};
 }
 
 const std::vector<RecordCase>& allCases() {
     static const auto cases = makeCases(accesstests::AllRecords{});
     return cases;
-}
-
-std::vector<std::string> memberKeys(const ordered_json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
 }
 
 std::vector<std::string> fixtureKeys(const std::string& name) {

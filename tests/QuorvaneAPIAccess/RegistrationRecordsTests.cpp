@@ -16,6 +16,7 @@ namespace {
 
 using nlohmann::ordered_json;
 using QuorvaneAPIAccess::CodableHelper;
+using record_trips::memberKeys;
 using Kind = runtime::DecodingError::Kind;
 using namespace QuorvaneAPIAccess;
 
@@ -24,12 +25,6 @@ ordered_json written(const auto& record) {
     EXPECT_TRUE(bytes.has_value());
     if (!bytes) return nullptr;
     return ordered_json::parse(bytes->begin(), bytes->end());
-}
-
-std::vector<std::string> memberKeys(const ordered_json& object) {
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : object.items()) keys.push_back(key);
-    return keys;
 }
 
 // The body the SDK sends: a user without e-mail and environment, registered at a present-day time.
