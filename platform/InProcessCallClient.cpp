@@ -232,30 +232,26 @@ void InProcessCallClient::removeRemoteParticipant(const ParticipantID& id, Parti
 }
 
 void InProcessCallClient::startSystemBroadcast() {
-    bool localMediaChanged;
-    {
-        std::lock_guard lock(mutex_);
-        auto before = localParticipantLocked();
-        broadcasting_ = true;
-        localMediaChanged = state_ == CallState::joined && localParticipantLocked() != before;
-    }
-    deliver([](CallClientDelegate& delegate, CallClient& client) {
+    setBroadcasting(true, [](CallClientDelegate& delegate, CallClient& client) {
         delegate.callClientDidDetectStartOfSystemBroadcast(client);
     });
-    if (localMediaChanged) reportLocalParticipant();
 }
 
 void InProcessCallClient::endSystemBroadcast() {
+    setBroadcasting(false, [](CallClientDelegate& delegate, CallClient& client) {
+        delegate.callClientDidDetectEndOfSystemBroadcast(client);
+    });
+}
+
+void InProcessCallClient::setBroadcasting(bool broadcasting, Callback notice) {
     bool localMediaChanged;
     {
         std::lock_guard lock(mutex_);
         auto before = localParticipantLocked();
-        broadcasting_ = false;
+        broadcasting_ = broadcasting;
         localMediaChanged = state_ == CallState::joined && localParticipantLocked() != before;
     }
-    deliver([](CallClientDelegate& delegate, CallClient& client) {
-        delegate.callClientDidDetectEndOfSystemBroadcast(client);
-    });
+    deliver(std::move(notice));
     if (localMediaChanged) reportLocalParticipant();
 }
 

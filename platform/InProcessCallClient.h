@@ -79,6 +79,8 @@ private:
     void reportInputChange(bool localMediaChanged);
     void reportLocalParticipant();
     void updateRemote(const ParticipantID& id, const std::function<void(ParticipantMedia&)>& change);
+    // Starts or ends the broadcast: tells `notice`, then the local participant if its media changed.
+    void setBroadcasting(bool broadcasting, Callback notice);
     void deliver(Callback callback);
     std::shared_ptr<CallClientDelegate> currentDelegate() const;
 
