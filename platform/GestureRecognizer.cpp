@@ -13,6 +13,10 @@ namespace {
 // How far a tap may wander before it is no tap.
 constexpr double tapTolerance = 10;
 
+bool beyondTapTolerance(Point start, Point now) {
+    return std::max(std::abs(now.x - start.x), std::abs(now.y - start.y)) > tapTolerance;
+}
+
 }  // namespace
 
 Point GestureRecognizer::location(const View* view) const {
@@ -45,7 +49,7 @@ void TapGestureRecognizer::touchesBegan(const Touch& touch) {
 void TapGestureRecognizer::touchesMoved(const Touch& touch) {
     if (!tracking_) return;
     Point now = touch.locationInWindow();
-    if (std::max(std::abs(now.x - start_.x), std::abs(now.y - start_.y)) > tapTolerance) {
+    if (beyondTapTolerance(start_, now)) {
         tracking_ = false;
         setState(State::failed);
     }
@@ -55,7 +59,7 @@ void TapGestureRecognizer::touchesEnded(const Touch& touch) {
     if (!tracking_) return;
     tracking_ = false;
     Point now = touch.locationInWindow();
-    if (std::max(std::abs(now.x - start_.x), std::abs(now.y - start_.y)) > tapTolerance) {
+    if (beyondTapTolerance(start_, now)) {
         setState(State::failed);
         return;
     }
