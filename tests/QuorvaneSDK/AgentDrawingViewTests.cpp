@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Image.h"
 #include "platform/RunLoop.h"
+#include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
@@ -23,19 +24,12 @@ using platform::Rect;
 namespace {
 
 // A drawing layer over a 390 x 844 screen, with the main run loop on a manual clock.
-class AgentDrawingViewTest : public ::testing::Test {
+class AgentDrawingViewTest : public test_support::MainLoopTest {
 protected:
-    void SetUp() override {
-        loop.runUntilIdle();
-        loop.setClock(clock);
-    }
     void TearDown() override {
         drawing.reset();
-        loop.runFor(60s);
-        loop.setClock(platform::Clock::steady());
+        MainLoopTest::TearDown();
     }
-
-    void runFor(std::chrono::nanoseconds period) { loop.runFor(period); }
 
     std::size_t count(const auto& predicate) const {
         std::size_t found = 0;
@@ -49,8 +43,6 @@ protected:
         return count([](const platform::View& view) { return dynamic_cast<const PulseView*>(&view) != nullptr; });
     }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<AgentDrawingView> drawing = std::make_shared<AgentDrawingView>(Rect{{0, 0}, {390, 844}});
 };
 

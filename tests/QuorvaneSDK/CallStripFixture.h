@@ -17,6 +17,7 @@
 #include "platform/RunLoop.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
+#include "tests/support/MainLoopTest.h"
 
 namespace QuorvaneSDKTests {
 
@@ -47,14 +48,13 @@ private:
 // in-process clients, the main run loop on a manual clock, and camera, microphone, Info.plist and
 // scene put back afterwards. The panel sits at the bottom of the overlay, as the control panel
 // does, with the strip in its row.
-class CallStripTest : public ::testing::Test {
+class CallStripTest : public test_support::MainLoopTest {
 protected:
     static constexpr platform::Rect panelFrame{{35, 700}, {320, 80}};
     static constexpr platform::Rect stripFrame{{8, 34}, {224, 32}};
 
     void SetUp() override {
-        loop.runUntilIdle();
-        loop.setClock(clock);
+        MainLoopTest::SetUp();
         platform::CaptureDevice::reset();
         platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{});
         application.connectScene(scene);
@@ -66,8 +66,7 @@ protected:
     void TearDown() override {
         if (strip) strip->removeFromSuperview();
         strip.reset();
-        loop.runFor(std::chrono::seconds(60));
-        loop.setClock(platform::Clock::steady());
+        MainLoopTest::TearDown();
         platform::CaptureDevice::reset();
         platform::Bundle::main().setInfoDictionary(std::nullopt);
         application.disconnectScene(*scene);
@@ -111,8 +110,6 @@ protected:
         return std::exchange(recorder->events, {});
     }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     platform::Application& application = platform::Application::shared();
     std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
     std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {390, 844}});

@@ -13,6 +13,7 @@
 #include "platform/Control.h"
 #include "platform/RunLoop.h"
 #include "platform/Window.h"
+#include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
@@ -23,20 +24,14 @@ using ScaleMode = platform::VideoView::VideoScaleMode;
 
 namespace {
 
-class CameraViewTest : public ::testing::Test {
+class CameraViewTest : public test_support::MainLoopTest {
 protected:
     void SetUp() override {
-        loop.runUntilIdle();
-        loop.setClock(clock);
+        MainLoopTest::SetUp();
         // A phone-sized window with a notch and a home indicator.
         window->setWindowSafeAreaInsets({47, 0, 34, 0});
         window->addSubview(tile);
     }
-    void TearDown() override {
-        loop.runFor(60s);
-        loop.setClock(platform::Clock::steady());
-    }
-
     static TwoStatesButton::ButtonState state(std::string symbol, std::vector<std::string>* taps = nullptr) {
         return {std::nullopt, symbol, ViewColor::whiteColor(), std::nullopt, [taps, symbol](TwoStatesButton&) {
                     if (taps) taps->push_back(symbol);
@@ -44,8 +39,6 @@ protected:
     }
     void fade() { loop.runFor(300ms); }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
     std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<CameraView> tile = CameraView::make({{20, 500}, {304, 304}});
 };

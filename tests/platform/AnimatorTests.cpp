@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "MainLoopTest.h"
 #include "platform/Animator.h"
 #include "platform/View.h"
+#include "tests/support/MainLoopTest.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using platform::Animator;
 using platform::Rect;
 using platform::View;
 
-class AnimatorTest : public platformTests::MainLoopTest {
+class AnimatorTest : public test_support::MainLoopTest {
 protected:
     std::shared_ptr<View> parent = std::make_shared<View>(Rect{{0, 0}, {100, 100}});
     std::shared_ptr<View> view = std::make_shared<View>(Rect{{0, 0}, {10, 10}});

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "MainLoopTest.h"
 #include "platform/Application.h"
 #include "platform/LayoutConstraint.h"
 #include "platform/StackView.h"
 #include "platform/View.h"
 #include "platform/Window.h"
+#include "tests/support/MainLoopTest.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ protected:
     void layoutSubviews() override { ++passes; }
 };
 
-class LayoutPassTest : public platformTests::MainLoopTest {
+class LayoutPassTest : public test_support::MainLoopTest {
 protected:
     void SetUp() override {
         MainLoopTest::SetUp();

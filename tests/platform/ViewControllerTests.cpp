@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "MainLoopTest.h"
 #include "platform/AlertController.h"
 #include "platform/Application.h"
 #include "platform/Button.h"
@@ -14,6 +13,7 @@
 #include "platform/Label.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
+#include "tests/support/MainLoopTest.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ public:
     void viewDidLayoutSubviews() override { ++layouts; }
 };
 
-class ViewControllerTest : public platformTests::MainLoopTest {
+class ViewControllerTest : public test_support::MainLoopTest {
 protected:
     void SetUp() override {
         MainLoopTest::SetUp();

@@ -8,7 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/RunLoop.h"
 
-namespace platformTests {
+namespace test_support {
 
 // The main run loop on a manual clock, drained and put back on the steady clock afterwards.
 class MainLoopTest : public ::testing::Test {
@@ -29,4 +29,4 @@ protected:
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
 };
 
-}  // namespace platformTests
+}  // namespace test_support
