@@ -73,15 +73,19 @@ protected:
     static nlohmann::json coBrowseMirror() {
         return {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}};
     }
+    // The service's state once the user has accepted Ada's co-browse.
+    static nlohmann::json acceptedState() {
+        return {{"sourceEvent", "CoBrowseInvitationAccepted"},
+                {"eventsEnabled", true},
+                {"ongoingCoBrowseId", "cb-1"},
+                {"coBrowseMirror", coBrowseMirror()}};
+    }
     // Starts the core and has the service report the co-browse accepted; true once the session
     // is connected and capturing.
     bool startAcceptedCoBrowse() {
         core->start();
         if (!waitConnected()) return false;
-        pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
-                   {"eventsEnabled", true},
-                   {"ongoingCoBrowseId", "cb-1"},
-                   {"coBrowseMirror", coBrowseMirror()}});
+        pushState(acceptedState());
         return pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); });
     }
     // Runs a capture as the scheduler does, from a thread of its own, while the test thread

@@ -54,8 +54,7 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     EXPECT_EQ(json::parse(backend.requestsTo(QuorvaneBackend::acceptPath)[0].body), (json{{"coBrowseId", "cb-1"}}));
 
     // The ongoing state starts the session: status, control panel, capture.
-    pushState({{"sourceEvent", "CoBrowseInvitationAccepted"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"},
-               {"coBrowseMirror", coBrowseMirror()}});
+    pushState(acceptedState());
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() &&
                                        scheduler->log.count("start") == 1; }));
     ASSERT_TRUE(overlay->controlState && overlay->controlState->config);

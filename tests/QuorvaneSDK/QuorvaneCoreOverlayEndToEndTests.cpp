@@ -142,14 +142,6 @@ protected:
     std::shared_ptr<OverlayViewController> overlay_ = std::make_shared<OverlayViewController>(callClients.factory());
 };
 
-json ongoingState() {
-    return {{"sourceEvent", "CoBrowseInvitationAccepted"},
-            {"eventsEnabled", true},
-            {"ongoingCoBrowseId", "cb-1"},
-            {"coBrowseMirror",
-             {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}}}};
-}
-
 }  // namespace
 
 TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConfirmedHangUp) {
@@ -174,7 +166,7 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     dialog.reset();
 
     // The session starts: the panel with the agent's name, then the call joined when it has risen.
-    pushState(ongoingState());
+    pushState(acceptedState());
     ASSERT_TRUE(pumpUntil([&] {
         return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() && overlay_->controlView();
     }));

@@ -93,11 +93,7 @@ protected:
                    {"coBrowseInvitation", {{"coBrowseId", id}, {"agentName", agent}, {"agentId", "agent-1"}}}});
     }
     void startSession() {
-        pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
-                   {"eventsEnabled", true},
-                   {"ongoingCoBrowseId", "cb-1"},
-                   {"coBrowseMirror",
-                    {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}}}});
+        pushState(acceptedState());
         ASSERT_TRUE(pumpUntil([&] {
             return core->coBrowseStatus().kind == Status::Kind::connected && realOverlay()->controlView() &&
                    scheduler->log.count("start") == 1;
