@@ -18,14 +18,22 @@
 
 namespace QuorvaneSDKTests {
 
-// Drives the main run loop on the calling thread until `condition` holds or `limit` passes.
-inline bool pumpUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
+// Drives the main run loop on the calling thread until `condition` holds. Only a hang reaches
+// the bound; the failure then says what `seen` describes.
+inline ::testing::AssertionResult pumpUntil(const std::function<bool()>& condition,
+                                            const std::function<std::string()>& seen = {}) {
+    auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
     while (true) {
         platform::RunLoop::main().runUntilIdle();
-        if (condition()) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        eventually([] { return false; }, std::chrono::milliseconds(2));
+        if (condition()) return ::testing::AssertionSuccess();
+        if (std::chrono::steady_clock::now() > deadline) {
+            return ::testing::AssertionFailure() << "not reached within " << test_support::hangGuard.count() << " s"
+                                                 << (seen ? "; seen: " + seen() : std::string());
+        }
+        std::mutex mutex;
+        std::condition_variable never;
+        std::unique_lock lock(mutex);
+        never.wait_for(lock, std::chrono::milliseconds(2));
     }
 }
 

@@ -30,10 +30,12 @@ protected:
     void TearDown() override {
         if (core) {
             core->stop();
-            EXPECT_TRUE(pumpUntil([&] {
-                return core->coBrowsing()->realtimeClient()->currentState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
-                       !askWorkQueue([&] { return core->coBrowsing()->hasCredentials(); });
-            }));
+            EXPECT_TRUE(pumpUntil(
+                [&] {
+                    return sessionState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
+                           !askWorkQueue([&] { return core->coBrowsing()->hasCredentials(); });
+                },
+                [&] { return toString(sessionState()); }));
             scheduler->gateStop(false);
             core->workQueue()->waitUntilIdle();
             platform::RunLoop::main().runUntilIdle();
@@ -65,8 +67,25 @@ protected:
     virtual std::shared_ptr<QuorvaneSDK::Overlay> coreOverlay() { return overlay; }
     virtual std::shared_ptr<QuorvaneSDK::ScreenCapture> coreScreen() { return screen; }
     QuorvaneSDK::RealtimeSession::State sessionState() { return core->coBrowsing()->realtimeClient()->currentState(); }
-    bool waitConnected() {
-        return pumpUntil([&] { return sessionState() == QuorvaneSDK::RealtimeSession::State::connected(); });
+    // The first connection follows the registration and the configuration read; a start-up
+    // that failed ends the wait at once, with its log line.
+    ::testing::AssertionResult waitConnected() {
+        bool connected = false;
+        auto reached = pumpUntil(
+            [&] {
+                connected = sessionState() == QuorvaneSDK::RealtimeSession::State::connected();
+                return connected || log.contains("Failed to connect: ");
+            },
+            [&] { return toString(sessionState()) + "; the log ends with " + ::testing::PrintToString(recentLog()); });
+        if (!reached || connected) return reached;
+        return ::testing::AssertionFailure() << "the start-up failed: "
+                                             << ::testing::PrintToString(log.linesContaining("Failed to connect: "));
+    }
+    std::vector<std::string> recentLog() const {
+        auto messages = log.messages();
+        constexpr std::size_t shown = 20;
+        if (messages.size() > shown) messages.erase(messages.begin(), messages.end() - shown);
+        return messages;
     }
     void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
     // The agent Ada's co-browse "cb-1", as the service's state carries it.

@@ -24,8 +24,10 @@ inline std::vector<nlohmann::json> invocations(const testsupport::TestHub& hub, 
     return found;
 }
 
-inline bool waitForInvocations(const testsupport::TestHub& hub, const std::string& target, std::size_t count) {
-    return eventually([&] { return invocations(hub, target).size() >= count; });
+inline ::testing::AssertionResult waitForInvocations(const testsupport::TestHub& hub, const std::string& target,
+                                                     std::size_t count) {
+    return eventually([&] { return invocations(hub, target).size() >= count; },
+                      [&] { return ::testing::PrintToString(hub.receivedRecords()); });
 }
 
 // One "event" as the agent's side reads it: its type and the replay event inside its payload.

@@ -121,7 +121,7 @@ TEST_F(QuorvaneCoreTest, StopLeavesNoReconnectBehind) {
     core->start();
     ASSERT_TRUE(waitConnected());
     core->stop();
-    ASSERT_TRUE(pumpUntil([&] { return hub.waitForClientClosed(std::chrono::milliseconds(1)) && sessionState().kind == RealtimeSession::State::Kind::disconnected; }));
+    ASSERT_TRUE(pumpUntil([&] { return hub.clientClosed() && sessionState().kind == RealtimeSession::State::Kind::disconnected; }));
     settle();
     EXPECT_FALSE(core->isEnabled());
     EXPECT_EQ(hub.connectionCount(), 1u);

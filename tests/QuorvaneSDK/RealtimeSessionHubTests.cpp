@@ -43,8 +43,9 @@ protected:
         manager->setCoBrowseOngoing(true);
     }
     // Waits until the work queue has handled everything the hub sent so far.
-    bool waitForDelegateCalls(std::size_t count) {
-        return eventually([&] { return delegate->calls().size() >= count; });
+    ::testing::AssertionResult waitForDelegateCalls(std::size_t count) {
+        return eventually([&] { return delegate->calls().size() >= count; },
+                          [&] { return ::testing::PrintToString(delegate->calls()); });
     }
 
     LogCapture log;
@@ -134,7 +135,8 @@ TEST_F(RealtimeSessionHubTest, KickStopsTheConnectionAndTheCredentialsBringItBac
 TEST_F(RealtimeSessionHubTest, DropsRightAfterOpeningBackOffAndADropAfterAStableConnectionIsRetriedAtOnce) {
     auto reconnects = [&] { return log.count("Reconnecting realtime session with previous credentials"); };
     auto reconnected = [&](std::size_t connections) {
-        return eventually([&] { return hub.connectionCount() == connections && session->currentState() == State::connected(); });
+        return eventually([&] { return hub.connectionCount() == connections && session->currentState() == State::connected(); },
+                          [&] { return std::to_string(hub.connectionCount()) + " connections, " + toString(session->currentState()); });
     };
     connect();
     hub.dropConnection();

@@ -9,24 +9,30 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
+#include "tests/support/HangGuard.h"
 
 namespace QuorvaneSDKTests {
 
-// Polls `condition` until it holds or `limit` passes; for outcomes that arrive on other threads.
-inline bool eventually(const std::function<bool()>& condition,
-                       std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-    auto deadline = std::chrono::steady_clock::now() + limit;
+// Polls `condition` until it holds; for outcomes that arrive on other threads. Only a hang
+// reaches the bound; the failure then says what `seen` describes.
+inline ::testing::AssertionResult eventually(const std::function<bool()>& condition,
+                                             const std::function<std::string()>& seen = {}) {
+    auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
+        if (std::chrono::steady_clock::now() > deadline) {
+            return ::testing::AssertionFailure() << "not reached within " << test_support::hangGuard.count() << " s"
+                                                 << (seen ? "; seen: " + seen() : std::string());
+        }
         std::mutex mutex;
         std::condition_variable never;
         std::unique_lock lock(mutex);
         never.wait_for(lock, std::chrono::milliseconds(2));
     }
-    return true;
+    return ::testing::AssertionSuccess();
 }
 
 // Encodes a frame as its size written out, so each size gives distinct bytes; or fails.

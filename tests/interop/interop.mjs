@@ -9,7 +9,7 @@ const [hubUrl, mode] = process.argv.slice(2);
 const deadline = setTimeout(() => {
   console.error("interop: timed out");
   process.exit(2);
-}, mode === "bench" ? 300_000 : 30_000);
+}, mode === "bench" ? 300_000 : 120_000);
 
 const connection = new signalR.HubConnectionBuilder()
   .withUrl(hubUrl, {

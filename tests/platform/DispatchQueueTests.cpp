@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
+#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,8 @@ TEST(DispatchQueue, CanBeDestroyedFromItsOwnItem) {
         owned.reset();
         destroyed->set_value();
     });
-    EXPECT_EQ(destroyed->get_future().wait_for(10s), std::future_status::ready);
-    EXPECT_EQ(laterItemRan->get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(destroyed->get_future().wait_for(test_support::hangGuard), std::future_status::ready);
+    EXPECT_EQ(laterItemRan->get_future().wait_for(test_support::hangGuard), std::future_status::ready);
 }
 
 TEST(DispatchQueue, ItemsAlreadySubmittedRunBeforeDestructionCompletes) {
@@ -122,7 +123,7 @@ TEST(DispatchQueue, DelayedItemsOnTheRealClockRun) {
     auto queue = DispatchQueue::makeSerial("test.real-delay");
     std::promise<void> ran;
     queue->asyncAfter(1ms, [&] { ran.set_value(); });
-    EXPECT_EQ(ran.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(ran.get_future().wait_for(test_support::hangGuard), std::future_status::ready);
 }
 
 TEST(DispatchQueue, DelayedItemsNotYetDueAreDroppedWithTheQueue) {

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/RunLoop.h"
+#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ TEST_F(ManualRunLoop, RunForAlsoAdvancesSerialQueuesOnTheSameClock) {
     std::promise<void> ran;
     queue->asyncAfter(1s, [&] { ran.set_value(); });
     loop.runFor(1s);
-    EXPECT_EQ(ran.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(ran.get_future().wait_for(test_support::hangGuard), std::future_status::ready);
 }
 
 TEST_F(ManualRunLoop, WaitUntilIdleFromAnotherThreadWhileTheLoopRuns) {
@@ -145,7 +146,7 @@ TEST(RunLoopRealClock, TimersFireOnTheSteadyClockWhileTheLoopRuns) {
         loop.stop();
     });
     std::thread host([&] { loop.run(); });
-    EXPECT_EQ(fired.get_future().wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(fired.get_future().wait_for(test_support::hangGuard), std::future_status::ready);
     host.join();
 }
 

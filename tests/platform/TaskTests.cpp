@@ -1,5 +1,6 @@
 #include "platform/Task.h"
 #include "platform/TaskPool.h"
+#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -19,7 +20,7 @@ TEST(Task, RunsDetachedWorkOnAPoolThread) {
     auto onPool = std::make_shared<std::promise<bool>>();
     Task::detached([onPool] { onPool->set_value(Task::isTaskThread()); });
     auto result = onPool->get_future();
-    ASSERT_EQ(result.wait_for(10s), std::future_status::ready);
+    ASSERT_EQ(result.wait_for(test_support::hangGuard), std::future_status::ready);
     EXPECT_TRUE(result.get());
     EXPECT_FALSE(Task::isTaskThread());
 }
@@ -36,7 +37,7 @@ TEST(Task, SeveralTasksMayBlockAtOnce) {
         });
     }
     auto waiter = std::async(std::launch::async, [finished] { finished->wait(); });
-    EXPECT_EQ(waiter.wait_for(10s), std::future_status::ready);
+    EXPECT_EQ(waiter.wait_for(test_support::hangGuard), std::future_status::ready);
 }
 
 namespace {
@@ -74,7 +75,7 @@ TEST(TaskPool, ShutdownLetsSubmittedWorkFinishAndJoinsTheThreads) {
 
     auto shutdown = std::async(std::launch::async, [&] { pool.shutdown(); });
     release->set_value();
-    ASSERT_EQ(shutdown.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(shutdown.wait_for(test_support::hangGuard), std::future_status::ready);
     EXPECT_EQ(finished.load(), static_cast<int>(threadCount) + 2);
     EXPECT_EQ(ended->load(), static_cast<int>(threadCount));
 }
@@ -108,7 +109,7 @@ TEST(TaskPool, ShutdownFromItsOwnTaskStopsTakingWorkWithoutJoiningItself) {
         done->set_value(pool->isPoolThread());
     });
     auto result = done->get_future();
-    ASSERT_EQ(result.wait_for(60s), std::future_status::ready);
+    ASSERT_EQ(result.wait_for(test_support::hangGuard), std::future_status::ready);
     EXPECT_TRUE(result.get());
     pool.reset();  // joins what is left from outside
 }

@@ -12,6 +12,7 @@
 #include "platform/DispatchQueue.h"
 #include "runtime/ResponseProcessing.h"
 #include "runtime/URLSessionRequestBuilder.h"
+#include "tests/support/HangGuard.h"
 
 namespace builderrun {
 
@@ -59,8 +60,8 @@ Completed<T> execute(const std::shared_ptr<runtime::RequestBuilder<T>>& builder,
                                                std::this_thread::get_id() == caller, 0});
     });
     auto future = shared->promise.get_future();
-    if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
-        ADD_FAILURE() << "no completion";
+    if (future.wait_for(test_support::hangGuard) != std::future_status::ready) {
+        ADD_FAILURE() << "no completion within " << test_support::hangGuard.count() << " s";
         std::abort();
     }
     auto completed = future.get();

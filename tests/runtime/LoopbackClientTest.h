@@ -17,6 +17,7 @@
 #include "runtime/URLRequest.h"
 #include "runtime/ErrorResponse.h"
 #include "tests/support/LoopbackHTTPServer.h"
+#include "tests/support/HangGuard.h"
 
 namespace loopback_client {
 
@@ -34,8 +35,8 @@ Outcome<T> await(const std::shared_ptr<platform::DispatchQueue>& queue, Start st
     start(queue, [promise, queue](const std::expected<T, runtime::ErrorResponse>& result) {
         promise->set_value(Outcome<T>{result, queue->isCurrent()});
     });
-    if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-        ADD_FAILURE() << "the completion never ran";
+    if (future.wait_for(test_support::hangGuard) != std::future_status::ready) {
+        ADD_FAILURE() << "the completion did not run within " << test_support::hangGuard.count() << " s";
         return Outcome<T>{std::unexpected(runtime::ErrorResponse{}), false};
     }
     return future.get();

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/HangGuard.h"
 #include "tests/support/LoopbackHTTPServer.h"
 
 using namespace std::chrono_literals;
@@ -55,14 +56,18 @@ private:
     bool connected_ = false;
 };
 
-}  // namespace
-
-TEST(LoopbackHTTPServer, WaitsForASlowRequestAndStillStopsAtOnce) {
-    test_support::LoopbackHTTPServer server;
+void servePing(test_support::LoopbackHTTPServer& server) {
     server.handle("GET", "/ping", [](const httplib::Request&, httplib::Response& response) {
         response.set_content("ok", "text/plain");
     });
     server.start();
+}
+
+}  // namespace
+
+TEST(LoopbackHTTPServer, WaitsForASlowRequestAndKeepsTheConnectionAlive) {
+    test_support::LoopbackHTTPServer server;
+    servePing(server);
 
     RawClient client(server.port());
     ASSERT_TRUE(client.connected());
@@ -70,10 +75,19 @@ TEST(LoopbackHTTPServer, WaitsForASlowRequestAndStillStopsAtOnce) {
     EXPECT_FALSE(client.closedByServer(300ms));
     EXPECT_EQ(client.get("/ping").substr(0, 15), "HTTP/1.1 200 OK");
     EXPECT_EQ(client.get("/ping").substr(0, 15), "HTTP/1.1 200 OK") << "the connection is kept alive";
+}
 
-    // Stopping does not wait for the idle kept-alive connection's time-out.
+TEST(LoopbackHTTPServer, StopsWithoutWaitingForAnIdleConnection) {
+    test_support::LoopbackHTTPServer server;
+    // Far longer than the wait below, so that only a stop that does not wait for it ends in time.
+    server.server().set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(10 * test_support::hangGuard).count());
+    servePing(server);
+    RawClient client(server.port());
+    ASSERT_TRUE(client.connected());
+    ASSERT_EQ(client.get("/ping").substr(0, 15), "HTTP/1.1 200 OK");
+
     auto stopped = std::async(std::launch::async, [&] { server.stop(); });
-    EXPECT_EQ(stopped.wait_for(5s), std::future_status::ready);
+    EXPECT_EQ(stopped.wait_for(test_support::hangGuard), std::future_status::ready);
     stopped.wait();
-    EXPECT_TRUE(client.closedByServer(10s));
+    EXPECT_TRUE(client.closedByServer(test_support::hangGuard));
 }

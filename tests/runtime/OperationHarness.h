@@ -29,6 +29,7 @@
 #include "runtime/ParameterEncoding.h"
 #include "runtime/URLParts.h"
 #include "tests/runtime/OperationTableRow.h"
+#include "tests/support/HangGuard.h"
 
 namespace operation_harness {
 
@@ -269,7 +270,7 @@ public:
     // Waits (with a generous bound) until the completion ran at least once.
     bool waitForCall() {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return calls_ > 0; });
+        return changed_.wait_for(lock, test_support::hangGuard, [&] { return calls_ > 0; });
     }
     int calls() const {
         std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 
 #include "platform/DispatchQueue.h"
 #include "runtime/RequestBuilder.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST(RequestBuilder, ExecuteDeliversTheReadResultOnTheQueue) {
     builder.reset();
 
     std::unique_lock lock(mutex);
-    ASSERT_TRUE(done.wait_for(lock, std::chrono::seconds(10), [&] { return result.has_value(); }));
+    ASSERT_TRUE(done.wait_for(lock, test_support::hangGuard, [&] { return result.has_value(); }));
     EXPECT_TRUE(onQueue);
     ASSERT_TRUE(result->has_value());
     EXPECT_EQ((*result)->body, "POST");

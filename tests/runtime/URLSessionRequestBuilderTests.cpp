@@ -10,6 +10,7 @@
 #include "tests/support/RawTCPServer.h"
 #include "tests/support/TemporaryDirectory.h"
 #include "tests/support/TestCertificateAuthority.h"
+#include "tests/support/HangGuard.h"
 
 using namespace runtime;
 using builderrun::execute;
@@ -337,7 +338,7 @@ TEST_F(URLSessionRequestBuilderTests, CancellingTheRequestTaskEndsTheRequestAtOn
     builder->requestTask->cancel();  // before execution: no effect on the request started later
 
     std::thread canceller([&] {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
         while (silent.rawRequests().empty() && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::yield();
         }

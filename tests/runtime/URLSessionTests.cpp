@@ -11,6 +11,7 @@
 #include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/RawTCPServer.h"
 #include "tests/support/TestCertificateAuthority.h"
+#include "tests/support/HangGuard.h"
 
 using namespace runtime;
 using test_support::HTTPAuthenticationGate;
@@ -20,7 +21,7 @@ using test_support::TestCertificateAuthority;
 
 namespace {
 
-constexpr auto generously = std::chrono::seconds(20);
+constexpr auto generously = test_support::hangGuard;
 
 struct Outcome {
     std::optional<std::vector<std::uint8_t>> data;
@@ -50,7 +51,7 @@ public:
 
     Outcome outcome() {
         if (future_.wait_for(generously) != std::future_status::ready) {
-            ADD_FAILURE() << "the task did not complete";
+            ADD_FAILURE() << "the task did not complete within " << generously.count() << " s";
             return {};
         }
         return future_.get();

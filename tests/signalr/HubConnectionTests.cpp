@@ -17,6 +17,7 @@
 #include "platform/ThreadName.h"
 #include "signalr/JsonHubProtocol.h"
 #include "tests/support/TestHub.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using signalr::HubConnectionOptions;
 using signalr::HubError;
 using testsupport::TestHub;
 
-constexpr auto generous = 10s;
+constexpr std::chrono::milliseconds generous = test_support::hangGuard;
 const std::string accessToken = "access-token-XYZ";
 
 // Records what the connection tells its delegate and its handlers, and on which queue.
@@ -54,15 +55,15 @@ public:
         changed_.notify_all();
     }
 
-    bool waitFor(const std::string& event, std::chrono::milliseconds timeout = generous) {
+    ::testing::AssertionResult waitFor(const std::string& event) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] {
+        return reached(changed_.wait_for(lock, generous, [&] {
             return std::ranges::find(events_, event) != events_.end();
-        });
+        }));
     }
-    bool waitForCount(std::size_t count, std::chrono::milliseconds timeout = generous) {
+    ::testing::AssertionResult waitForCount(std::size_t count) {
         std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, timeout, [&] { return events_.size() >= count; });
+        return reached(changed_.wait_for(lock, generous, [&] { return events_.size() >= count; }));
     }
     std::vector<std::string> events() const {
         std::lock_guard lock(mutex_);
@@ -83,6 +84,14 @@ public:
     }
 
 private:
+    // Needs mutex_.
+    ::testing::AssertionResult reached(bool done) const {
+        if (done) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "not within " << generous.count() << " ms; seen "
+                                             << ::testing::PrintToString(events_) << " "
+                                             << ::testing::PrintToString(details_);
+    }
+
     std::shared_ptr<platform::DispatchQueue> queue_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;

@@ -29,7 +29,7 @@ TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     hub.setPollHold(500ms);
     NodeProcess client(packageDir, "interop.mjs", {hub.url(), GetParam().mode});
     ASSERT_TRUE(client.started());
-    ASSERT_TRUE(hub.waitForHandshake(30s));
+    ASSERT_TRUE(hub.waitForHandshake());
     EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
     EXPECT_EQ(hub.negotiateRequests().at(0).authorization, "Bearer interop-token");
 
@@ -37,7 +37,7 @@ TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     hub.sendInvocation("greet", nlohmann::json::array({greeting}));
     ASSERT_TRUE(hub.waitForMessage([](const nlohmann::json& m) {
         return m.value("target", "") == "echo";
-    }, 30s));
+    }));
     auto messages = hub.receivedMessages();
     auto echo = *std::ranges::find_if(
         messages, [](const nlohmann::json& m) { return m.value("target", "") == "echo"; });
@@ -45,8 +45,8 @@ TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     EXPECT_FALSE(echo.contains("invocationId"));
     EXPECT_EQ(echo["arguments"], nlohmann::json::array({greeting}));
 
-    EXPECT_TRUE(hub.waitForClientClosed(30s));
-    EXPECT_EQ(client.wait(30s), 0);
+    EXPECT_TRUE(hub.waitForClientClosed());
+    EXPECT_EQ(client.wait(test_support::hangGuard), 0);
     EXPECT_EQ(hub.latestTransport(), GetParam().transport);
 }
 

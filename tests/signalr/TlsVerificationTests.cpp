@@ -10,6 +10,7 @@
 #include "platform/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 #include "tests/support/TestCertificateAuthority.h"
+#include "tests/support/HangGuard.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ public:
     }
     std::optional<std::string> wait() {
         std::unique_lock lock(mutex_);
-        changed_.wait_for(lock, 10s, [this] { return outcome_.has_value(); });
+        changed_.wait_for(lock, test_support::hangGuard, [this] { return outcome_.has_value(); });
         return outcome_;
     }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "tests/support/TestCertificateAuthority.h"
+#include "tests/support/HangGuard.h"
 
 namespace test_support {
 
@@ -76,7 +77,7 @@ void LoopbackHTTPServer::start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("loopback server could not bind");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    auto deadline = std::chrono::steady_clock::now() + hangGuard;
     while (!server_->is_running()) {
         if (std::chrono::steady_clock::now() > deadline) {
             throw std::runtime_error("loopback server did not start");

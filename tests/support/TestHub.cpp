@@ -1,6 +1,7 @@
 #include "tests/support/TestHub.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -611,22 +612,42 @@ bool TestHub::clientClosed() const {
 }
 
 template <typename Predicate>
-bool TestHub::waitUntil(Predicate predicate, std::chrono::milliseconds timeout) const {
+bool TestHub::waitUntil(std::string_view awaited, Predicate predicate,
+                        std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
-    return condition_.wait_for(lock, timeout, [&] { return predicate(); });
+    if (condition_.wait_for(lock, timeout, [&] { return predicate(); })) return true;
+    std::fprintf(stderr, "TestHub: waited %lld ms for %.*s; seen: %s\n",
+                 static_cast<long long>(timeout.count()), static_cast<int>(awaited.size()),
+                 awaited.data(), seenLocked().c_str());
+    return false;
+}
+
+std::string TestHub::seenLocked() const {
+    std::string seen = std::to_string(requests_.size()) + " requests, " +
+                       std::to_string(connections_.size()) + " connections";
+    if (!latest_) return seen + ", no handshake";
+    seen += "; latest " + latest_->transport + " connection" +
+            (latest_->clientClosed ? " (closed by the client)" : "") + ", records:";
+    constexpr std::size_t shown = 10;
+    auto first = latest_->records.size() > shown ? latest_->records.end() - shown : latest_->records.begin();
+    if (first != latest_->records.begin()) seen += " ...";
+    for (auto record = first; record != latest_->records.end(); ++record) seen += " " + *record;
+    return seen;
 }
 
 bool TestHub::waitForHandshake(std::chrono::milliseconds timeout) const {
-    return waitUntil([this] { return latest_ != nullptr; }, timeout);
+    return waitUntil("a handshake", [this] { return latest_ != nullptr; }, timeout);
 }
 
 bool TestHub::waitForReceivedCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    return waitUntil([&] { return latest_ && latest_->records.size() >= count; }, timeout);
+    return waitUntil(std::to_string(count) + " records",
+                     [&] { return latest_ && latest_->records.size() >= count; }, timeout);
 }
 
 bool TestHub::waitForMessage(const std::function<bool(const nlohmann::json&)>& matches,
                              std::chrono::milliseconds timeout) const {
     return waitUntil(
+        "a matching message",
         [&] {
             if (!latest_) return false;
             return std::ranges::any_of(latest_->records, [&](const std::string& record) {
@@ -638,11 +659,11 @@ bool TestHub::waitForMessage(const std::function<bool(const nlohmann::json&)>& m
 }
 
 bool TestHub::waitForClientClosed(std::chrono::milliseconds timeout) const {
-    return waitUntil([this] { return latest_ && latest_->clientClosed; }, timeout);
+    return waitUntil("the client to close", [this] { return latest_ && latest_->clientClosed; }, timeout);
 }
 
 bool TestHub::waitForRequestCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    return waitUntil([&] { return requests_.size() >= count; }, timeout);
+    return waitUntil(std::to_string(count) + " requests", [&] { return requests_.size() >= count; }, timeout);
 }
 
 void TestHub::resetReceived() {

@@ -10,12 +10,15 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <nlohmann/json.hpp>
+
+#include "tests/support/HangGuard.h"
 
 namespace testsupport {
 
@@ -29,7 +32,9 @@ namespace testsupport {
 class TestHub {
 public:
     using Clock = std::chrono::steady_clock;
-    static constexpr std::chrono::seconds defaultWait{10};
+    // The waits end when their outcome arrives; the bound only stops a hang, and a wait that
+    // reaches it prints what it waited for and what the hub had seen.
+    static constexpr std::chrono::milliseconds defaultWait = test_support::hangGuard;
 
     // One scripted reply to a negotiate request. Requests beyond the scripted ones get the
     // default: version 1, WebSockets and long polling, a fresh connection token.
@@ -123,7 +128,9 @@ private:
 
     void accept();
     template <typename Predicate>
-    bool waitUntil(Predicate predicate, std::chrono::milliseconds timeout) const;
+    bool waitUntil(std::string_view awaited, Predicate predicate, std::chrono::milliseconds timeout) const;
+    // What the hub has seen so far, for the message of a wait that ran out. Needs mutex_.
+    std::string seenLocked() const;
     void changed() const { condition_.notify_all(); }
 
     // Called on the hub's thread.
