@@ -1,6 +1,7 @@
 // The core's life cycle and public requests, and its answers to the manager's reports.
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 #include "BuildSettings.h"
@@ -15,15 +16,24 @@ namespace {
 
 class QuorvaneCoreTest : public CoreTest {
 protected:
-    // Records each onError call with whether it ran on the main thread.
+    // Records each onError call, which comes from a task thread, with whether it ran on the
+    // main thread.
     void recordErrors() {
         core->setOnError([this](QuorvaneError error) {
-            errors.push_back(error);
+            std::lock_guard lock(errorsMutex_);
+            errors_.push_back(error);
             errorOnMainThread = platform::RunLoop::main().isCurrent();
         });
     }
-    std::vector<QuorvaneError> errors;
+    std::vector<QuorvaneError> errors() {
+        std::lock_guard lock(errorsMutex_);
+        return errors_;
+    }
     std::atomic<bool> errorOnMainThread = false;
+
+private:
+    std::mutex errorsMutex_;
+    std::vector<QuorvaneError> errors_;
 };
 
 }  // namespace
@@ -44,8 +54,8 @@ TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyR
     EXPECT_EQ(log.count("QuorvaneCore initialized"), 0u);
     recordErrors();
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
-    EXPECT_EQ(errors[0], QuorvaneError::errorWhileRegistering);
+    ASSERT_TRUE(pumpUntil([&] { return errors().size() == 1; }));
+    EXPECT_EQ(errors()[0], QuorvaneError::errorWhileRegistering);
     EXPECT_TRUE(backend.requests().empty());
 }
 
@@ -54,9 +64,9 @@ TEST_F(QuorvaneCoreTest, AFailedRegistrationReachesOnErrorOnceOffTheMainThread) 
     makeCore();
     recordErrors();
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return errors().size() == 1; }));
     settle();
-    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors().size(), 1u);
     EXPECT_FALSE(errorOnMainThread);
     EXPECT_EQ(log.count("Failed to connect: "), 1u);
     EXPECT_TRUE(core->isEnabled());
@@ -70,7 +80,7 @@ TEST_F(QuorvaneCoreTest, AFailedConfigurationReadingIsARegistrationFailureToo) {
     makeCore();
     recordErrors();
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return errors.size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return errors().size() == 1; }));
     settle();
     EXPECT_EQ(hub.connectionCount(), 0u);
     EXPECT_FALSE(core->organizationConfig());
@@ -112,7 +122,7 @@ TEST_F(QuorvaneCoreTest, StopBeforeStartCreatesTheManagerAndDisconnectsQuietly) 
     ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
     settle();
     EXPECT_FALSE(core->coBrowsing()->hasCredentials());
-    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(errors().empty());
     EXPECT_EQ(overlay->log.calls(), std::vector<std::string>{"close"});
 }
 
