@@ -102,28 +102,47 @@ int qualityPercent(double quality) {
     return std::max(1, static_cast<int>(std::lround(quality * 100)));
 }
 
-std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> encodeJpeg(const unsigned char* pixels, int width,
-                                                                                  int stride, int height,
-                                                                                  double quality) {
-    using Failure = ScreenshotProcessing::Failure;
-    std::unique_ptr<void, CompressorDeleter> compressor(tjInitCompress());
-    if (!compressor) return std::unexpected(Failure::JPGCompressionFailed);
-    unsigned char* jpeg = nullptr;
-    unsigned long jpegSize = 0;
-    int status = tjCompress2(compressor.get(), pixels, width, stride, height, cairoPixelFormat, &jpeg, &jpegSize,
-                             TJSAMP_420, qualityPercent(quality), 0);
-    std::vector<std::uint8_t> bytes;
-    if (status == 0 && jpeg) bytes.assign(jpeg, jpeg + jpegSize);
-    tjFree(jpeg);
-    if (bytes.empty()) return std::unexpected(Failure::JPGCompressionFailed);
-    return bytes;
-}
+// A compressor and its output buffer, made once and used frame after frame.
+class JpegEncoder {
+public:
+    JpegEncoder() : compressor_(tjInitCompress()) {}
+    ~JpegEncoder() { tjFree(buffer_); }
+    JpegEncoder(const JpegEncoder&) = delete;
+    JpegEncoder& operator=(const JpegEncoder&) = delete;
+
+    std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> encode(const unsigned char* pixels, int width,
+                                                                                   int stride, int height,
+                                                                                   double quality) {
+        using Failure = ScreenshotProcessing::Failure;
+        if (!compressor_) return std::unexpected(Failure::JPGCompressionFailed);
+        // The worst case for this size, so the encoder never needs another buffer.
+        unsigned long capacity = tjBufSize(width, height, TJSAMP_420);
+        if (capacity == static_cast<unsigned long>(-1)) return std::unexpected(Failure::JPGCompressionFailed);
+        if (capacity > capacity_) {
+            tjFree(buffer_);
+            buffer_ = tjAlloc(static_cast<int>(capacity));
+            capacity_ = buffer_ ? capacity : 0;
+        }
+        if (!buffer_) return std::unexpected(Failure::JPGCompressionFailed);
+        unsigned long size = capacity_;
+        int status = tjCompress2(compressor_.get(), pixels, width, stride, height, cairoPixelFormat, &buffer_, &size,
+                                 TJSAMP_420, qualityPercent(quality), TJFLAG_NOREALLOC);
+        if (status != 0 || size == 0) return std::unexpected(Failure::JPGCompressionFailed);
+        return std::vector<std::uint8_t>(buffer_, buffer_ + size);
+    }
+
+private:
+    std::unique_ptr<void, CompressorDeleter> compressor_;
+    unsigned char* buffer_ = nullptr;
+    unsigned long capacity_ = 0;
+};
 
 }  // namespace
 
 struct ScreenshotProcessor::Surfaces {
     Surface canvas;  // the frame: opaque, one pixel per point
     Surface layer;   // a recorded window that others lie under
+    JpegEncoder encoder;
 };
 
 ScreenshotProcessor::ScreenshotProcessor(double jpegQuality)
@@ -186,7 +205,7 @@ std::shared_ptr<const platform::Image> ScreenshotProcessor::renderImage(const st
 std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> ScreenshotProcessor::jpegData(
     const platform::Image& image) const {
     if (!image.pixels()) return std::unexpected(Failure::JPGCompressionFailed);
-    return encodeJpeg(image.pixels(), image.pixelWidth(), image.stride(), image.pixelHeight(), jpegQuality_);
+    return JpegEncoder().encode(image.pixels(), image.pixelWidth(), image.stride(), image.pixelHeight(), jpegQuality_);
 }
 
 std::expected<ScreenshotProcessing::EncodedFrame, ScreenshotProcessing::Failure> ScreenshotProcessor::mergeAndEncode(
@@ -196,8 +215,8 @@ std::expected<ScreenshotProcessing::EncodedFrame, ScreenshotProcessing::Failure>
     if (!canvas) return std::unexpected(Failure::noImage);
     int width = cairo_image_surface_get_width(canvas);
     int height = cairo_image_surface_get_height(canvas);
-    auto bytes = encodeJpeg(cairo_image_surface_get_data(canvas), width, cairo_image_surface_get_stride(canvas), height,
-                            jpegQuality_);
+    auto bytes = kept_->encoder.encode(cairo_image_surface_get_data(canvas), width, cairo_image_surface_get_stride(canvas),
+                                       height, jpegQuality_);
     if (!bytes) return std::unexpected(bytes.error());
     platform::Size size{width / Screenshot::canvasScale, height / Screenshot::canvasScale};
     return EncodedFrame{size, std::move(*bytes)};

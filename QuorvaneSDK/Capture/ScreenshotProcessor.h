@@ -32,7 +32,7 @@ public:
     std::expected<std::vector<std::uint8_t>, Failure> jpegData(const platform::Image& image) const;
 
 private:
-    // The pixels a merge draws into.
+    // The pixels a merge draws into, and the JPEG encoder.
     struct Surfaces;
 
     // Draws the frame into `surfaces` (remade when the frame's size changes) and gives its
@@ -41,8 +41,8 @@ private:
                                   const std::vector<Screenshot::Area>& areas);
 
     double jpegQuality_;
-    // Frames are merged one at a time into surfaces kept from the previous frame: memory already
-    // in use, where fresh pages for every frame would cost more than the drawing.
+    // Frames are merged and encoded one at a time with what the previous frame used: memory
+    // already in use, where fresh pages for every frame would cost more than the drawing.
     std::mutex mutex_;
     std::unique_ptr<Surfaces> kept_;
 };
