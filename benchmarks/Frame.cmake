@@ -3,5 +3,5 @@
 # and four windows.
 if(TARGET Quorvane::SDK)
   add_executable(frame_benchmark ${CMAKE_CURRENT_LIST_DIR}/FrameBenchmark.cpp)
-  target_link_libraries(frame_benchmark PRIVATE Quorvane::SDK PkgConfig::TURBOJPEG benchmark::benchmark)
+  target_link_libraries(frame_benchmark PRIVATE Quorvane::SDK PkgConfig::TURBOJPEG ZLIB::ZLIB benchmark::benchmark)
 endif()

@@ -1,11 +1,12 @@
 // One frame's whole path, from the capture of a 390 x 844-point screen to the text of the hub
-// message that carries it: the windows rendered by the SDK's screen (with a redacted field and
+// message that carries it: the windows captured by the SDK's screen (with a redacted field and
 // the overlay's area), merged and encoded as JPEG at the manager's quality, the incremental
 // session-replay event filled, compressed and carried in a CustomerEvent, and the "event"
 // invocation written. The floor is what no frame can avoid: TurboJPEG of the same merged pixels
-// with the same settings, plus zlib at level 9 of the same event's bytes. Both are warmed up,
-// then timed in alternating rounds; each round gives one ratio (path time / floor time),
-// reported as min and median. Arguments: the screen's scale and the number of windows.
+// with the same settings, plus zlib at level 9 of the same event's bytes, each with its buffers
+// and state made once. Both are warmed up, then timed in alternating rounds; each round gives
+// one ratio (path time / floor time), reported as min and median. Arguments: the screen's scale
+// and the number of windows.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,7 @@
 #include <string>
 #include <turbojpeg.h>
 #include <vector>
+#include <zlib.h>
 
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
@@ -144,26 +146,45 @@ std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::S
     return std::move(*text);
 }
 
-// TurboJPEG of merged pixels as the processor calls it, and zlib at level 9 of event bytes.
+// TurboJPEG of merged pixels with the processor's settings, and zlib at level 9 of event bytes,
+// each into a buffer and with a state made once: the least either library needs per frame.
 class Floor {
 public:
-    Floor() : compressor_(tjInitCompress()) {}
-    ~Floor() { tjDestroy(compressor_); }
+    Floor(const platform::Image& merged, std::size_t eventSize)
+        : compressor_(tjInitCompress()),
+          jpegCapacity_(tjBufSize(merged.pixelWidth(), merged.pixelHeight(), TJSAMP_420)),
+          jpeg_(tjAlloc(static_cast<int>(jpegCapacity_))),
+          zlibOut_(compressBound(static_cast<uLong>(eventSize))) {
+        deflateInit(&zlib_, Z_BEST_COMPRESSION);
+    }
+    ~Floor() {
+        deflateEnd(&zlib_);
+        tjFree(jpeg_);
+        tjDestroy(compressor_);
+    }
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    std::size_t run(const platform::Image& merged, const std::vector<std::uint8_t>& eventBytes) {
+    std::size_t run(const platform::Image& merged, std::vector<std::uint8_t>& eventBytes) {
         constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
-        unsigned char* jpeg = nullptr;
-        unsigned long jpegSize = 0;
+        unsigned long jpegSize = jpegCapacity_;
         tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(),
-                    pixelFormat, &jpeg, &jpegSize, TJSAMP_420, static_cast<int>(jpegQuality * 100), 0);
-        tjFree(jpeg);
-        return jpegSize + PayloadTransport::zlibCompress(eventBytes).size();
+                    pixelFormat, &jpeg_, &jpegSize, TJSAMP_420, static_cast<int>(jpegQuality * 100), TJFLAG_NOREALLOC);
+        deflateReset(&zlib_);
+        zlib_.next_in = eventBytes.data();
+        zlib_.avail_in = static_cast<uInt>(eventBytes.size());
+        zlib_.next_out = zlibOut_.data();
+        zlib_.avail_out = static_cast<uInt>(zlibOut_.size());
+        deflate(&zlib_, Z_FINISH);
+        return jpegSize + zlib_.total_out;
     }
 
 private:
     tjhandle compressor_;
+    unsigned long jpegCapacity_;
+    unsigned char* jpeg_;
+    z_stream zlib_{};
+    std::vector<std::uint8_t> zlibOut_;
 };
 
 double secondsOf(auto&& work) {
@@ -194,7 +215,7 @@ void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
     auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, encoded->jpegData, timestamp);
     auto eventBytes = replay ? PayloadTransport::latin1Bytes(*replay) : std::nullopt;
     if (!eventBytes) return state.SkipWithError("no event bytes");
-    Floor floor;
+    Floor floor(*merged, eventBytes->size());
 
     bool failed = false;
     auto path = [&] {
