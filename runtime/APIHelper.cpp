@@ -35,7 +35,7 @@ struct TextForm {
         auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
         return std::string(buffer, result.ptr);
     }
-    std::string operator()(const std::vector<std::uint8_t>& bytes) const { return std::to_string(bytes.size()) + " bytes"; }
+    std::string operator()(const SharedBytes& bytes) const { return std::to_string(bytes.size()) + " bytes"; }
     std::string operator()(const FileURL& file) const { return "file://" + file.path.string(); }
     std::string operator()(const ParameterValue::List& list) const {
         auto texts = presentElementTexts(list);

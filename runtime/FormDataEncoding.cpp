@@ -62,7 +62,7 @@ ParameterEncodingResult FormDataEncoding::encode(URLRequest request,
                                                  const std::optional<Parameters>& parameters) const {
     if (!parameters || parameters->empty()) return request;
     const std::string boundary = makeBoundary_();
-    Body body = request.httpBody.value_or(Body{});
+    Body body = request.httpBody ? request.httpBody->bytes() : Body{};
     for (const auto& [name, value] : *parameters) {
         if (const auto* list = value.get<ParameterValue::List>()) {
             for (const auto& element : *list) {

@@ -6,10 +6,10 @@ ParameterEncodingResult JSONDataEncoding::encode(URLRequest request, const std::
     if (!parameters) return request;
     auto found = parameters->find(std::string(jsonDataKey));
     if (found == parameters->end()) return request;
-    const auto* bytes = found->second.get<ParameterValue::Bytes>();
+    const auto* bytes = found->second.get<SharedBytes>();
     if (!bytes || bytes->empty()) return request;
     if (!request.value("Content-Type")) request.setValue("application/json", "Content-Type");
-    request.httpBody = *bytes;
+    request.httpBody = *bytes;  // shared with the parameter, not copied
     return request;
 }
 

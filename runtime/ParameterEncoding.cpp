@@ -102,7 +102,7 @@ ParameterEncodingResult OctetStreamEncoding::encode(
         auto content = readWholeFile(*file);
         if (!content) return std::unexpected(content.error());
         request.httpBody = std::move(*content);
-    } else if (const auto* bytes = body.get<std::vector<std::uint8_t>>()) {
+    } else if (const auto* bytes = body.get<SharedBytes>()) {
         request.httpBody = *bytes;
     } else {
         return std::unexpected(makeError(GeneralError{

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/SharedBytes.h"
+
 namespace runtime {
 
 using Headers = std::map<std::string, std::string>;
@@ -23,7 +25,7 @@ struct URLRequest {
     std::string url;
     std::string httpMethod = "GET";
     std::map<std::string, std::string, CaseInsensitiveLess> allHTTPHeaderFields;
-    std::optional<std::vector<std::uint8_t>> httpBody;
+    std::optional<SharedBytes> httpBody;
     std::chrono::milliseconds timeoutInterval{60'000};
 
     std::optional<std::string> value(std::string_view headerField) const;

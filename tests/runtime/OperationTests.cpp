@@ -158,8 +158,9 @@ TEST_F(OperationEngineTest, BodiesAreJSONWithTheirContentTypeAlsoWhenAbsent) {
 
     auto text = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<std::string>("abc"));
     ASSERT_TRUE(text);
-    auto bytes = std::get<runtime::Bytes>((*text)->parameters->at("jsonData").storage());
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"abc\"") << "a bare JSON string value";
+    const auto* bytes = (*text)->parameters->at("jsonData").get<runtime::Bytes>();
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "\"abc\"") << "a bare JSON string value";
 }
 
 TEST_F(OperationEngineTest, AnUploadCarriesItsFileAsTheFormPart) {

@@ -44,7 +44,8 @@ std::vector<std::uint8_t> bytes(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::string text(const std::optional<std::vector<std::uint8_t>>& data) {
+template <typename Bytes>  // reply bytes or a request's body
+std::string text(const std::optional<Bytes>& data) {
     return data ? std::string(data->begin(), data->end()) : "<none>";
 }
 
