@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "runtime/Coding.h"
+#include "runtime/JSONTextWriter.h"
 
 namespace runtime {
 
@@ -18,9 +19,7 @@ public:
 
     template <typename T>
     std::expected<Bytes, EncodingError> encode(const T& value) const {
-        auto json = encodeJSON(value, options);
-        if (!json) return std::unexpected(std::move(json.error()));
-        return serialize(*json);
+        return encodeJSONText(value, options, prettyPrinted ? 2 : -1);
     }
 
     // JSON text of an already encoded value, compact or pretty by `prettyPrinted`.

@@ -5,6 +5,7 @@
 
 #include "runtime/HubCoding.h"
 #include "runtime/JSONCoder.h"
+#include "runtime/NullEncodable.h"
 #include "tests/runtime/TestRecords.h"
 
 using namespace testrecords;
@@ -437,4 +438,109 @@ TEST(RecordEngine, DoublesCompareAndHashByValue) {
     negative.ratio = -0.0;
     EXPECT_EQ(positive, negative);
     EXPECT_EQ(runtime::hashValue(positive), runtime::hashValue(negative));
+}
+
+namespace {
+
+// Two fields under one key: a document keeps the first.
+struct Twice {
+    std::string first;
+    std::string second;
+    static constexpr auto fields() {
+        return std::tuple{runtime::field("key", &Twice::first), runtime::field("key", &Twice::second)};
+    }
+    bool operator==(const Twice&) const = default;
+};
+
+struct Holder {
+    runtime::NullEncodable<std::string> note;
+    std::vector<std::optional<Track>> slots;
+    std::vector<std::vector<Sample>> groups;
+    std::optional<Twice> twice;
+    std::map<std::string, Participant> byName;
+    static constexpr auto fields() {
+        return std::tuple{runtime::field("note", &Holder::note), runtime::field("slots", &Holder::slots),
+                          runtime::field("groups", &Holder::groups), runtime::field("twice", &Holder::twice),
+                          runtime::field("byName", &Holder::byName)};
+    }
+    bool operator==(const Holder&) const = default;
+};
+
+Sample fullSample() {
+    Sample sample = minimalSample();
+    sample.name = std::string("line\n\"quoted\"\t\\ \x01 \xE2\x82\xAC ") + std::string(300, 'x');
+    sample.nickname = "";
+    sample.ratio = -1.5e-7;
+    sample.source = Source::tabOpen;
+    sample.payload = runtime::Bytes{0x00, 0xFF, 0x10, 0x7F};
+    sample.created = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);
+    sample.participants = {Participant{"a", std::vector<Track>{Track{"live", true}, Track{"off", std::nullopt}}},
+                           Participant{"b", std::vector<Track>{}}, Participant{"c", std::nullopt}};
+    sample.customData = std::map<std::string, AnyJSON>{
+        {"n", nullptr}, {"nested", AnyJSON{{"list", AnyJSON::array({1, 2.5, "x", AnyJSON::object()})}}}};
+    sample._if = "if";
+    return sample;
+}
+
+// The text the encoder writes is the text of the document the engine builds for the value.
+template <typename T>
+void expectTheDocumentsText(const T& value, const std::string& label) {
+    for (bool pretty : {false, true}) {
+        runtime::JSONEncoder encoder = restEncoder();
+        encoder.prettyPrinted = pretty;
+        auto written = encoder.encode(value);
+        auto document = runtime::encodeJSON(value, encoder.options);
+        auto expected = document ? encoder.serialize(*document)
+                                 : std::expected<runtime::Bytes, runtime::EncodingError>(
+                                       std::unexpected(document.error()));
+        SCOPED_TRACE(label + (pretty ? " (pretty)" : " (compact)"));
+        ASSERT_EQ(written.has_value(), expected.has_value())
+            << (written ? "written" : written.error().description()) << " / "
+            << (expected ? "document" : expected.error().description());
+        if (written) {
+            EXPECT_EQ(std::string(written->begin(), written->end()), std::string(expected->begin(), expected->end()));
+        } else {
+            EXPECT_EQ(written.error(), expected.error()) << written.error().description();
+        }
+    }
+}
+
+}  // namespace
+
+TEST(RecordEngine, WritesTextByteForByteAsItsDocument) {
+    expectTheDocumentsText(minimalSample(), "minimal");
+    expectTheDocumentsText(fullSample(), "every field kind");
+    expectTheDocumentsText(std::string("a bare \"text\""), "a text");
+    expectTheDocumentsText(std::vector<Sample>{}, "an empty list");
+    expectTheDocumentsText(std::vector<Sample>{minimalSample(), fullSample()}, "a list of records");
+    expectTheDocumentsText(Track{"", std::nullopt}, "a record");
+
+    Holder holder;
+    holder.slots = {std::nullopt, Track{"on", false}};
+    holder.groups = {{}, {minimalSample()}};
+    holder.twice = Twice{"kept", "dropped"};
+    holder.byName = {{"z", Participant{"z", std::nullopt}}, {"a", Participant{"a", std::vector<Track>{}}}};
+    expectTheDocumentsText(holder, "nested lists, a null slot, a map of records, a repeated key");
+    holder.note = runtime::NullEncodable<std::string>::encodeNull();
+    expectTheDocumentsText(holder, "a field written as null");
+    holder.note = runtime::NullEncodable<std::string>::encodeValue("v");
+    expectTheDocumentsText(holder, "a field written as its value");
+}
+
+TEST(RecordEngine, WritingTextFailsAsTheDocumentWould) {
+    Sample badText = fullSample();
+    badText.participants[1].id = "bad \xC3";
+    expectTheDocumentsText(badText, "a text that is not UTF-8 inside a list");
+
+    Sample badKey = fullSample();
+    badKey.customData = std::map<std::string, AnyJSON>{{"bad \xFF", 1}};
+    expectTheDocumentsText(badKey, "a map key that is not UTF-8");
+
+    Sample badAny = fullSample();
+    badAny.customData = std::map<std::string, AnyJSON>{{"x", AnyJSON{{"deep", AnyJSON::array({1.0, INFINITY})}}}};
+    expectTheDocumentsText(badAny, "a non-finite number in an any-value");
+
+    Holder twiceBad;
+    twiceBad.twice = Twice{"ok", "bad \xC3"};
+    expectTheDocumentsText(twiceBad, "a dropped field that is not UTF-8");
 }
