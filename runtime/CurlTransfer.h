@@ -68,6 +68,7 @@ public:
     bool receivedHTTPStatusLine() const { return statusCode_ != 0; }
     std::int64_t statusCode() const { return statusCode_; }
     const HTTPHeaderFields& headerFields() const { return headerFields_; }
+    HTTPHeaderFields takeHeaderFields() { return std::move(headerFields_); }
     // Every "WWW-Authenticate" field of the final reply, one entry per field line.
     const std::vector<std::string>& authenticateFields() const { return authenticateFields_; }
     std::vector<std::uint8_t> takeBody() { return std::move(body_); }

@@ -19,6 +19,7 @@ public:
     void addValue(std::string_view name, std::string_view value);
 
     const std::vector<Field>& fields() const { return fields_; }
+    std::vector<Field> takeFields() { return std::move(fields_); }
     bool empty() const { return fields_.empty(); }
 
     friend bool operator==(const HTTPHeaderFields&, const HTTPHeaderFields&) = default;

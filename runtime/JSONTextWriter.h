@@ -141,8 +141,7 @@ bool writeText(const T& value, TextWriter& writer, int level) {
         if (!platform::appendJson(writer.out, document, writer.indent, level)) writer.invalidText = true;
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!isValidUTF8(value)) return failInvalidText(writer.context);
-        platform::appendJsonString(writer.out, value);
+        if (!platform::appendJsonString(writer.out, value)) return failInvalidText(writer.context);
         return true;
     } else if constexpr (Record<T>) {
         return writeRecord(value, writer, level);

@@ -205,8 +205,10 @@ private:
         auto status = transfer.statusCode();
         if (isRedirectStatus(status) && followRedirect(task, transfer)) return;
         if (status == 401 && answerChallenge(task, transfer)) return;
-        Headers headers(transfer.headerFields().fields().begin(),
-                        transfer.headerFields().fields().end());
+        Headers headers;
+        for (auto& [name, value] : transfer.takeHeaderFields().takeFields()) {
+            headers.emplace(std::move(name), std::move(value));
+        }
         task->complete(transfer.takeBody(), URLResponse{url, status, std::move(headers)},
                        std::nullopt);
     }
