@@ -93,6 +93,9 @@ struct RunLoop::State final : ClockObserver {
 
     // Runs one item, or else one due timer. Returns false when nothing was runnable.
     bool step(Lock& lock) {
+        // The loop is serial: a caller pumping it while its driver starts (or the other way round)
+        // waits for the item in hand. A nested pump from inside an item is that same thread.
+        itemFinished.wait(lock, [this] { return executing == 0 || currentRunLoopState == this; });
         if (!ready.empty()) {
             Work work = std::move(ready.front());
             ready.pop_front();
@@ -131,6 +134,7 @@ struct RunLoop::State final : ClockObserver {
         }
         lock.lock();
         --executing;
+        itemFinished.notify_all();
         if (isIdle()) idleChanged.notify_all();
     }
 
@@ -175,6 +179,7 @@ struct RunLoop::State final : ClockObserver {
     mutable std::mutex mutex;
     std::condition_variable wake;
     std::condition_variable idleChanged;
+    std::condition_variable itemFinished;
     std::shared_ptr<Clock> clock;
     std::deque<Work> ready;
     std::map<std::uint64_t, Timer> timers;
