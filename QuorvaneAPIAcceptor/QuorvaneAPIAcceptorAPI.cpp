@@ -4,8 +4,8 @@
 
 namespace QuorvaneAPIAcceptor {
 
-runtime::ClientContext& clientContext() {
-    static runtime::ClientContext context("QuorvaneAPIAcceptor", runtime::URLSessionRequestBuilderFactory::maker());
+QuorvaneRuntime::ClientContext& clientContext() {
+    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAcceptor", QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
 

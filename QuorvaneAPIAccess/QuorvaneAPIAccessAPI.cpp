@@ -4,8 +4,8 @@
 
 namespace QuorvaneAPIAccess {
 
-runtime::ClientContext& clientContext() {
-    static runtime::ClientContext context("QuorvaneAPIAccess", runtime::URLSessionRequestBuilderFactory::maker());
+QuorvaneRuntime::ClientContext& clientContext() {
+    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAccess", QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
 

@@ -20,49 +20,49 @@
 namespace QuorvaneAPIAccess {
 
 // The client's one runtime context; lives for the whole process.
-runtime::ClientContext& clientContext();
+QuorvaneRuntime::ClientContext& clientContext();
 
 // The client's settings: basePath, customHeaders, credential, requestBuilderFactory,
 // apiResponseQueue (each with a setter), read and written under a lock.
-using QuorvaneAPIAccessAPI = runtime::APISettingsFacade<&clientContext>;
-using CodableHelper = runtime::CodableHelperFacade<&clientContext>;
-using Configuration = runtime::ConfigurationFacade<&clientContext>;
-using JSONEncodingHelper = runtime::JSONEncodingHelperFacade<&clientContext>;
-using JSONDataEncoding = runtime::JSONDataEncoding;
+using QuorvaneAPIAccessAPI = QuorvaneRuntime::APISettingsFacade<&clientContext>;
+using CodableHelper = QuorvaneRuntime::CodableHelperFacade<&clientContext>;
+using Configuration = QuorvaneRuntime::ConfigurationFacade<&clientContext>;
+using JSONEncodingHelper = QuorvaneRuntime::JSONEncodingHelperFacade<&clientContext>;
+using JSONDataEncoding = QuorvaneRuntime::JSONDataEncoding;
 
 template <typename T>
-using RequestBuilder = runtime::RequestBuilder<T>;
-using RequestBuilderFactory = runtime::RequestBuilderFactory;
-using APIHelper = runtime::APIHelper;
+using RequestBuilder = QuorvaneRuntime::RequestBuilder<T>;
+using RequestBuilderFactory = QuorvaneRuntime::RequestBuilderFactory;
+using APIHelper = QuorvaneRuntime::APIHelper;
 template <typename T>
-using Response = runtime::Response<T>;
-using ErrorResponse = runtime::ErrorResponse;
-using RequestTask = runtime::RequestTask;
-using DownloadException = runtime::DownloadException;
-using DecodableRequestBuilderError = runtime::DecodableRequestBuilderError;
-using OpenISO8601DateFormatter = runtime::OpenISO8601DateFormatter;
-using Validator = runtime::Validator;
-using StringRule = runtime::StringRule;
+using Response = QuorvaneRuntime::Response<T>;
+using ErrorResponse = QuorvaneRuntime::ErrorResponse;
+using RequestTask = QuorvaneRuntime::RequestTask;
+using DownloadException = QuorvaneRuntime::DownloadException;
+using DecodableRequestBuilderError = QuorvaneRuntime::DecodableRequestBuilderError;
+using OpenISO8601DateFormatter = QuorvaneRuntime::OpenISO8601DateFormatter;
+using Validator = QuorvaneRuntime::Validator;
+using StringRule = QuorvaneRuntime::StringRule;
 template <typename T>
-using NumericRule = runtime::NumericRule<T>;
-using ArrayRule = runtime::ArrayRule;
-using StringValidationErrorKind = runtime::StringValidationErrorKind;
-using NumericValidationErrorKind = runtime::NumericValidationErrorKind;
-using ArrayValidationErrorKind = runtime::ArrayValidationErrorKind;
+using NumericRule = QuorvaneRuntime::NumericRule<T>;
+using ArrayRule = QuorvaneRuntime::ArrayRule;
+using StringValidationErrorKind = QuorvaneRuntime::StringValidationErrorKind;
+using NumericValidationErrorKind = QuorvaneRuntime::NumericValidationErrorKind;
+using ArrayValidationErrorKind = QuorvaneRuntime::ArrayValidationErrorKind;
 template <typename Kind>
-using ValidationError = runtime::ValidationError<Kind>;
+using ValidationError = QuorvaneRuntime::ValidationError<Kind>;
 
 // The query value of one of this client's records (found by argument-dependent lookup).
-template <runtime::Record T>
-std::expected<std::string, runtime::EncodingError> queryValue(const T& record) {
-    return runtime::recordQueryValue(record, clientContext().codableHelper);
+template <QuorvaneRuntime::Record T>
+std::expected<std::string, QuorvaneRuntime::EncodingError> queryValue(const T& record) {
+    return QuorvaneRuntime::recordQueryValue(record, clientContext().codableHelper);
 }
 
 // The query value of any operation parameter (text, flag, integer, bytes or record), through
 // this client's JSON writer for records.
 template <typename T>
-std::expected<runtime::ParameterValue, runtime::EncodingError> queryParameter(const T& value) {
-    return runtime::queryParameter(value, clientContext().codableHelper);
+std::expected<QuorvaneRuntime::ParameterValue, QuorvaneRuntime::EncodingError> queryParameter(const T& value) {
+    return QuorvaneRuntime::queryParameter(value, clientContext().codableHelper);
 }
 
 }  // namespace QuorvaneAPIAccess

@@ -63,7 +63,7 @@ std::shared_ptr<QuorvaneCore> QuorvaneCore::make(QuorvaneConfig config, Componen
 }
 
 QuorvaneCore::QuorvaneCore(QuorvaneConfig config, Components components)
-    : workQueue_(platform::DispatchQueue::makeSerial(
+    : workQueue_(QuorvanePlatform::DispatchQueue::makeSerial(
           std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue", components.clock)),
       userConfig_(std::move(config)),
       components_(completed(std::move(components))) {
@@ -79,7 +79,7 @@ QuorvaneCore::~QuorvaneCore() = default;
 
 std::optional<std::string> QuorvaneCore::resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint) {
     if (config.overridePlistOrganisationIdWithConfig()) return builtInOrganisationId(endpoint);
-    auto id = platform::Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId");
+    auto id = QuorvanePlatform::Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId");
     if (!id) QLOG_ERROR("Error: QuorvaneSDKOrganisationId not found in Info.plist");
     return id;
 }
@@ -164,7 +164,7 @@ void QuorvaneCore::connect(std::uint64_t ticket) {
     QuorvaneConfig config = userConfig_;
     auto self = shared_from_this();
     workQueue_->async([self, ticket, config] {
-        platform::Task::detached([self, ticket, config] { self->runStartup(ticket, config); });
+        QuorvanePlatform::Task::detached([self, ticket, config] { self->runStartup(ticket, config); });
     });
 }
 
@@ -231,7 +231,7 @@ void QuorvaneCore::disconnect(std::uint64_t ticket) {
     });
 }
 
-void QuorvaneCore::setDataRedactionFrames(const std::vector<platform::Rect>& frames) {
+void QuorvaneCore::setDataRedactionFrames(const std::vector<QuorvanePlatform::Rect>& frames) {
     std::vector<DataRedactionInformation> records;
     for (const auto& frame : frames) records.push_back({DataRedactionInformation::SourceType::Developer, frame});
     DataRedactionEditor::appendRedactions(records);
@@ -246,7 +246,7 @@ void QuorvaneCore::cancelCoBrowseRequest(RequestCompletion completion) { perform
 void QuorvaneCore::performRequest(bool cancel, RequestCompletion completion) {
     auto self = shared_from_this();
     workQueue_->async([self, cancel, completion = std::move(completion)]() mutable {
-        platform::Task::detached([self, cancel, completion = std::move(completion)]() mutable {
+        QuorvanePlatform::Task::detached([self, cancel, completion = std::move(completion)]() mutable {
             auto result = cancel ? self->api_.cancelCoBrowseRequest() : self->api_.makeCoBrowseRequest();
             std::optional<APIError> error;
             if (!result) {
@@ -259,7 +259,7 @@ void QuorvaneCore::performRequest(bool cancel, RequestCompletion completion) {
             }
             std::weak_ptr<QuorvaneCore> weakSelf = self;
             self.reset();
-            platform::DispatchQueue::main()->async([weakSelf, cancel, error, completion = std::move(completion)] {
+            QuorvanePlatform::DispatchQueue::main()->async([weakSelf, cancel, error, completion = std::move(completion)] {
                 if (cancel && !error) {
                     if (auto self = weakSelf.lock()) self->setCoBrowseStatus(CoBrowseStatus::canceled());
                 }
@@ -273,7 +273,7 @@ void QuorvaneCore::performRequest(bool cancel, RequestCompletion completion) {
 
 void QuorvaneCore::displayInvitationDialog(const CoBrowsingInvitation& invitation) {
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    platform::DispatchQueue::main()->async([weakSelf, invitation] {
+    QuorvanePlatform::DispatchQueue::main()->async([weakSelf, invitation] {
         auto self = weakSelf.lock();
         if (!self) return;
         auto& overlay = *self->components_.overlay;
@@ -309,12 +309,12 @@ void QuorvaneCore::answerInvitation(const CoBrowsingInvitation& invitation, bool
 
 void QuorvaneCore::dismissPresentedDialog() {
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self] { self->components_.overlay->dismissPresented(); });
+    QuorvanePlatform::DispatchQueue::main()->async([self] { self->components_.overlay->dismissPresented(); });
 }
 
 void QuorvaneCore::coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) {
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self, position] {
+    QuorvanePlatform::DispatchQueue::main()->async([self, position] {
         if (auto delegate = self->delegate()) delegate->quorvaneCore(*self, position);
         if (position) self->setCoBrowseStatus(CoBrowseStatus::requested(*position));
     });
@@ -322,7 +322,7 @@ void QuorvaneCore::coBrowseRequestPositionUpdated(std::optional<std::int64_t> po
 
 void QuorvaneCore::coBrowseRequestCancelledByAgent() {
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self] {
+    QuorvanePlatform::DispatchQueue::main()->async([self] {
         if (auto delegate = self->delegate()) delegate->quorvaneCoreCoBrowseRequestCanceledByAgent(*self);
         self->setCoBrowseStatus(CoBrowseStatus::rejected());
     });
@@ -330,7 +330,7 @@ void QuorvaneCore::coBrowseRequestCancelledByAgent() {
 
 void QuorvaneCore::withAgentDrawing(std::function<void(AgentDrawing&)> draw) {
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self, draw = std::move(draw)] {
+    QuorvanePlatform::DispatchQueue::main()->async([self, draw = std::move(draw)] {
         if (auto drawing = self->components_.overlay->agentDrawing()) draw(*drawing);
     });
 }
@@ -355,7 +355,7 @@ void QuorvaneCore::agentClicked(double x, double y) {
 
 void QuorvaneCore::snapshotRequired() {
     auto self = shared_from_this();
-    platform::Task::detached([self] { self->screenshotScheduler()->takeScreenshot(); });
+    QuorvanePlatform::Task::detached([self] { self->screenshotScheduler()->takeScreenshot(); });
 }
 
 void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& session) {
@@ -375,7 +375,7 @@ void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& se
 
     auto self = shared_from_this();
     auto sessionNumber = ++sessionNumber_;
-    platform::DispatchQueue::main()->async([self, config, sessionNumber] {
+    QuorvanePlatform::DispatchQueue::main()->async([self, config, sessionNumber] {
         self->setCoBrowseStatus(CoBrowseStatus::connected());
         self->dismissPresentedDialog();
         self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::connected(config));
@@ -391,7 +391,7 @@ void QuorvaneCore::coBrowseSessionEnded() {
     // A frame of the ended session still being captured is not sent.
     ++sessionNumber_;
     auto self = shared_from_this();
-    platform::DispatchQueue::main()->async([self] {
+    QuorvanePlatform::DispatchQueue::main()->async([self] {
         self->sessionShown_ = false;
         self->setCoBrowseStatus(CoBrowseStatus::idle());
         self->dismissPresentedDialog();
@@ -420,7 +420,7 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
     };
     // Captures run on the main queue; the scheduler waits for the capture, not for the send.
     std::optional<Screenshot> screenshot;
-    auto main = platform::DispatchQueue::main();
+    auto main = QuorvanePlatform::DispatchQueue::main();
     if (main->isCurrent()) {
         screenshot = capture();
     } else {
@@ -457,7 +457,7 @@ void QuorvaneCore::enqueueParticipantUpdate(ParticipantUpdate update) {
         drainingParticipantUpdates_ = true;
     }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    platform::Task::detached([weakSelf] {
+    QuorvanePlatform::Task::detached([weakSelf] {
         if (auto self = weakSelf.lock()) self->drainParticipantUpdates();
     });
 }
@@ -497,7 +497,7 @@ void QuorvaneCore::enqueueSchedulerCommand(SchedulerCommand command) {
         drainingSchedulerCommands_ = true;
     }
     auto self = shared_from_this();
-    platform::Task::detached([self] { self->drainSchedulerCommands(); });
+    QuorvanePlatform::Task::detached([self] { self->drainSchedulerCommands(); });
 }
 
 void QuorvaneCore::drainSchedulerCommands() {

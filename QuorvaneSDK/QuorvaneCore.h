@@ -37,7 +37,7 @@ class CoBrowsing;
 // co-browse status and answers the co-browse manager's reports.
 //
 // Call make(), start(), stop() and the status setter on the main thread (the thread that runs
-// platform::RunLoop::main()); status changes, delegate calls and the completions of the public
+// QuorvanePlatform::RunLoop::main()); status changes, delegate calls and the completions of the public
 // requests arrive there.
 class QuorvaneCore final : public CoBrowsingDelegate, public std::enable_shared_from_this<QuorvaneCore> {
 public:
@@ -64,7 +64,7 @@ public:
         // In place of the selected backend's realtime base ("wss://<host>/acceptor").
         std::optional<std::string> realtimeBasePath;
         // The work queue's clock; the real one when empty.
-        std::shared_ptr<platform::Clock> clock;
+        std::shared_ptr<QuorvanePlatform::Clock> clock;
     };
 
     using RequestCompletion = std::function<void(std::optional<APIError>)>;
@@ -84,12 +84,12 @@ public:
     void cancelCoBrowseRequest(RequestCompletion completion);
     // Paints these rectangles (window coordinates) over every later capture of every window, in
     // addition to those of earlier calls. Main thread.
-    void setDataRedactionFrames(const std::vector<platform::Rect>& frames);
+    void setDataRedactionFrames(const std::vector<QuorvanePlatform::Rect>& frames);
 
     CoBrowseStatus coBrowseStatus() const { return coBrowseStatus_.value(); }
     void setCoBrowseStatus(CoBrowseStatus status) { coBrowseStatus_.set(status); }
     // The observer hears each new status before it is stored.
-    [[nodiscard]] platform::Cancellable observeCoBrowseStatus(std::function<void(const CoBrowseStatus&)> observer) {
+    [[nodiscard]] QuorvanePlatform::Cancellable observeCoBrowseStatus(std::function<void(const CoBrowseStatus&)> observer) {
         return coBrowseStatus_.subscribe(std::move(observer));
     }
     bool isEnabled() const { return isEnabled_.load(); }
@@ -102,7 +102,7 @@ public:
     const std::optional<std::string>& organisationId() const { return organisationId_; }
     const Endpoint& endpoint() const { return endpoint_; }
     std::optional<OrganizationConfig> organizationConfig() const;
-    const std::shared_ptr<platform::DispatchQueue>& workQueue() const { return workQueue_; }
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue>& workQueue() const { return workQueue_; }
     // Made on first use.
     std::shared_ptr<CoBrowsing> coBrowsing();
     std::shared_ptr<CaptureScheduler> screenshotScheduler();
@@ -160,8 +160,8 @@ private:
 
     const Endpoint endpoint_ = Endpoint::productionEU1;
     std::optional<std::string> organisationId_;
-    platform::Published<CoBrowseStatus> coBrowseStatus_{CoBrowseStatus::idle()};
-    std::shared_ptr<platform::DispatchQueue> workQueue_;
+    QuorvanePlatform::Published<CoBrowseStatus> coBrowseStatus_{CoBrowseStatus::idle()};
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue_;
     std::atomic<bool> isEnabled_ = false;
     const QuorvaneConfig userConfig_;
     Components components_;

@@ -40,23 +40,23 @@ using QuorvaneSDK::PayloadTransport;
 using QuorvaneSDK::ReplayTemplate;
 using QuorvaneSDK::Screenshot;
 
-constexpr platform::Size phone{390, 844};
+constexpr QuorvanePlatform::Size phone{390, 844};
 constexpr double jpegQuality = 0.6;  // the session manager's
 constexpr std::int64_t timestamp = 1'700'000'000'000;
 constexpr int warmUpRounds = 2;
 constexpr int framesPerRound = 8;
 
-std::shared_ptr<platform::View> box(platform::Rect frame, std::optional<platform::ViewColor> color,
+std::shared_ptr<QuorvanePlatform::View> box(QuorvanePlatform::Rect frame, std::optional<QuorvanePlatform::ViewColor> color,
                                     double cornerRadius = 0) {
-    auto view = std::make_shared<platform::View>(frame);
+    auto view = std::make_shared<QuorvanePlatform::View>(frame);
     view->setBackgroundColor(color);
     view->layer().setCornerRadius(cornerRadius);
     return view;
 }
 
-std::shared_ptr<platform::Label> label(platform::Rect frame, std::string text, platform::Font font,
-                                       platform::ViewColor color = {0.1, 0.1, 0.12, 1}) {
-    auto view = std::make_shared<platform::Label>(frame);
+std::shared_ptr<QuorvanePlatform::Label> label(QuorvanePlatform::Rect frame, std::string text, QuorvanePlatform::Font font,
+                                       QuorvanePlatform::ViewColor color = {0.1, 0.1, 0.12, 1}) {
+    auto view = std::make_shared<QuorvanePlatform::Label>(frame);
     view->setText(std::move(text));
     view->setFont(font);
     view->setTextColor(color);
@@ -65,39 +65,39 @@ std::shared_ptr<platform::Label> label(platform::Rect frame, std::string text, p
 
 // A host screen: a title bar, a list of rows with an avatar, a name and a line of text each, and
 // a card-number field tagged to be redacted.
-std::shared_ptr<platform::View> applicationContent() {
-    auto root = box({{0, 0}, phone}, platform::ViewColor{0.95, 0.95, 0.97, 1});
-    auto bar = box({{0, 0}, {phone.width, 96}}, platform::ViewColor{0.12, 0.16, 0.24, 1});
-    bar->addSubview(label({{16, 52}, {300, 30}}, "Messages", platform::Font::boldSystemFont(24), {1, 1, 1, 1}));
+std::shared_ptr<QuorvanePlatform::View> applicationContent() {
+    auto root = box({{0, 0}, phone}, QuorvanePlatform::ViewColor{0.95, 0.95, 0.97, 1});
+    auto bar = box({{0, 0}, {phone.width, 96}}, QuorvanePlatform::ViewColor{0.12, 0.16, 0.24, 1});
+    bar->addSubview(label({{16, 52}, {300, 30}}, "Messages", QuorvanePlatform::Font::boldSystemFont(24), {1, 1, 1, 1}));
     root->addSubview(bar);
     for (int row = 0; row < 8; ++row) {
         double top = 108 + row * 66;
-        auto cell = box({{12, top}, {phone.width - 24, 58}}, platform::ViewColor{1, 1, 1, 1}, 10);
-        auto avatar = box({{10, 9}, {40, 40}}, platform::ViewColor{0.2 + row * 0.08, 0.5, 0.8 - row * 0.07, 1}, 20);
+        auto cell = box({{12, top}, {phone.width - 24, 58}}, QuorvanePlatform::ViewColor{1, 1, 1, 1}, 10);
+        auto avatar = box({{10, 9}, {40, 40}}, QuorvanePlatform::ViewColor{0.2 + row * 0.08, 0.5, 0.8 - row * 0.07, 1}, 20);
         avatar->layer().setBorderWidth(1);
-        avatar->layer().setBorderColor(platform::ViewColor{0.8, 0.8, 0.8, 1});
+        avatar->layer().setBorderColor(QuorvanePlatform::ViewColor{0.8, 0.8, 0.8, 1});
         cell->addSubview(avatar);
         cell->addSubview(label({{60, 8}, {280, 20}}, "Customer " + std::to_string(row + 1),
-                               platform::Font::boldSystemFont(15)));
+                               QuorvanePlatform::Font::boldSystemFont(15)));
         cell->addSubview(label({{60, 30}, {280, 18}}, "Where is my order? It was due on Tuesday.",
-                               platform::Font::systemFont(13), {0.4, 0.4, 0.45, 1}));
+                               QuorvanePlatform::Font::systemFont(13), {0.4, 0.4, 0.45, 1}));
         root->addSubview(cell);
     }
-    auto cardNumber = box({{24, 660}, {342, 56}}, platform::ViewColor{1, 1, 1, 1}, 8);
-    cardNumber->addSubview(label({{12, 16}, {300, 24}}, "4111 1111 1111 1111", platform::Font::systemFont(17)));
+    auto cardNumber = box({{24, 660}, {342, 56}}, QuorvanePlatform::ViewColor{1, 1, 1, 1}, 8);
+    cardNumber->addSubview(label({{12, 16}, {300, 24}}, "4111 1111 1111 1111", QuorvanePlatform::Font::systemFont(17)));
     cardNumber->setTag(QuorvaneSDK::DataRedactionTag);
     root->addSubview(cardNumber);
     return root;
 }
 
 // A window above the application, clear but for a strip of content.
-std::shared_ptr<platform::View> overlayContent(int index) {
+std::shared_ptr<QuorvanePlatform::View> overlayContent(int index) {
     auto root = box({{0, 0}, phone}, std::nullopt);
     double top = 120 + index * 180;
-    auto strip = box({{20, top}, {phone.width - 40, 120}}, platform::ViewColor{0.98, 0.98, 1, 0.94}, 14);
-    strip->addSubview(label({{16, 16}, {300, 24}}, "Notice " + std::to_string(index), platform::Font::boldSystemFont(17)));
+    auto strip = box({{20, top}, {phone.width - 40, 120}}, QuorvanePlatform::ViewColor{0.98, 0.98, 1, 0.94}, 14);
+    strip->addSubview(label({{16, 16}, {300, 24}}, "Notice " + std::to_string(index), QuorvanePlatform::Font::boldSystemFont(17)));
     strip->addSubview(label({{16, 48}, {320, 20}}, "Your session with support is being shared.",
-                            platform::Font::systemFont(14)));
+                            QuorvanePlatform::Font::systemFont(14)));
     root->addSubview(strip);
     return root;
 }
@@ -106,11 +106,11 @@ std::shared_ptr<platform::View> overlayContent(int index) {
 class Scene {
 public:
     Scene(double scale, int windowCount) {
-        platform::Application::shared().setScreenScale(scale);
-        platform::Application::shared().connectScene(scene_);
+        QuorvanePlatform::Application::shared().setScreenScale(scale);
+        QuorvanePlatform::Application::shared().connectScene(scene_);
         for (int index = 0; index < windowCount; ++index) {
-            auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, phone});
-            window->setWindowLevel(index == 0 ? platform::WindowLevel::normal : platform::WindowLevel::normal + index);
+            auto window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, phone});
+            window->setWindowLevel(index == 0 ? QuorvanePlatform::WindowLevel::normal : QuorvanePlatform::WindowLevel::normal + index);
             window->setRootView(index == 0 ? applicationContent() : overlayContent(index));
             window->layoutIfNeeded();
             scene_->addWindow(window);
@@ -118,13 +118,13 @@ public:
         }
     }
     ~Scene() {
-        platform::Application::shared().disconnectScene(*scene_);
-        platform::Application::shared().setScreenScale(1);
+        QuorvanePlatform::Application::shared().disconnectScene(*scene_);
+        QuorvanePlatform::Application::shared().setScreenScale(1);
     }
 
 private:
-    std::shared_ptr<platform::WindowScene> scene_ = std::make_shared<platform::WindowScene>();
-    std::vector<std::shared_ptr<platform::Window>> windows_;
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene_ = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::vector<std::shared_ptr<QuorvanePlatform::Window>> windows_;
 };
 
 // The frame's hub message text, the way the core, the session manager, the realtime session
@@ -139,9 +139,9 @@ std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::S
     if (!replay) return std::nullopt;
     QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, QuorvaneAPIAcceptor::EventType::rrwebother,
                                              PayloadTransport::encode(*replay), timestamp};
-    auto argument = runtime::encodeHubArgument(event);
+    auto argument = QuorvaneRuntime::encodeHubArgument(event);
     if (!argument) return std::nullopt;
-    auto text = signalr::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
+    auto text = QuorvaneSignalR::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
     if (!text) return std::nullopt;
     return std::move(*text);
 }
@@ -150,7 +150,7 @@ std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::S
 // each into a buffer and with a state made once: the least either library needs per frame.
 class Floor {
 public:
-    Floor(const platform::Image& merged, std::size_t eventSize)
+    Floor(const QuorvanePlatform::Image& merged, std::size_t eventSize)
         : compressor_(tjInitCompress()),
           jpegCapacity_(tjBufSize(merged.pixelWidth(), merged.pixelHeight(), TJSAMP_420)),
           jpeg_(tjAlloc(static_cast<int>(jpegCapacity_))),
@@ -165,7 +165,7 @@ public:
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    std::size_t run(const platform::Image& merged, std::vector<std::uint8_t>& eventBytes) {
+    std::size_t run(const QuorvanePlatform::Image& merged, std::vector<std::uint8_t>& eventBytes) {
         constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
         unsigned long jpegSize = jpegCapacity_;
         tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(),

@@ -16,8 +16,8 @@ namespace {
 
 enum class TrackState { playable, off, blocked };
 constexpr auto wireCases(TrackState) {
-    return std::array{runtime::enumCase(TrackState::playable, "Playable"), runtime::enumCase(TrackState::off, "Off"),
-                      runtime::enumCase(TrackState::blocked, "Blocked")};
+    return std::array{QuorvaneRuntime::enumCase(TrackState::playable, "Playable"), QuorvaneRuntime::enumCase(TrackState::off, "Off"),
+                      QuorvaneRuntime::enumCase(TrackState::blocked, "Blocked")};
 }
 
 struct Track {
@@ -26,8 +26,8 @@ struct Track {
     std::optional<bool> blocked;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("state", &Track::state), runtime::field("subscribed", &Track::subscribed),
-                          runtime::field("blocked", &Track::blocked)};
+        return std::tuple{QuorvaneRuntime::field("state", &Track::state), QuorvaneRuntime::field("subscribed", &Track::subscribed),
+                          QuorvaneRuntime::field("blocked", &Track::blocked)};
     }
     bool operator==(const Track&) const = default;
 };
@@ -38,17 +38,17 @@ struct Participant {
     std::int64_t joinedAt = 0;
     std::optional<double> volume;
     std::vector<Track> tracks;
-    std::optional<platform::Date> lastSeen;
-    std::optional<std::map<std::string, runtime::AnyJSON>> customData;
+    std::optional<QuorvanePlatform::Date> lastSeen;
+    std::optional<std::map<std::string, QuorvaneRuntime::AnyJSON>> customData;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("id", &Participant::id),
-                          runtime::field("name", &Participant::name),
-                          runtime::field("joinedAt", &Participant::joinedAt),
-                          runtime::field("volume", &Participant::volume),
-                          runtime::field("tracks", &Participant::tracks),
-                          runtime::field("lastSeen", &Participant::lastSeen),
-                          runtime::field("customData", &Participant::customData)};
+        return std::tuple{QuorvaneRuntime::field("id", &Participant::id),
+                          QuorvaneRuntime::field("name", &Participant::name),
+                          QuorvaneRuntime::field("joinedAt", &Participant::joinedAt),
+                          QuorvaneRuntime::field("volume", &Participant::volume),
+                          QuorvaneRuntime::field("tracks", &Participant::tracks),
+                          QuorvaneRuntime::field("lastSeen", &Participant::lastSeen),
+                          QuorvaneRuntime::field("customData", &Participant::customData)};
     }
     bool operator==(const Participant&) const = default;
 };
@@ -60,9 +60,9 @@ struct Room {
     std::optional<std::vector<std::uint8_t>> snapshot;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("id", &Room::id), runtime::field("eventsEnabled", &Room::eventsEnabled),
-                          runtime::field("participants", &Room::participants),
-                          runtime::field("snapshot", &Room::snapshot)};
+        return std::tuple{QuorvaneRuntime::field("id", &Room::id), QuorvaneRuntime::field("eventsEnabled", &Room::eventsEnabled),
+                          QuorvaneRuntime::field("participants", &Room::participants),
+                          QuorvaneRuntime::field("snapshot", &Room::snapshot)};
     }
     bool operator==(const Room&) const = default;
 };
@@ -72,8 +72,8 @@ Room makeRoom(int participantCount) {
     for (int i = 0; i < participantCount; ++i) {
         Participant participant{"participant-" + std::to_string(i), "Name " + std::to_string(i),
                                 1'714'979'289'123 + i, i % 2 ? std::optional(0.5 + i) : std::nullopt, {},
-                                platform::Date::fromMillisecondsSince1970(1'714'979'289'123 + i),
-                                std::map<std::string, runtime::AnyJSON>{{"plan", "pro"}, {"seats", i}}};
+                                QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'123 + i),
+                                std::map<std::string, QuorvaneRuntime::AnyJSON>{{"plan", "pro"}, {"seats", i}}};
         for (int t = 0; t < 4; ++t) {
             participant.tracks.push_back(Track{static_cast<TrackState>(t % 3), "staged", t % 2 == 0});
         }
@@ -83,16 +83,16 @@ Room makeRoom(int participantCount) {
 }
 
 struct Fixture {
-    runtime::JSONEncoder encoder;
-    runtime::JSONDecoder decoder;
+    QuorvaneRuntime::JSONEncoder encoder;
+    QuorvaneRuntime::JSONDecoder decoder;
     Room room;
     std::string text;
     nlohmann::json parsed;
 
     Fixture() : room(makeRoom(2000)) {
-        auto formatter = std::make_shared<runtime::OpenISO8601DateFormatter>();
-        encoder.options = {runtime::DateEncodingStrategy::formatted, formatter};
-        decoder.options = {runtime::DateDecodingStrategy::formatted, formatter};
+        auto formatter = std::make_shared<QuorvaneRuntime::OpenISO8601DateFormatter>();
+        encoder.options = {QuorvaneRuntime::DateEncodingStrategy::formatted, formatter};
+        decoder.options = {QuorvaneRuntime::DateDecodingStrategy::formatted, formatter};
         auto bytes = encoder.encode(room);
         text.assign(bytes->begin(), bytes->end());
         parsed = nlohmann::json::parse(text);
@@ -140,7 +140,7 @@ void HashAndCompareLargeRecord(benchmark::State& state) {
     const auto& f = fixture();
     Room copy = f.room;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(runtime::hashValue(f.room));
+        benchmark::DoNotOptimize(QuorvaneRuntime::hashValue(f.room));
         benchmark::DoNotOptimize(copy == f.room);
     }
 }

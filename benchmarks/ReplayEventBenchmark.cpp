@@ -36,7 +36,7 @@ std::string eventMessage(const std::vector<std::uint8_t>& jpeg) {
     auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, jpeg, timestamp);
     QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, QuorvaneAPIAcceptor::EventType::rrwebother,
                                              PayloadTransport::encode(*replay), timestamp};
-    nlohmann::json message = {{"type", 1}, {"target", "event"}, {"arguments", nlohmann::json::array({*runtime::encodeHubArgument(event)})}};
+    nlohmann::json message = {{"type", 1}, {"target", "event"}, {"arguments", nlohmann::json::array({*QuorvaneRuntime::encodeHubArgument(event)})}};
     return message.dump();
 }
 

@@ -15,10 +15,10 @@ namespace {
 using QuorvaneSDK::Screenshot;
 using QuorvaneSDK::ScreenshotProcessor;
 
-constexpr platform::Size phone{390, 844};
+constexpr QuorvanePlatform::Size phone{390, 844};
 
 // A window with content that JPEG cannot flatten away: a gradient with rows of "text" bars.
-std::shared_ptr<const platform::Image> window(double hue) {
+std::shared_ptr<const QuorvanePlatform::Image> window(double hue) {
     cairo_rectangle_t extents{0, 0, phone.width, phone.height};
     cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* context = cairo_create(surface);
@@ -36,7 +36,7 @@ std::shared_ptr<const platform::Image> window(double hue) {
     }
     cairo_fill(context);
     cairo_destroy(context);
-    return platform::Image::recording(surface, phone);
+    return QuorvanePlatform::Image::recording(surface, phone);
 }
 
 Screenshot frame() {

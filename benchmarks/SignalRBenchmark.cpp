@@ -29,14 +29,14 @@ using testsupport::TestHub;
 constexpr auto generous = 300s;
 constexpr int warmUpRounds = 3;
 
-class OpenWaiter : public signalr::HubConnectionDelegate {
+class OpenWaiter : public QuorvaneSignalR::HubConnectionDelegate {
 public:
-    void connectionDidOpen(signalr::HubConnection&) override { opened_.set_value(true); }
-    void connectionDidFailToOpen(signalr::HubConnection&, const signalr::HubError&) override {
+    void connectionDidOpen(QuorvaneSignalR::HubConnection&) override { opened_.set_value(true); }
+    void connectionDidFailToOpen(QuorvaneSignalR::HubConnection&, const QuorvaneSignalR::HubError&) override {
         opened_.set_value(false);
     }
-    void connectionDidClose(signalr::HubConnection&,
-                            const std::optional<signalr::HubError>&) override {}
+    void connectionDidClose(QuorvaneSignalR::HubConnection&,
+                            const std::optional<QuorvaneSignalR::HubError>&) override {}
     bool wait() { return future_.wait_for(generous) == std::future_status::ready && future_.get(); }
 
 private:
@@ -47,13 +47,13 @@ private:
 class OurClient {
 public:
     bool connect() {
-        signalr::HubConnectionOptions options;
+        QuorvaneSignalR::HubConnectionOptions options;
         options.url = hub_.url();
         options.accessTokenProvider = [] { return std::string("benchmark-token"); };
         options.callbackQueue = queue_;
         options.delegate = waiter_;
-        options.minimumLogLevel = signalr::LogLevel::error;
-        auto connection = signalr::HubConnection::make(options);
+        options.minimumLogLevel = QuorvaneSignalR::LogLevel::error;
+        auto connection = QuorvaneSignalR::HubConnection::make(options);
         if (!connection) return false;
         connection_ = std::move(*connection);
         connection_->start();
@@ -75,10 +75,10 @@ public:
 
 private:
     TestHub hub_;
-    std::shared_ptr<platform::DispatchQueue> queue_ =
-        platform::DispatchQueue::makeSerial("benchmark.callbacks");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_ =
+        QuorvanePlatform::DispatchQueue::makeSerial("benchmark.callbacks");
     std::shared_ptr<OpenWaiter> waiter_ = std::make_shared<OpenWaiter>();
-    std::shared_ptr<signalr::HubConnection> connection_;
+    std::shared_ptr<QuorvaneSignalR::HubConnection> connection_;
 };
 
 class OfficialClient {

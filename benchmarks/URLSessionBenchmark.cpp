@@ -27,22 +27,22 @@
 
 namespace {
 
-runtime::ClientContext& client() {
-    static runtime::ClientContext context("Benchmark",
-                                          runtime::URLSessionRequestBuilderFactory::maker());
+QuorvaneRuntime::ClientContext& client() {
+    static QuorvaneRuntime::ClientContext context("Benchmark",
+                                          QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
-using Engine = runtime::OperationEngine<&client>;
+using Engine = QuorvaneRuntime::OperationEngine<&client>;
 
 struct Status {
     bool ok = false;
-    static constexpr auto fields() { return std::tuple{runtime::field("ok", &Status::ok)}; }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("ok", &Status::ok)}; }
     bool operator==(const Status&) const = default;
 };
 
 struct Received {
     std::int64_t bytes = 0;
-    static constexpr auto fields() { return std::tuple{runtime::field("bytes", &Received::bytes)}; }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("bytes", &Received::bytes)}; }
     bool operator==(const Received&) const = default;
 };
 
@@ -52,16 +52,16 @@ struct Upload {
     std::string text;
     std::int64_t sequence = 0;
     static constexpr auto fields() {
-        return std::tuple{runtime::field("name", &Upload::name), runtime::field("text", &Upload::text),
-                          runtime::field("sequence", &Upload::sequence)};
+        return std::tuple{QuorvaneRuntime::field("name", &Upload::name), QuorvaneRuntime::field("text", &Upload::text),
+                          QuorvaneRuntime::field("sequence", &Upload::sequence)};
     }
     bool operator==(const Upload&) const = default;
 };
 
 constexpr auto statusOperation =
-    runtime::operation("GET", "/status", runtime::Authentication::notRequired);
-constexpr auto uploadOperation = runtime::operation(
-    "POST", "/upload", runtime::Authentication::notRequired, runtime::bodyArgument("upload"));
+    QuorvaneRuntime::operation("GET", "/status", QuorvaneRuntime::Authentication::notRequired);
+constexpr auto uploadOperation = QuorvaneRuntime::operation(
+    "POST", "/upload", QuorvaneRuntime::Authentication::notRequired, QuorvaneRuntime::bodyArgument("upload"));
 
 constexpr int warmUpRounds = 2;
 constexpr int requestsPerRound = 40;
@@ -87,7 +87,7 @@ struct Fixture {
     }
 
     test_support::LoopbackHTTPServer server;
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("bench");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("bench");
     Upload upload;
 };
 
@@ -103,7 +103,7 @@ bool throughOperation(const auto& operation, const Arguments&... arguments) {
     std::condition_variable done;
     std::optional<bool> succeeded;
     Engine::run<T>(Engine::prepare<T>(operation, arguments...), fixture().queue,
-                   [&](std::expected<T, runtime::ErrorResponse> result) {
+                   [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) {
                        std::lock_guard lock(mutex);
                        succeeded = result.has_value();
                        done.notify_one();

@@ -16,7 +16,7 @@ struct AgentEvent {
     std::string type;
     std::size_t payloadBytes = 0;  // of the payload text as the hub message carries it
     bool compressed = false;
-    std::optional<platform::Size> metaSize;  // of a meta event
+    std::optional<QuorvanePlatform::Size> metaSize;  // of a meta event
     std::vector<std::uint8_t> jpeg;          // of a frame event
     int jpegWidth = 0;                       // as the JPEG header reads; 0 when unreadable
     int jpegHeight = 0;

@@ -70,7 +70,7 @@ int CoBrowseDemo::run() {
 }
 
 void CoBrowseDemo::makeCore() {
-    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", organisationId}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", organisationId}});
     QuorvaneSDK::QuorvaneConfig config{"user-42", "Sam", "sam@example.org", std::nullopt, std::nullopt, deviceId};
 
     QuorvaneSDK::QuorvaneCore::Components components;
@@ -136,8 +136,8 @@ bool CoBrowseDemo::inviteAndAccept() {
 
 bool CoBrowseDemo::startSession() {
     // The user lets the call use the microphone and the camera when it asks.
-    for (auto type : {platform::MediaType::audio, platform::MediaType::video}) {
-        platform::CaptureDevice::setRequestAnswer(type, true);
+    for (auto type : {QuorvanePlatform::MediaType::audio, QuorvanePlatform::MediaType::video}) {
+        QuorvanePlatform::CaptureDevice::setRequestAnswer(type, true);
     }
     narrate("agent: the co-browse is ongoing");
     pushState({{"sourceEvent", "CoBrowseInvitationAccepted"},
@@ -164,10 +164,10 @@ bool CoBrowseDemo::startSession() {
 
 // The panel joins the call when it has appeared; the agent then joins it with the camera on.
 bool CoBrowseDemo::joinCall() {
-    std::shared_ptr<platform::InProcessCallClient> call;
+    std::shared_ptr<QuorvanePlatform::InProcessCallClient> call;
     if (!waitFor("the panel to join the call", [&] {
             call = callClients_.lastClient();
-            return call && call->callState() == platform::InProcessCallClient::CallState::joined;
+            return call && call->callState() == QuorvanePlatform::InProcessCallClient::CallState::joined;
         })) {
         return false;
     }
@@ -182,7 +182,7 @@ bool CoBrowseDemo::joinCall() {
     narrate("backend: update-participant " + participant.dump());
 
     auto agent = call->addRemoteParticipant();
-    call->setRemoteCameraTrack(agent, platform::VideoTrack{"agent-camera"});
+    call->setRemoteCameraTrack(agent, QuorvanePlatform::VideoTrack{"agent-camera"});
     narrate("agent: joins the call with the camera on");
     auto panel = overlay_->controlView();
     if (!panel) return fail("the control panel went before the agent joined the call");
@@ -234,7 +234,7 @@ bool CoBrowseDemo::drawAsTheAgent() {
                         cursor.minX(), cursor.minY(), drawing->cursorTextView()->text()));
     // Drawn only to be written: a memory report leaves it out.
     if (!options_.lastFramePath) return true;
-    userView_ = UserScreen::image(HostApp::windowSize, platform::Application::shared().screenScale());
+    userView_ = UserScreen::image(HostApp::windowSize, QuorvanePlatform::Application::shared().screenScale());
     framesBeforeUserView_ = framesReceived();
     return userView_ || fail("the user's view could not be drawn");
 }
@@ -247,8 +247,8 @@ bool CoBrowseDemo::keepStreaming() {
     auto start = std::chrono::steady_clock::now();
     for (int second = 1; second <= options_.streamFor.count(); ++second) {
         while (std::chrono::steady_clock::now() < start + std::chrono::seconds(second)) {
-            platform::RunLoop::main().runUntilIdle();
-            platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
+            QuorvanePlatform::RunLoop::main().runUntilIdle();
+            QuorvanePlatform::RunLoop::main().runFor(std::chrono::milliseconds(10));
         }
         hub_.resetReceived();
         hub_.sendPing();
@@ -337,16 +337,16 @@ bool CoBrowseDemo::hangUp() {
     auto panel = overlay_->controlView();
     if (!panel) return fail("the control panel is gone before the hang-up");
     if (!tap(*panel->closeButton(), "the panel's hang-up button")) return false;
-    std::shared_ptr<platform::Button> disconnect;
+    std::shared_ptr<QuorvanePlatform::Button> disconnect;
     if (!waitFor("the end-of-session confirmation", [&] {
-            disconnect = UserScreen::find<platform::Button>(
-                [](const platform::Button& button) { return button.title(platform::ControlState::normal) == "Disconnect"; });
+            disconnect = UserScreen::find<QuorvanePlatform::Button>(
+                [](const QuorvanePlatform::Button& button) { return button.title(QuorvanePlatform::ControlState::normal) == "Disconnect"; });
             return disconnect != nullptr;
         })) {
         return false;
     }
-    auto message = UserScreen::find<platform::Label>(
-        [](const platform::Label& label) { return label.text().starts_with("Are you sure"); });
+    auto message = UserScreen::find<QuorvanePlatform::Label>(
+        [](const QuorvanePlatform::Label& label) { return label.text().starts_with("Are you sure"); });
     narrate(fmt::format("user: is asked \"{}\"", message ? message->text() : ""));
     if (!tap(*disconnect, "\"Disconnect\"")) return false;
 
@@ -376,14 +376,14 @@ bool CoBrowseDemo::stopCore(bool sessionCompleted) {
     bool stopped = waitFor("the customer to leave the hub and capture to stop",
                            [&] { return hub_.clientClosed() && !captureIsRunning(); });
     core_->workQueue()->waitUntilIdle();
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     return stopped;
 }
 
 bool CoBrowseDemo::waitFor(std::string_view what, const std::function<bool()>& done) {
     auto deadline = std::chrono::steady_clock::now() + options_.stepLimit;
     while (true) {
-        platform::RunLoop::main().runUntilIdle();
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
         if (done()) return true;
         if (*registrationFailed_) {
             return fail(fmt::format("the SDK could not register the customer (waiting for {})", what));
@@ -392,7 +392,7 @@ bool CoBrowseDemo::waitFor(std::string_view what, const std::function<bool()>& d
             auto seconds = options_.stepLimit.count() / 1000.0;
             return fail(fmt::format("timed out after {:g} s waiting for {}", seconds, what));
         }
-        platform::RunLoop::main().runFor(std::chrono::milliseconds(10));
+        QuorvanePlatform::RunLoop::main().runFor(std::chrono::milliseconds(10));
     }
 }
 
@@ -402,7 +402,7 @@ bool CoBrowseDemo::fail(std::string_view message) const {
     return false;
 }
 
-bool CoBrowseDemo::tap(const platform::View& view, std::string_view what) {
+bool CoBrowseDemo::tap(const QuorvanePlatform::View& view, std::string_view what) {
     auto at = UserScreen::centreOnScreen(view);
     if (!at) return fail(fmt::format("{} is on no screen", what));
     narrate(fmt::format("user: taps {} at ({:g}, {:g})", what, at->x, at->y));

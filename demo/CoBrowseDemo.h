@@ -70,7 +70,7 @@ private:
     bool waitFor(std::string_view what, const std::function<bool()>& done);
     bool fail(std::string_view message) const;
     // A tap where the user sees `view`; false (told) when the touch reached another window.
-    bool tap(const platform::View& view, std::string_view what);
+    bool tap(const QuorvanePlatform::View& view, std::string_view what);
     void pushState(const nlohmann::json& state);
     std::size_t eventsOfType(std::string_view type) const;
     std::size_t framesReceived() const;
@@ -82,15 +82,15 @@ private:
     test_support::QuorvaneBackend backend_{"demo-access-token", "silo-demo"};
     testsupport::TestHub hub_;
     // The calls of the SDK's panel run in this process; the demo scripts the agent's side of them.
-    platform::InProcessCallClientFactory callClients_;
+    QuorvanePlatform::InProcessCallClientFactory callClients_;
     std::shared_ptr<QuorvaneSDK::OverlayViewController> overlay_;
     std::shared_ptr<NarratingHostDelegate> hostDelegate_ = std::make_shared<NarratingHostDelegate>();
     // Set from the SDK's start-up task, which may outlive this object.
     std::shared_ptr<std::atomic<bool>> registrationFailed_ = std::make_shared<std::atomic<bool>>(false);
     std::shared_ptr<QuorvaneSDK::QuorvaneCore> core_;
-    platform::Cancellable statusObservation_;
+    QuorvanePlatform::Cancellable statusObservation_;
     // What the user saw while the agent drew, and how many frames the agent had received then.
-    std::shared_ptr<const platform::Image> userView_;
+    std::shared_ptr<const QuorvanePlatform::Image> userView_;
     std::size_t framesBeforeUserView_ = 0;
 };
 

@@ -16,9 +16,9 @@ namespace QuorvaneDemo {
 // redacted. Made, driven and released on the main thread.
 class HostApp {
 public:
-    static constexpr platform::Size windowSize{390, 844};
+    static constexpr QuorvanePlatform::Size windowSize{390, 844};
     // Where the card-number field sits, in window points.
-    static constexpr platform::Rect cardNumberFrame{{24, 700}, {342, 56}};
+    static constexpr QuorvanePlatform::Rect cardNumberFrame{{24, 700}, {342, 56}};
 
     HostApp();
     ~HostApp();
@@ -28,12 +28,12 @@ public:
 private:
     void moveCard();
 
-    platform::Application& application_ = platform::Application::shared();
-    std::shared_ptr<platform::WindowScene> scene_ = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window_;
-    std::shared_ptr<platform::View> card_;
+    QuorvanePlatform::Application& application_ = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene_ = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window_;
+    std::shared_ptr<QuorvanePlatform::View> card_;
     int cardStep_ = 0;
-    platform::Cancellable cardTimer_;
+    QuorvanePlatform::Cancellable cardTimer_;
 };
 
 }  // namespace QuorvaneDemo

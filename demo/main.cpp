@@ -59,11 +59,11 @@ int main(int argc, char** argv) {
     // The SDK's log lines go with the story, on standard output; a memory report leaves them out.
     QuorvaneDemo::MemoryReport memory;
     if (options.streamFor.count() > 0) {
-        platform::Log::setDestination(std::make_shared<spdlog::sinks::null_sink_mt>());
-        platform::Application::shared().setScreenScale(3);
+        QuorvanePlatform::Log::setDestination(std::make_shared<spdlog::sinks::null_sink_mt>());
+        QuorvanePlatform::Application::shared().setScreenScale(3);
         options.sample = [&memory](std::string_view phase) { memory.sample(phase); };
     } else {
-        platform::Log::setDestination(std::make_shared<spdlog::sinks::stdout_sink_mt>());
+        QuorvanePlatform::Log::setDestination(std::make_shared<spdlog::sinks::stdout_sink_mt>());
     }
 
     int status = QuorvaneDemo::CoBrowseDemo(options).run();

@@ -33,10 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto text = fuzz::textOf(data, size);
     // A small bound, so that the fuzzer reaches it with short inputs.
     constexpr std::size_t bound = 8;
-    auto bounded = platform::parseBoundedJSON(text, bound);
+    auto bounded = QuorvanePlatform::parseBoundedJSON(text, bound);
     auto deep = bracketDepth(text);
     if (deep > 1000) {
-        FUZZ_CHECK(!bounded && bounded.error() == platform::JSONParseError::tooDeep, "deep text accepted");
+        FUZZ_CHECK(!bounded && bounded.error() == QuorvanePlatform::JSONParseError::tooDeep, "deep text accepted");
         return 0;
     }
     auto plain = nlohmann::json::parse(text, nullptr, false);
@@ -44,13 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(!bounded, "accepted what the library refuses");
         return 0;
     }
-    bool tooDeep = platform::nestsDeeperThan(plain, bound);
+    bool tooDeep = QuorvanePlatform::nestsDeeperThan(plain, bound);
     if (tooDeep) {
-        FUZZ_CHECK(!bounded && bounded.error() == platform::JSONParseError::tooDeep, "too deep accepted");
+        FUZZ_CHECK(!bounded && bounded.error() == QuorvanePlatform::JSONParseError::tooDeep, "too deep accepted");
     } else {
         FUZZ_CHECK(bounded.has_value(), "refused what the library accepts within the bound");
         FUZZ_CHECK(*bounded == plain, "a different value than the library's");
-        auto again = platform::parseBoundedJSON(bounded->dump(), bound);
+        auto again = QuorvanePlatform::parseBoundedJSON(bounded->dump(), bound);
         FUZZ_CHECK(again && *again == plain, "its own text does not read back");
     }
     return 0;

@@ -5,8 +5,8 @@
 #include "platform/BoundedJSON.h"
 #include "signalr/JsonHubProtocol.h"
 
-using signalr::HubMessageType;
-using signalr::JsonHubProtocol;
+using QuorvaneSignalR::HubMessageType;
+using QuorvaneSignalR::JsonHubProtocol;
 
 namespace {
 
@@ -15,7 +15,7 @@ void checkRecord(const std::string& record) {
     (void)JsonHubProtocol::parseHandshakeResponse(record);
     auto message = JsonHubProtocol::parseMessage(record);
     if (!message) return;
-    FUZZ_CHECK(!platform::nestsDeeperThan(message->arguments), "arguments deeper than the bound");
+    FUZZ_CHECK(!QuorvanePlatform::nestsDeeperThan(message->arguments), "arguments deeper than the bound");
     if (static_cast<HubMessageType>(message->type) == HubMessageType::invocation) {
         auto written = JsonHubProtocol::writeInvocation(message->target, message->arguments);
         FUZZ_CHECK(written.has_value(), written.error().description());
@@ -43,12 +43,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t chunk = data[0] % 16 + 1;
     auto text = fuzz::textOf(data + 1, size - 1);
 
-    signalr::RecordReader whole;
+    QuorvaneSignalR::RecordReader whole;
     whole.append(text);
     std::vector<std::string> records;
     while (auto record = whole.next()) records.push_back(std::move(*record));
 
-    signalr::RecordReader chunked;
+    QuorvaneSignalR::RecordReader chunked;
     std::vector<std::string> fromChunks;
     for (std::size_t at = 0; at < text.size(); at += chunk) {
         chunked.append(text.substr(at, chunk));

@@ -6,17 +6,17 @@
 #include "fuzz/FuzzCheck.h"
 #include "signalr/NegotiateClient.h"
 
-using signalr::NegotiateClient;
+using QuorvaneSignalR::NegotiateClient;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto reply = NegotiateClient::readReply(fuzz::textOf(data, size));
     if (!reply) {
-        FUZZ_CHECK(reply.error().kind == signalr::HubError::Kind::negotiateFailed, reply.error().description());
+        FUZZ_CHECK(reply.error().kind == QuorvaneSignalR::HubError::Kind::negotiateFailed, reply.error().description());
         return 0;
     }
     nlohmann::json written;
     if (reply->redirect) {
-        auto reparsed = signalr::HubUrl::parse(reply->redirect->text());
+        auto reparsed = QuorvaneSignalR::HubUrl::parse(reply->redirect->text());
         FUZZ_CHECK(reparsed.has_value(), "redirect address does not read again");
         written["url"] = reply->redirect->text();
         if (reply->redirectAccessToken) written["accessToken"] = *reply->redirectAccessToken;

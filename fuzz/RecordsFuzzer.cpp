@@ -13,26 +13,26 @@
 
 namespace {
 
-std::shared_ptr<const runtime::DateFormatter> formatter() {
-    static auto shared = std::make_shared<runtime::OpenISO8601DateFormatter>();
+std::shared_ptr<const QuorvaneRuntime::DateFormatter> formatter() {
+    static auto shared = std::make_shared<QuorvaneRuntime::OpenISO8601DateFormatter>();
     return shared;
 }
 
 // As the service clients set them up: formatted dates, pretty output.
-const runtime::JSONEncoder& restEncoder() {
-    static const runtime::JSONEncoder encoder = [] {
-        runtime::JSONEncoder made;
-        made.options = {runtime::DateEncodingStrategy::formatted, formatter()};
+const QuorvaneRuntime::JSONEncoder& restEncoder() {
+    static const QuorvaneRuntime::JSONEncoder encoder = [] {
+        QuorvaneRuntime::JSONEncoder made;
+        made.options = {QuorvaneRuntime::DateEncodingStrategy::formatted, formatter()};
         made.prettyPrinted = true;
         return made;
     }();
     return encoder;
 }
 
-const runtime::JSONDecoder& restDecoder() {
-    static const runtime::JSONDecoder decoder = [] {
-        runtime::JSONDecoder made;
-        made.options = {runtime::DateDecodingStrategy::formatted, formatter()};
+const QuorvaneRuntime::JSONDecoder& restDecoder() {
+    static const QuorvaneRuntime::JSONDecoder decoder = [] {
+        QuorvaneRuntime::JSONDecoder made;
+        made.options = {QuorvaneRuntime::DateDecodingStrategy::formatted, formatter()};
         return made;
     }();
     return decoder;
@@ -41,8 +41,8 @@ const runtime::JSONDecoder& restDecoder() {
 template <typename T>
 void checkEqualValues(const T& first, const T& second) {
     if (!(first == second)) return;
-    FUZZ_CHECK(runtime::hashValue(first) == runtime::hashValue(second), "equal values hash apart");
-    FUZZ_CHECK(runtime::describe(first) == runtime::describe(second), "equal values describe apart");
+    FUZZ_CHECK(QuorvaneRuntime::hashValue(first) == QuorvaneRuntime::hashValue(second), "equal values hash apart");
+    FUZZ_CHECK(QuorvaneRuntime::describe(first) == QuorvaneRuntime::describe(second), "equal values describe apart");
 }
 
 template <typename T>
@@ -67,15 +67,15 @@ void restRoundTrip(std::string_view text) {
 
 template <typename T>
 void hubRoundTrip(std::string_view text) {
-    auto json = platform::parseBoundedJSON(text);
+    auto json = QuorvanePlatform::parseBoundedJSON(text);
     if (!json) return;
-    auto decoded = runtime::decodeHubArgument<T>(*json);
+    auto decoded = QuorvaneRuntime::decodeHubArgument<T>(*json);
     if (!decoded) return;
-    auto encoded = runtime::encodeHubArgument(*decoded);
+    auto encoded = QuorvaneRuntime::encodeHubArgument(*decoded);
     FUZZ_CHECK(encoded.has_value(), encoded.error().description());
-    auto again = runtime::decodeHubArgument<T>(*encoded);
+    auto again = QuorvaneRuntime::decodeHubArgument<T>(*encoded);
     FUZZ_CHECK(again.has_value(), again.error().description());
-    auto reencoded = runtime::encodeHubArgument(*again);
+    auto reencoded = QuorvaneRuntime::encodeHubArgument(*again);
     FUZZ_CHECK(reencoded.has_value(), reencoded.error().description());
     FUZZ_CHECK(*reencoded == *encoded, "the encoding of a decoded encoding differs");
     checkEqualValues(*decoded, *again);

@@ -14,7 +14,7 @@
 #include "runtime/ResponseProcessing.h"
 
 namespace fs = std::filesystem;
-using namespace runtime;
+using namespace QuorvaneRuntime;
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cairo.h>
 #include <cmath>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 ActivityIndicatorView::ActivityIndicatorView(Style style)
     : View(Rect{{0, 0}, style == Style::large ? Size{37, 37} : Size{20, 20}}), style_(style) {
@@ -43,4 +43,4 @@ void ActivityIndicatorView::draw(cairo_t* context) const {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

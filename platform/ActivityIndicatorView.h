@@ -2,7 +2,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A spinner. Stopped, it hides itself unless told otherwise.
 class ActivityIndicatorView : public View {
@@ -31,4 +31,4 @@ private:
     bool hidesWhenStopped_ = true;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 #include "platform/Button.h"
 #include "platform/Label.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 constexpr double cardWidth = 270;
@@ -104,4 +104,4 @@ std::shared_ptr<View> AlertController::loadView() {
     return view;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

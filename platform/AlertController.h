@@ -8,7 +8,7 @@
 
 #include "platform/ViewController.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // One button of an alert.
 struct AlertAction {
@@ -51,4 +51,4 @@ private:
     std::vector<AlertAction> actions_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -10,7 +10,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/RunLoop.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 // The views an animations block changes, each with its interruption count at the time.
@@ -41,7 +41,7 @@ std::uint64_t nextAnimationId = 1;
 
 std::vector<Animator::Record> Animator::runningAnimations() {
     std::vector<Record> records;
-    for (const auto& [id, running] : ::platform::runningAnimations()) records.push_back(running.record);
+    for (const auto& [id, running] : ::QuorvanePlatform::runningAnimations()) records.push_back(running.record);
     return records;
 }
 
@@ -72,7 +72,7 @@ void Animator::start(double duration, double delay, AnimationOptions options, st
 
     std::uint64_t id = nextAnimationId++;
     auto finish = [id] {
-        auto& running = ::platform::runningAnimations();
+        auto& running = ::QuorvanePlatform::runningAnimations();
         auto found = running.find(id);
         if (found == running.end()) return;
         Running ended = std::move(found->second);
@@ -98,7 +98,7 @@ void Animator::start(double duration, double delay, AnimationOptions options, st
     } else {
         DispatchQueue::main()->async(finish);
     }
-    ::platform::runningAnimations().emplace(id, std::move(running));
+    ::QuorvanePlatform::runningAnimations().emplace(id, std::move(running));
 }
 
 void View::animate(double duration, std::function<void()> animations, std::function<void(bool)> completion) {
@@ -110,4 +110,4 @@ void View::animate(double duration, double delay, AnimationOptions options, std:
     Animator::start(duration, delay, options, std::move(animations), std::move(completion));
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

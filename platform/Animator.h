@@ -4,7 +4,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Keeps the animations started with View::animate until their completions have run. Main thread
 // only.
@@ -31,4 +31,4 @@ private:
     static void noteChange(View& view);
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::vector<std::shared_ptr<Window>> WindowScene::windows() const {
     std::lock_guard lock(mutex_);
@@ -125,4 +125,4 @@ std::shared_ptr<Window> Application::sendTouch(const std::string& identifier, To
     return window;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

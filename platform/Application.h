@@ -10,7 +10,7 @@
 #include "platform/Event.h"
 #include "platform/Window.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A part of the application's interface that the system connects to a display.
 class Scene {
@@ -77,4 +77,4 @@ private:
     std::map<std::string, std::shared_ptr<Touch>> touches_;  // main thread only
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

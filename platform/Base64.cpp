@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -88,4 +88,4 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

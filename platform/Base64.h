@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // RFC 4648 base64 with the standard alphabet and "=" padding.
 std::string base64Encode(std::span<const std::uint8_t> bytes);
@@ -17,4 +17,4 @@ std::string base64Encode(std::string_view bytes);
 // padding only at the end and unused bits zero. Anything else yields nothing.
 std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text);
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 struct Appender {
@@ -80,4 +80,4 @@ void BezierPath::stroke(cairo_t* context, const ViewColor& color) const {
     cairo_restore(context);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

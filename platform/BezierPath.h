@@ -8,7 +8,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 enum class LineCap { butt, round, square };
 enum class LineJoin { miter, round, bevel };
@@ -58,4 +58,4 @@ private:
     std::vector<Element> elements_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

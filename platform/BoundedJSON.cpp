@@ -1,6 +1,6 @@
 #include "platform/BoundedJSON.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 // The library's own document builder, stopped by a level deeper than the bound.
@@ -53,4 +53,4 @@ bool nestsDeeperThan(const nlohmann::json& value, std::size_t maxDepth) {
     return false;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // How deep JSON from the network may nest. Copying, comparing and writing a JSON value recurse
 // once per level, so anything deeper could exhaust a thread's stack; real documents stay far
@@ -25,4 +25,4 @@ std::expected<nlohmann::json, JSONParseError> parseBoundedJSON(std::string_view 
 // `maxDepth` + 1 levels, whatever the value's depth.
 bool nestsDeeperThan(const nlohmann::json& value, std::size_t maxDepth = maxJSONDepth);
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 
 #include "BuildSettings.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 class EmbeddedResourceRegistry {
@@ -105,4 +105,4 @@ void Bundle::clearResourceOverrides() {
     overrides_.clear();
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A bundle's information dictionary: each value is text (a JSON string) or some other value.
 using InfoDictionary = std::map<std::string, nlohmann::json>;
@@ -58,4 +58,4 @@ private:
     std::map<std::string, std::string, std::less<>> localizedStrings_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 template <typename T>
 std::optional<T> Button::lookUp(const std::map<ControlState, std::optional<T>>& values, ControlState state) {
@@ -58,4 +58,4 @@ void Button::draw(cairo_t* context) const {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

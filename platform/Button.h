@@ -8,7 +8,7 @@
 #include "platform/Font.h"
 #include "platform/ViewImage.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // How a button lays out its content, as a record.
 struct ButtonConfiguration {
@@ -65,4 +65,4 @@ private:
     std::optional<ButtonConfiguration> configuration_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -11,7 +11,7 @@
 #include "platform/InputSettingsUpdate.h"
 #include "platform/OutboundMediaType.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 struct CallClientError {
     std::string description;
@@ -53,4 +53,4 @@ public:
 // Makes the call clients of the SDK's calls, one per call.
 using CallClientFactory = std::function<std::shared_ptr<CallClient>()>;
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

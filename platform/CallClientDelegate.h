@@ -3,7 +3,7 @@
 #include "platform/InputSettings.h"
 #include "platform/Participant.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class CallClient;
 
@@ -24,4 +24,4 @@ public:
     virtual void callClientDidDetectEndOfSystemBroadcast(CallClient&) {}
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

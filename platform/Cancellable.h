@@ -3,7 +3,7 @@
 #include <functional>
 #include <utility>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A subscription handle: cancel() ends the subscription, and so does destroying the handle.
 // Cancelling twice, or cancelling an empty handle, does nothing. One handle is used from one
@@ -34,4 +34,4 @@ private:
     std::function<void()> onCancel_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

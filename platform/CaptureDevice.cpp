@@ -6,7 +6,7 @@
 
 #include "platform/DispatchQueue.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 namespace {
 
@@ -109,4 +109,4 @@ void CaptureDevice::reset() {
     devices().hasTorch = false;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A kind of media the device captures.
 enum class MediaType { audio, video };
@@ -38,4 +38,4 @@ public:
     static void reset();
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::shared_ptr<Clock> Clock::steady() {
     static const std::shared_ptr<Clock> clock = std::make_shared<SteadyClock>();
@@ -59,4 +59,4 @@ void ManualClock::notifyObservers() {
     for (const auto& observer : live) observer->clockAdvanced();
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Told whenever a clock jumps forward outside the flow of real time (a manual clock advanced by
 // a test), so that anything waiting for a deadline on that clock can look again.
@@ -68,4 +68,4 @@ private:
     std::vector<std::weak_ptr<ClockObserver>> observers_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 
 #include "platform/Event.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::size_t Control::actionCount(ControlEvent event) const {
     return static_cast<std::size_t>(
@@ -71,4 +71,4 @@ void Control::touchesCancelled(const std::vector<std::shared_ptr<Touch>>&, const
     sendActions(ControlEvent::touchCancel);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

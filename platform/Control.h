@@ -7,7 +7,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 enum class ControlEvent { touchDown, touchUpInside, touchUpOutside, touchCancel, valueChanged };
 enum class ControlState { normal, highlighted, disabled, selected };
@@ -66,4 +66,4 @@ private:
     bool tracking_ = false;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

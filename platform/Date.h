@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A point in time, held as whole microseconds since 1970-01-01T00:00:00Z.
 // Microseconds keep every millisecond exact through conversions to and from seconds.
@@ -75,11 +75,11 @@ private:
     std::int64_t microseconds_ = 0;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform
 
 template <>
-struct std::hash<platform::Date> {
-    std::size_t operator()(const platform::Date& date) const noexcept {
+struct std::hash<QuorvanePlatform::Date> {
+    std::size_t operator()(const QuorvanePlatform::Date& date) const noexcept {
         return std::hash<std::int64_t>{}(date.microsecondsSince1970());
     }
 };

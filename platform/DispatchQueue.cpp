@@ -3,7 +3,7 @@
 #include "platform/RunLoop.h"
 #include "platform/SerialDispatchQueue.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label,
                                                          std::shared_ptr<Clock> clock) {
@@ -12,4 +12,4 @@ std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label,
 
 std::shared_ptr<DispatchQueue> DispatchQueue::main() { return RunLoop::main().queue(); }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class Clock;
 
@@ -37,4 +37,4 @@ public:
     static std::shared_ptr<DispatchQueue> main();
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

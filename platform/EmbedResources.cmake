@@ -49,10 +49,10 @@ if(CMAKE_SCRIPT_MODE_FILE AND DEFINED QUORVANE_EMBED_OUTPUT)
 
 namespace {
 ${arrays}
-const platform::EmbeddedResource resources[] = {
+const QuorvanePlatform::EmbeddedResource resources[] = {
 ${entries}};
 
-[[maybe_unused]] const bool registered = platform::registerEmbeddedResources(resources);
+[[maybe_unused]] const bool registered = QuorvanePlatform::registerEmbeddedResources(resources);
 }  // namespace
 
 // Referred to by every consumer of a static library, so that the linker keeps this file.

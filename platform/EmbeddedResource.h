@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A file compiled into a library by quorvane_embed_resources() (platform/EmbedResources.cmake):
 // "meta_template.json" becomes the name "meta_template" with the extension "json".
@@ -18,4 +18,4 @@ struct EmbeddedResource {
 // available through Bundle::sdk(); a name and extension registered twice keeps the first.
 bool registerEmbeddedResources(std::span<const EmbeddedResource> resources);
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

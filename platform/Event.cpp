@@ -2,7 +2,7 @@
 
 #include "platform/Window.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 Point Touch::location(const View* view) const {
     auto host = window();
@@ -10,4 +10,4 @@ Point Touch::location(const View* view) const {
     return host->convert(location_, *view).value_or(location_);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

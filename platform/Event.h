@@ -6,7 +6,7 @@
 
 #include "platform/Geometry.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class View;
 class Window;
@@ -60,4 +60,4 @@ private:
     std::vector<std::shared_ptr<Touch>> touches_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

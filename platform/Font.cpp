@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 // The number of characters: every byte that does not continue a UTF-8 sequence.
@@ -70,4 +70,4 @@ void Font::drawLine(cairo_t* context, std::string_view text, Point origin) const
     cairo_restore(context);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

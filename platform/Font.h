@@ -7,7 +7,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The system font at a size and weight. Text is measured by fixed metrics, not by the glyphs, so
 // that sizes are the same on every machine: each character advances 0.55 of the size (0.6 when
@@ -33,4 +33,4 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A position in points.
 struct Point {
@@ -75,4 +75,4 @@ struct AffineTransform {
     friend bool operator==(const AffineTransform&, const AffineTransform&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

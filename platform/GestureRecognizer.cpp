@@ -7,7 +7,7 @@
 #include "platform/View.h"
 #include "platform/Window.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 // How far a tap may wander before it is no tap.
@@ -116,4 +116,4 @@ void PanGestureRecognizer::simulateTranslation(State state, Point translation) {
     simulate(state, {base_.x + translation.x, base_.y + translation.y});
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -6,7 +6,7 @@
 
 #include "platform/Geometry.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class Event;
 class Touch;
@@ -103,4 +103,4 @@ private:
     bool tracking_ = false;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

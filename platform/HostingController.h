@@ -6,7 +6,7 @@
 
 #include "platform/ViewController.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A controller for a piece of interface described by a model: the model is kept as given, and
 // `body` makes the view from it when the view is first needed.
@@ -30,4 +30,4 @@ private:
     Body body_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 bool isDrawableFormat(cairo_format_t format) {
@@ -148,4 +148,4 @@ void Image::drawPixels(cairo_t* context, const Rect& rect) const {
     cairo_surface_destroy(source);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -10,7 +10,7 @@
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // An immutable rendered image: pixels in a Cairo image surface, with a scale in pixels per
 // point that gives its size in points; or a recording of drawing commands over a size in
@@ -66,4 +66,4 @@ private:
     mutable std::mutex replaying_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 ImageView::ImageView(std::optional<ViewImage> image)
     : View(Rect{{0, 0}, image ? image->size() : Size{}}), image_(std::move(image)) {}
@@ -17,4 +17,4 @@ void ImageView::draw(cairo_t* context) const {
     image_->draw(context, placeContent(image_->size(), area, contentMode()), tintColor());
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 #include "platform/View.h"
 #include "platform/ViewImage.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Shows one image, placed in the bounds by the view's content mode.
 class ImageView : public View {
@@ -26,4 +26,4 @@ private:
     std::optional<ViewImage> image_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

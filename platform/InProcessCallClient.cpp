@@ -6,7 +6,7 @@
 #include "platform/DispatchQueue.h"
 #include "platform/UUID.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 namespace {
 
@@ -346,4 +346,4 @@ std::shared_ptr<InProcessCallClient> InProcessCallClientFactory::lastClient() co
     return state_->clients.empty() ? nullptr : state_->clients.back();
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

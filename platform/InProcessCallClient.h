@@ -10,7 +10,7 @@
 
 #include "platform/CallClient.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A call client that runs the call inside this process: there is no media and no network, and
 // the other participants and the host application's screen broadcast are whatever a test (or a
@@ -123,4 +123,4 @@ private:
     std::shared_ptr<State> state_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

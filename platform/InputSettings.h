@@ -2,7 +2,7 @@
 
 #include "platform/MediaTrackFacingMode.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The settings of the camera's track.
 struct VideoMediaTrackSettings {
@@ -42,4 +42,4 @@ struct InputSettings {
     friend bool operator==(const InputSettings&, const InputSettings&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

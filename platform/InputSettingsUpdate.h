@@ -8,7 +8,7 @@
 // Updates of a call client's settings. Every field is optional: absent leaves the setting as it
 // is, a value sets it.
 
-namespace platform {
+namespace QuorvanePlatform {
 
 struct VideoMediaTrackSettingsUpdate {
     std::optional<std::string> deviceID;
@@ -60,4 +60,4 @@ struct ClientSettingsUpdate {
     friend bool operator==(const ClientSettingsUpdate&, const ClientSettingsUpdate&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

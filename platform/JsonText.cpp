@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 namespace {
 
@@ -112,4 +112,4 @@ bool appendJsonString(std::vector<std::uint8_t>& out, std::string_view text) {
     return appendString(out, text);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Appends JSON text to `out` (a std::string or a byte vector) byte for byte as nlohmann's
 // dump(indent) with strict UTF-8 checking would produce it, without building a second document
@@ -115,4 +115,4 @@ std::size_t jsonSizeHint(const Json& value, int indent, int level) {
     return size;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -1,6 +1,6 @@
 #include "platform/Label.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::string Label::displayedText() const {
     if (lineBreakMode_ == LineBreakMode::byClipping) return text();
@@ -25,4 +25,4 @@ void Label::draw(cairo_t* context) const {
     font().drawLine(context, shown, {x, y});
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 
 #include "platform/TextContentView.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 enum class TextAlignment { left, center, right };
 enum class LineBreakMode { byClipping, byTruncatingTail };
@@ -32,4 +32,4 @@ private:
     LineBreakMode lineBreakMode_ = LineBreakMode::byTruncatingTail;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

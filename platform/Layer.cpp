@@ -7,7 +7,7 @@
 #include "platform/Animator.h"
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 Layer::~Layer() {
     for (const auto& sublayer : sublayers_) sublayer->superlayer_ = nullptr;
@@ -48,4 +48,4 @@ void Layer::drawTree(cairo_t* context) const {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -9,7 +9,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class View;
 
@@ -67,4 +67,4 @@ private:
     std::vector<std::shared_ptr<Layer>> sublayers_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::shared_ptr<LayoutConstraint> LayoutAnchor::constraint(const LayoutAnchor& other, double constant) const {
     return std::make_shared<LayoutConstraint>(*this, other, 1.0, constant);
@@ -38,4 +38,4 @@ void LayoutConstraint::deactivate(const std::vector<std::shared_ptr<LayoutConstr
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class View;
 
@@ -50,4 +50,4 @@ private:
     bool active_ = false;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -11,7 +11,7 @@
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/sinks/syslog_sink.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 constexpr const char* systemLogSocket = "/dev/log";
@@ -127,4 +127,4 @@ void Log::restoreDefaultDestination() {
     state.router->set_sinks({state.defaultDestination});
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -6,7 +6,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/sink.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The process-wide logger, made on first use.
 //
@@ -34,10 +34,10 @@ public:
     static void restoreDefaultDestination();
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform
 
 #define QLOG_AT_LEVEL_(level, ...) \
-    ::platform::Log::write((level), __FILE__, __func__, __LINE__, __VA_ARGS__)
+    ::QuorvanePlatform::Log::write((level), __FILE__, __func__, __LINE__, __VA_ARGS__)
 
 #define QLOG_VERBOSE(...) QLOG_AT_LEVEL_(::spdlog::level::trace, __VA_ARGS__)
 #define QLOG_DEBUG(...) QLOG_AT_LEVEL_(::spdlog::level::debug, __VA_ARGS__)

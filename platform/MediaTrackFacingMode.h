@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The side a camera faces. Kept as its raw text, so a value this side does not know (another
 // camera's) survives: `user` and `environment` are the two known ones.
@@ -15,4 +15,4 @@ struct MediaTrackFacingMode {
     friend bool operator==(const MediaTrackFacingMode&, const MediaTrackFacingMode&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

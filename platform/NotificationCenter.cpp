@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 NotificationCenter& NotificationCenter::defaultCenter() {
     static NotificationCenter center;
@@ -46,4 +46,4 @@ void NotificationCenter::post(const std::string& name) {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The application is about to stop being the active one (a system panel over it, or the way to
 // the background).
@@ -57,4 +57,4 @@ private:
     std::vector<std::shared_ptr<Observer>> observers_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

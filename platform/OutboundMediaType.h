@@ -1,8 +1,8 @@
 #pragma once
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // An input of the call that can be switched on and off by itself.
 enum class OutboundMediaType { camera, microphone };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 #include "platform/UUID.h"
 #include "platform/VideoTrack.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Names one participant of a call for the call's whole life.
 class ParticipantID {
@@ -55,4 +55,4 @@ struct Participant {
 
 enum class ParticipantLeftReason { leftCall, hidden };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // An observable value. A subscriber receives the current value at once, then every value set.
 //
@@ -109,4 +109,4 @@ private:
     std::shared_ptr<Core> core_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 #include <cairo.h>
 #include <numbers>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 Rect withPositiveExtent(Rect rect) {
@@ -31,4 +31,4 @@ void addRoundedRectangle(cairo_t* context, Rect rect, double radius) {
     cairo_close_path(context);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -10,7 +10,7 @@
 #include <set>
 #include <utility>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 thread_local const RunLoop::State* currentRunLoopState = nullptr;
@@ -310,4 +310,4 @@ void RunLoop::runFor(std::chrono::nanoseconds period) {
 
 bool RunLoop::isCurrent() const { return currentRunLoopState == state_.get(); }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // An event loop that runs work items and timers on the thread that drives it. The host runs the
 // main loop on its main thread with run(); a test pumps it with runUntilIdle() or runFor().
@@ -63,4 +63,4 @@ private:
     std::shared_ptr<DispatchQueue> queue_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 thread_local const void* currentSerialQueueState = nullptr;
 }
@@ -115,4 +115,4 @@ void SerialDispatchQueue::State::runWorker() {
     currentSerialQueueState = nullptr;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <thread>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A DispatchQueue with a worker thread of its own. Delayed items become runnable when their due
 // time has been reached on the queue's clock and then run after the items already waiting.
@@ -53,4 +53,4 @@ private:
     std::thread worker_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -1,6 +1,6 @@
 #include "platform/ShapeLayer.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 void ShapeLayer::draw(cairo_t* context) const {
     if (!path) return;
@@ -13,4 +13,4 @@ void ShapeLayer::draw(cairo_t* context) const {
     stroked.stroke(context, *strokeColor);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

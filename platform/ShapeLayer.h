@@ -5,7 +5,7 @@
 #include "platform/BezierPath.h"
 #include "platform/Layer.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A layer that fills and strokes a recorded path, in its own space.
 class ShapeLayer : public Layer {
@@ -21,4 +21,4 @@ public:
     void draw(cairo_t* context) const override;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

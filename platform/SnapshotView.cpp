@@ -2,10 +2,10 @@
 
 #include "platform/Image.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 void SnapshotView::draw(cairo_t* context) const {
     if (image_) image_->draw(context, bounds());
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class Image;
 
@@ -22,4 +22,4 @@ private:
     std::shared_ptr<const Image> image_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -4,7 +4,7 @@
 
 #include "platform/LayoutConstraint.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 StackView::StackView(Rect frame, std::vector<std::shared_ptr<View>> arrangedSubviews) : View(frame) {
     // They become subviews at the first layout: a view under construction cannot adopt them.
@@ -99,4 +99,4 @@ void StackView::layoutSubviews() {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Lines its arranged subviews up along one axis. Each takes the constant of its active width or
 // height constraint when it has one, its frame's size otherwise; hidden ones take no room.
@@ -59,4 +59,4 @@ private:
     EdgeInsets layoutMargins_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

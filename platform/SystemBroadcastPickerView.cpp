@@ -1,9 +1,9 @@
 #include "platform/SystemBroadcastPickerView.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 void SystemBroadcastPickerView::sendTouchUpInsideToButton() {
     sheetOpenings_.push_back({preferredExtension_, showsMicrophoneButton_});
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The system's control that opens the screen-broadcast sheet, in which the user starts the
 // host application's broadcast upload extension. The control is one button; sending that
@@ -42,4 +42,4 @@ private:
     std::vector<SheetOpening> sheetOpenings_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 
 #include "platform/TaskPool.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 TaskPool& pool() {
@@ -24,4 +24,4 @@ bool Task::isTaskThread() { return pool().isPoolThread(); }
 
 void Task::shutdown() { pool().shutdown(); }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Work that belongs to no queue, run on a small process-wide pool of threads. This is the only
 // place where blocking waits (on a network reply, say) are allowed. Tasks start in submission
@@ -18,4 +18,4 @@ public:
     static void shutdown();
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 thread_local const void* currentPoolState = nullptr;
 }
@@ -67,4 +67,4 @@ void TaskPool::runWorker(std::shared_ptr<State> state) {
     currentPoolState = nullptr;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

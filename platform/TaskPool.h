@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A fixed set of threads that run submitted work in submission order, as many at once as there
 // are threads. Task::detached runs on one process-wide pool; a test may make its own.
@@ -48,4 +48,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

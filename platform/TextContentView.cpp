@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 void TextContentView::beginTextDrawing(cairo_t* context) const {
     Rect area = bounds();
@@ -11,4 +11,4 @@ void TextContentView::beginTextDrawing(cairo_t* context) const {
     cairo_set_source_rgba(context, textColor_.red, textColor_.green, textColor_.blue, textColor_.alpha);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

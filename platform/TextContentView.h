@@ -6,7 +6,7 @@
 #include "platform/Font.h"
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A view that shows text in one font and colour; Label and TextView place and cut it their own
 // ways.
@@ -31,4 +31,4 @@ private:
     ViewColor textColor_ = ViewColor::blackColor();
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

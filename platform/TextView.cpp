@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 std::vector<std::string_view> lines(std::string_view text) {
@@ -38,4 +38,4 @@ void TextView::draw(cairo_t* context) const {
     }
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

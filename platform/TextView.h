@@ -2,7 +2,7 @@
 
 #include "platform/TextContentView.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A block of text that the user cannot edit or select, inside an inset. Each line of the text
 // (split at line breaks) is drawn on its own; nothing wraps.
@@ -28,4 +28,4 @@ private:
     EdgeInsets inset_{8, 0, 8, 0};
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -29,4 +29,4 @@ std::string currentThreadName() {
     return name;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // The system keeps at most this many bytes of a thread's name.
 inline constexpr std::size_t threadNameLimit = 15;
@@ -20,4 +20,4 @@ void nameCurrentThread(std::string_view label);
 // The calling thread's name; empty where the system cannot tell.
 std::string currentThreadName();
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::string makeUUIDString() {
     std::array<std::uint8_t, 16> bytes{};
@@ -27,4 +27,4 @@ std::string makeUUIDString() {
     return text;
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

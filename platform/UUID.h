@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A random (version 4) UUID in upper-case text, from the system's cryptographic random source.
 std::string makeUUIDString();
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A video stream of a call participant (its camera or its shared screen), known by its id.
 struct VideoTrack {
@@ -11,4 +11,4 @@ struct VideoTrack {
     friend bool operator==(const VideoTrack&, const VideoTrack&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

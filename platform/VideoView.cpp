@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 void VideoView::draw(cairo_t* context) const {
     auto area = bounds();
@@ -11,4 +11,4 @@ void VideoView::draw(cairo_t* context) const {
     cairo_fill(context);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -6,7 +6,7 @@
 #include "platform/VideoTrack.h"
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // Shows a call participant's video track. The stand-in draws no picture: its area is filled dark,
 // as a video is before its first frame.
@@ -30,4 +30,4 @@ private:
     VideoScaleMode videoScaleMode_ = VideoScaleMode::fill;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

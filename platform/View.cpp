@@ -18,7 +18,7 @@
 #include "platform/ViewController.h"
 #include "platform/Window.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 std::atomic<bool> layoutPassPending{false};
@@ -401,4 +401,4 @@ void View::drawHierarchy(cairo_t* context) const {
 
 void View::draw(cairo_t*) const {}
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

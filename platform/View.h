@@ -12,7 +12,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class Event;
 class GestureRecognizer;
@@ -232,4 +232,4 @@ private:
     std::weak_ptr<ViewController> viewController_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

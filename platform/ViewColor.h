@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A colour with components from 0 to 1 in the device's RGB space.
 struct ViewColor {
@@ -30,4 +30,4 @@ struct ViewColor {
     friend bool operator==(const ViewColor&, const ViewColor&) = default;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

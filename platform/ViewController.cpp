@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/Window.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 constexpr double transitionDuration = 0.3;
@@ -97,4 +97,4 @@ void ViewController::removePresentedChain() {
     if (presented->view_) presented->view_->removeFromSuperview();
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -5,7 +5,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 enum class ModalPresentationStyle { automatic, fullScreen, overFullScreen };
 
@@ -60,4 +60,4 @@ private:
     std::weak_ptr<ViewController> presenting_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

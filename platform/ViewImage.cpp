@@ -7,7 +7,7 @@
 #include "platform/Bundle.h"
 #include "platform/Image.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 std::optional<ViewImage> ViewImage::named(std::string_view name) {
     auto bytes = Bundle::sdk().resource(name, "png");
@@ -56,4 +56,4 @@ Rect placeContent(Size content, const Rect& bounds, ContentMode mode) {
     return {{bounds.midX() - placed.width / 2, bounds.midY() - placed.height / 2}, placed};
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -11,7 +11,7 @@
 
 typedef struct _cairo cairo_t;
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class Image;
 
@@ -52,4 +52,4 @@ private:
 // Where content of `content` size goes in `bounds` under `mode`.
 Rect placeContent(Size content, const Rect& bounds, ContentMode mode);
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 VisualEffectView::VisualEffectView(std::optional<BlurEffect> effect, Rect frame) : View(frame), effect_(effect) {}
 
@@ -26,4 +26,4 @@ void VisualEffectView::draw(cairo_t* context) const {
     cairo_fill(context);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

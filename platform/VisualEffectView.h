@@ -5,7 +5,7 @@
 
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 struct BlurEffect {
     enum class Style { dark, light, regular };
@@ -33,4 +33,4 @@ private:
     std::shared_ptr<View> contentView_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <utility>
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 std::mutex overrideMutex;
@@ -53,4 +53,4 @@ ScopedWallClockOverride::~ScopedWallClockOverride() {
     wallClockOverride = std::move(previous_);
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

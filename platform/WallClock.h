@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace platform {
+namespace QuorvanePlatform {
 
 // A wall-clock reading that does not fit a signed 64-bit count of milliseconds (or is not a
 // number at all).
@@ -33,4 +33,4 @@ private:
     std::function<double()> previous_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

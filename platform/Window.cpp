@@ -8,7 +8,7 @@
 #include "platform/UUID.h"
 #include "platform/ViewController.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 namespace {
 
 std::mutex monitorMutex;
@@ -136,4 +136,4 @@ bool Window::hasEventMonitor() {
     return static_cast<bool>(eventMonitor());
 }
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

@@ -7,7 +7,7 @@
 #include "platform/Event.h"
 #include "platform/View.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 
 class ViewController;
 class WindowScene;
@@ -74,4 +74,4 @@ private:
     EdgeInsets safeAreaInsets_;
 };
 
-}  // namespace platform
+}  // namespace QuorvanePlatform

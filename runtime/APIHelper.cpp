@@ -4,7 +4,7 @@
 #include <charconv>
 
 
-namespace runtime {
+namespace QuorvaneRuntime {
 namespace {
 
 std::string textForm(const ParameterValue& value);
@@ -136,4 +136,4 @@ std::optional<std::vector<URLQueryItem>> APIHelper::mapValuesToQueryItems(const 
     return sortedOrNone(std::move(items));
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

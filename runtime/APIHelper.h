@@ -8,7 +8,7 @@
 #include "runtime/ParameterValue.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 struct URLQueryItem {
     std::string name;
@@ -44,4 +44,4 @@ struct APIHelper {
     static std::optional<std::vector<URLQueryItem>> mapValuesToQueryItems(const OptionalParameters& source);
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

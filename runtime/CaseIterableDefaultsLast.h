@@ -2,7 +2,7 @@
 
 #include "runtime/WireEnum.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The mark of an enumeration whose cases can be listed and travel as their wire texts: what
 // the services' interface calls CaseIterableDefaultsLast. It adds no behaviour, and nothing in
@@ -10,4 +10,4 @@ namespace runtime {
 template <typename T>
 concept CaseIterableDefaultsLast = WireEnum<T>;
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

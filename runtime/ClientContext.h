@@ -6,7 +6,7 @@
 #include "runtime/CodableHelper.h"
 #include "runtime/Configuration.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Everything one service client keeps for the life of the process. Each client owns exactly
 // one (QuorvaneAPIAcceptor::clientContext(), QuorvaneAPIAccess::clientContext()); the two
@@ -77,10 +77,10 @@ struct APISettingsFacade {
     static void setRequestBuilderFactory(std::shared_ptr<RequestBuilderFactory> factory) {
         context().settings.setRequestBuilderFactory(std::move(factory));
     }
-    static std::shared_ptr<platform::DispatchQueue> apiResponseQueue() {
+    static std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue() {
         return context().settings.apiResponseQueue();
     }
-    static void setAPIResponseQueue(std::shared_ptr<platform::DispatchQueue> queue) {
+    static void setAPIResponseQueue(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue) {
         context().settings.setAPIResponseQueue(std::move(queue));
     }
 };
@@ -95,4 +95,4 @@ struct ConfigurationFacade {
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/ClientSettings.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 ClientSettings::ClientSettings(FactoryMaker defaultFactory) : defaultFactory_(std::move(defaultFactory)) {}
 
@@ -50,15 +50,15 @@ void ClientSettings::setDefaultRequestBuilderFactoryMaker(FactoryMaker maker) {
     if (!defaultFactory_) defaultFactory_ = std::move(maker);
 }
 
-std::shared_ptr<platform::DispatchQueue> ClientSettings::apiResponseQueue() const {
+std::shared_ptr<QuorvanePlatform::DispatchQueue> ClientSettings::apiResponseQueue() const {
     std::lock_guard lock(mutex_);
-    if (!apiResponseQueue_) apiResponseQueue_ = platform::DispatchQueue::main();
+    if (!apiResponseQueue_) apiResponseQueue_ = QuorvanePlatform::DispatchQueue::main();
     return apiResponseQueue_;
 }
 
-void ClientSettings::setAPIResponseQueue(std::shared_ptr<platform::DispatchQueue> queue) {
+void ClientSettings::setAPIResponseQueue(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue) {
     std::lock_guard lock(mutex_);
     apiResponseQueue_ = std::move(queue);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -10,7 +10,7 @@
 #include "runtime/RequestBuilderFactory.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A client's process-wide settings. Every read returns a copy taken under the lock and every
 // assignment takes it, so the SDK may replace the headers while requests read them elsewhere.
@@ -37,8 +37,8 @@ public:
     void setDefaultRequestBuilderFactoryMaker(FactoryMaker maker);
 
     // The main queue until assigned.
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue() const;
-    void setAPIResponseQueue(std::shared_ptr<platform::DispatchQueue> queue);
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue() const;
+    void setAPIResponseQueue(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue);
 
 private:
     mutable std::mutex mutex_;
@@ -47,7 +47,7 @@ private:
     std::optional<URLCredential> credential_;
     FactoryMaker defaultFactory_;
     mutable std::shared_ptr<RequestBuilderFactory> requestBuilderFactory_;
-    mutable std::shared_ptr<platform::DispatchQueue> apiResponseQueue_;
+    mutable std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

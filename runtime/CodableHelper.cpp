@@ -1,6 +1,6 @@
 #include "runtime/CodableHelper.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::shared_ptr<const DateFormatter> CodableHelper::dateFormatterLocked() const {
     if (dateFormatterOverride_) return dateFormatterOverride_;
@@ -51,4 +51,4 @@ void CodableHelper::setJSONEncoder(std::shared_ptr<const JSONEncoder> encoder) {
     jsonEncoderOverride_ = std::move(encoder);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

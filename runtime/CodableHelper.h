@@ -9,7 +9,7 @@
 #include "runtime/DateFormatter.h"
 #include "runtime/JSONCoder.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A client's shared JSON reader, JSON writer and date formatter (the REST road). Each setting
 // is an override, once assigned, or else a default made once on first need: the formatter is
@@ -49,4 +49,4 @@ private:
     mutable std::shared_ptr<const JSONEncoder> defaultJSONEncoder_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-namespace runtime::coding {
+namespace QuorvaneRuntime::coding {
 namespace {
 
 // Seconds since the reference date that a date (integer microseconds since 1970) can hold.
@@ -16,7 +16,7 @@ const OpenISO8601DateFormatter& isoTextFormatter() {
 
 }  // namespace
 
-bool encodeDate(platform::Date value, OrderedJSON& output, EncodeContext& context) {
+bool encodeDate(QuorvanePlatform::Date value, OrderedJSON& output, EncodeContext& context) {
     if (context.dateStrategy == DateEncodingStrategy::formatted) {
         if (!context.dateFormatter) return context.fail("No date formatter is set for the formatted date strategy.");
         if (!context.dateFormatter->canWrite(value)) {
@@ -29,7 +29,7 @@ bool encodeDate(platform::Date value, OrderedJSON& output, EncodeContext& contex
     return true;
 }
 
-bool decodeDateFromText(const std::string& text, platform::Date& output, DecodeContext& context) {
+bool decodeDateFromText(const std::string& text, QuorvanePlatform::Date& output, DecodeContext& context) {
     const DateFormatter* formatter = context.dateFormatter;
     if (context.dateStrategy != DateDecodingStrategy::formatted || !formatter) formatter = &isoTextFormatter();
     if (auto date = formatter->date(text)) {
@@ -39,11 +39,11 @@ bool decodeDateFromText(const std::string& text, platform::Date& output, DecodeC
     return context.fail(DecodingError::Kind::dataCorrupted, "Date string does not match format expected by formatter.");
 }
 
-bool decodeDateFromNumber(double seconds, platform::Date& output, DecodeContext& context) {
+bool decodeDateFromNumber(double seconds, QuorvanePlatform::Date& output, DecodeContext& context) {
     if (!(std::fabs(seconds) <= largestReferenceDateSeconds)) {
         return context.fail(DecodingError::Kind::dataCorrupted, "The number is outside the range of dates.");
     }
-    output = platform::Date::fromTimeIntervalSinceReferenceDate(seconds);
+    output = QuorvanePlatform::Date::fromTimeIntervalSinceReferenceDate(seconds);
     return true;
 }
 
@@ -59,7 +59,7 @@ void describeDouble(double value, std::string& output) {
     output.append(buffer, result.ptr);
 }
 
-void Coder<platform::Date>::describe(platform::Date value, std::string& output) {
+void Coder<QuorvanePlatform::Date>::describe(QuorvanePlatform::Date value, std::string& output) {
     output += isoTextFormatter().string(value);
 }
 
@@ -170,4 +170,4 @@ std::size_t hashAnyJSON(const AnyJSON& value) {
     return hasher.state;
 }
 
-}  // namespace runtime::coding
+}  // namespace QuorvaneRuntime::coding

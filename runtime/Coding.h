@@ -27,7 +27,7 @@
 #include "runtime/Record.h"
 #include "runtime/WireEnum.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // How dates are written: the hub road writes seconds since 2001-01-01T00:00:00Z as a JSON
 // number; the REST road writes text through a date formatter.
@@ -250,18 +250,18 @@ struct Coder<double> {
     static void describe(double value, std::string& output) { describeDouble(value, output); }
 };
 
-bool encodeDate(platform::Date value, OrderedJSON& output, EncodeContext& context);
-bool decodeDateFromText(const std::string& text, platform::Date& output, DecodeContext& context);
-bool decodeDateFromNumber(double seconds, platform::Date& output, DecodeContext& context);
+bool encodeDate(QuorvanePlatform::Date value, OrderedJSON& output, EncodeContext& context);
+bool decodeDateFromText(const std::string& text, QuorvanePlatform::Date& output, DecodeContext& context);
+bool decodeDateFromNumber(double seconds, QuorvanePlatform::Date& output, DecodeContext& context);
 
 template <>
-struct Coder<platform::Date> {
+struct Coder<QuorvanePlatform::Date> {
     static constexpr std::string_view name() { return "Date"; }
-    static bool encode(platform::Date value, OrderedJSON& output, EncodeContext& context) {
+    static bool encode(QuorvanePlatform::Date value, OrderedJSON& output, EncodeContext& context) {
         return encodeDate(value, output, context);
     }
     template <typename Json>
-    static bool decode(const Json& input, platform::Date& output, DecodeContext& context) {
+    static bool decode(const Json& input, QuorvanePlatform::Date& output, DecodeContext& context) {
         if (context.dateStrategy == DateDecodingStrategy::formatted) {
             if (!input.is_string()) return typeMismatch(context, "String", input);
             return decodeDateFromText(input.template get_ref<const std::string&>(), output, context);
@@ -270,10 +270,10 @@ struct Coder<platform::Date> {
         if (input.is_string()) return decodeDateFromText(input.template get_ref<const std::string&>(), output, context);
         return typeMismatch(context, "Double", input);
     }
-    static void hash(platform::Date value, Hasher& hasher) {
-        hasher.combine(std::hash<platform::Date>{}(value));
+    static void hash(QuorvanePlatform::Date value, Hasher& hasher) {
+        hasher.combine(std::hash<QuorvanePlatform::Date>{}(value));
     }
-    static void describe(platform::Date value, std::string& output);
+    static void describe(QuorvanePlatform::Date value, std::string& output);
 };
 
 // Bytes travel as strict standard base64 text.
@@ -281,13 +281,13 @@ template <>
 struct Coder<Bytes> {
     static constexpr std::string_view name() { return "Data"; }
     static bool encode(const Bytes& value, OrderedJSON& output, EncodeContext&) {
-        output = platform::base64Encode(value);
+        output = QuorvanePlatform::base64Encode(value);
         return true;
     }
     template <typename Json>
     static bool decode(const Json& input, Bytes& output, DecodeContext& context) {
         if (!input.is_string()) return typeMismatch(context, "String", input);
-        auto bytes = platform::base64Decode(input.template get_ref<const std::string&>());
+        auto bytes = QuorvanePlatform::base64Decode(input.template get_ref<const std::string&>());
         if (!bytes) {
             return context.fail(DecodingError::Kind::dataCorrupted, "Encountered Data is not valid Base64.");
         }
@@ -313,9 +313,9 @@ struct Coder<AnyJSON> {
     static constexpr std::string_view name() { return "JSON value"; }
     static bool encode(const AnyJSON& value, OrderedJSON& output, EncodeContext& context) {
         // Copying and writing recurse once per level: deeper values are refused first.
-        if (platform::nestsDeeperThan(value)) {
+        if (QuorvanePlatform::nestsDeeperThan(value)) {
             return context.fail("Unable to encode a JSON value nested deeper than " +
-                                std::to_string(platform::maxJSONDepth) + " levels.");
+                                std::to_string(QuorvanePlatform::maxJSONDepth) + " levels.");
         }
         CodingPath path;
         if (findValueWithoutJSONForm(value, path)) {
@@ -667,10 +667,10 @@ struct Hash {
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime
 
 // Every record is hashable through the engine.
-template <runtime::Record T>
+template <QuorvaneRuntime::Record T>
 struct std::hash<T> {
-    std::size_t operator()(const T& value) const { return runtime::hashValue(value); }
+    std::size_t operator()(const T& value) const { return QuorvaneRuntime::hashValue(value); }
 };

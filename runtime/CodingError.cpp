@@ -1,6 +1,6 @@
 #include "runtime/CodingError.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::string codingPathText(const CodingPath& path) {
     std::string text;
@@ -36,4 +36,4 @@ std::string EncodingError::description() const {
     return "EncodingError.invalidValue at \"" + codingPathText(codingPath) + "\": " + debugDescription;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // One step of the path to a value inside a JSON document: a member key or a list position.
 using CodingPathElement = std::variant<std::string, std::size_t>;
@@ -43,4 +43,4 @@ struct EncodingError {
     bool operator==(const EncodingError&) const = default;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <mutex>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A half-open range of HTTP status codes: lowerBound included, upperBound excluded.
 struct StatusCodeRange {
@@ -32,4 +32,4 @@ private:
     StatusCodeRange successfulStatusCodeRange_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

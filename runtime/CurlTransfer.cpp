@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -225,4 +225,4 @@ URLError CurlTransfer::errorFor(CURLcode code, const char* detail) {
     return URLError{mapped, std::move(description)};
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

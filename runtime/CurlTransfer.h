@@ -15,7 +15,7 @@
 #include "runtime/URLError.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Easy handles kept by one worker for its transfers: a finished transfer's handle is reset
 // and handed to the next one, which saves setting up a handle and its buffers per request.
@@ -107,4 +107,4 @@ private:
     std::vector<std::uint8_t> body_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 namespace {
 
 constexpr std::int64_t microsecondsPerSecond = 1'000'000;
@@ -60,7 +60,7 @@ std::optional<std::int64_t> readZone(std::string_view text, std::size_t& positio
 }
 
 // The two date-and-time forms; `withFraction` selects the first.
-std::optional<platform::Date> readDateTime(std::string_view text, bool withFraction) {
+std::optional<QuorvanePlatform::Date> readDateTime(std::string_view text, bool withFraction) {
     std::size_t position = 0;
     auto days = readCalendarDay(text, position);
     if (!days || !readCharacter(text, position, 'T')) return std::nullopt;
@@ -90,15 +90,15 @@ std::optional<platform::Date> readDateTime(std::string_view text, bool withFract
     if (!zone) return std::nullopt;
 
     std::int64_t seconds = *days * secondsPerDay + *hour * 3600 + *minute * 60 + *second - *zone;
-    return platform::Date::fromMicrosecondsSince1970(seconds * microsecondsPerSecond +
+    return QuorvanePlatform::Date::fromMicrosecondsSince1970(seconds * microsecondsPerSecond +
                                                      fractionMicroseconds);
 }
 
-std::optional<platform::Date> readDateOnly(std::string_view text) {
+std::optional<QuorvanePlatform::Date> readDateOnly(std::string_view text) {
     std::size_t position = 0;
     auto days = readCalendarDay(text, position);
     if (!days || position != text.size()) return std::nullopt;
-    return platform::Date::fromMicrosecondsSince1970(*days * secondsPerDay * microsecondsPerSecond);
+    return QuorvanePlatform::Date::fromMicrosecondsSince1970(*days * secondsPerDay * microsecondsPerSecond);
 }
 
 std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
@@ -109,7 +109,7 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
 
 }  // namespace
 
-std::string OpenISO8601DateFormatter::string(platform::Date date) const {
+std::string OpenISO8601DateFormatter::string(QuorvanePlatform::Date date) const {
     std::int64_t microseconds = date.microsecondsSince1970();
     std::int64_t totalSeconds = floorDivide(microseconds, microsecondsPerSecond);
     std::int64_t milliseconds = (microseconds - totalSeconds * microsecondsPerSecond) / 1000;
@@ -126,7 +126,7 @@ std::string OpenISO8601DateFormatter::string(platform::Date date) const {
     return buffer;
 }
 
-bool OpenISO8601DateFormatter::canWrite(platform::Date date) const {
+bool OpenISO8601DateFormatter::canWrite(QuorvanePlatform::Date date) const {
     using namespace std::chrono;
     constexpr auto first = sys_days{year{0} / January / 1}.time_since_epoch().count() * secondsPerDay;
     constexpr auto end = sys_days{year{10000} / January / 1}.time_since_epoch().count() * secondsPerDay;
@@ -134,10 +134,10 @@ bool OpenISO8601DateFormatter::canWrite(platform::Date date) const {
     return seconds >= first && seconds < end;
 }
 
-std::optional<platform::Date> OpenISO8601DateFormatter::date(std::string_view text) const {
+std::optional<QuorvanePlatform::Date> OpenISO8601DateFormatter::date(std::string_view text) const {
     if (auto date = readDateTime(text, true)) return date;
     if (auto date = readDateTime(text, false)) return date;
     return readDateOnly(text);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -6,7 +6,7 @@
 
 #include "platform/Date.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Turns dates into text and back. A client's JSON coders write and read every date of a REST
 // body or query value through one of these. Implementations must be safe to use from several
@@ -14,11 +14,11 @@ namespace runtime {
 class DateFormatter {
 public:
     virtual ~DateFormatter() = default;
-    virtual std::string string(platform::Date date) const = 0;
-    virtual std::optional<platform::Date> date(std::string_view text) const = 0;
+    virtual std::string string(QuorvanePlatform::Date date) const = 0;
+    virtual std::optional<QuorvanePlatform::Date> date(std::string_view text) const = 0;
     // Whether `string` can write this date in a form that `date` reads back; the coders refuse
     // to encode any other date.
-    virtual bool canWrite(platform::Date) const { return true; }
+    virtual bool canWrite(QuorvanePlatform::Date) const { return true; }
 };
 
 // ISO 8601 in UTC, independent of the process time zone and locale.
@@ -32,9 +32,9 @@ public:
 // Four year digits carry the years 0000 to 9999 only; other dates cannot be written.
 class OpenISO8601DateFormatter : public DateFormatter {
 public:
-    std::string string(platform::Date date) const override;
-    std::optional<platform::Date> date(std::string_view text) const override;
-    bool canWrite(platform::Date date) const override;
+    std::string string(QuorvanePlatform::Date date) const override;
+    std::optional<QuorvanePlatform::Date> date(std::string_view text) const override;
+    bool canWrite(QuorvanePlatform::Date date) const override;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

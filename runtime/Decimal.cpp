@@ -1,6 +1,6 @@
 #include "runtime/Decimal.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 namespace {
 
 constexpr std::int32_t largestExponent = 127;
@@ -88,4 +88,4 @@ std::string Decimal::description() const {
     return text;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -7,7 +7,7 @@
 
 #include "runtime/Coding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // An exact decimal number of up to 38 significant digits, travelling as JSON text. It is
 // written as plain decimal text (no grouping, no exponent, no rounding), so what is written
@@ -64,4 +64,4 @@ struct Coder<Decimal> {
 };
 
 }  // namespace coding
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -11,7 +11,7 @@
 #include "runtime/HTTPHeaderFields.h"
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -56,7 +56,7 @@ bool isInside(const fs::path& path, const fs::path& directory) {
 // so no existing file or link is followed), then renames it into place.
 std::optional<std::shared_ptr<const Error>> writeThenRename(const std::vector<std::uint8_t>& data,
                                                             const fs::path& destination) {
-    auto temporary = destination.parent_path() / (".download-" + platform::makeUUIDString());
+    auto temporary = destination.parent_path() / (".download-" + QuorvanePlatform::makeUUIDString());
     int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (descriptor < 0) return storageError("create", std::error_code(errno, std::generic_category()));
     std::size_t written = 0;
@@ -165,7 +165,7 @@ std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
         folder /= segment;
     }
     auto fileName = getFileName(headerValue(response, "Content-Disposition"))
-                        .value_or("tmp." + std::string(clientName) + "." + platform::makeUUIDString());
+                        .value_or("tmp." + std::string(clientName) + "." + QuorvanePlatform::makeUUIDString());
 
     std::error_code error;
     fs::create_directories(*caches, error);
@@ -201,4 +201,4 @@ std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
     return FileURL{destination};
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

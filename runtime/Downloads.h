@@ -13,7 +13,7 @@
 #include "runtime/ParameterValue.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Where downloads are stored: $XDG_CACHE_HOME (or ~/.cache) plus the SDK's own folder, unless
 // replaced (tests do). None when no home is known.
@@ -47,4 +47,4 @@ std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
     const std::optional<std::vector<std::uint8_t>>& data, const URLRequest& request,
     const URLResponse& response, std::string_view clientName);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A failure that keeps its type: callers ask `as<E>()` whether it is, say, a DownloadException.
 // The value type E needs a `describeError(const E&)` found by argument-dependent lookup.
@@ -47,4 +47,4 @@ struct GeneralError {
 };
 inline std::string describeError(const GeneralError& error) { return error.message; }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/ErrorResponse.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::string describeError(DownloadException error) {
     switch (error) {
@@ -36,4 +36,4 @@ std::string ErrorResponse::description() const {
     return text;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -10,7 +10,7 @@
 #include "runtime/Error.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 enum class DownloadException { responseDataMissing, responseFailed, requestMissing, requestMissingPath, requestMissingURL };
 std::string describeError(DownloadException error);
@@ -59,4 +59,4 @@ struct ErrorResponse {
     std::string description() const;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

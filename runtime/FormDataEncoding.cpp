@@ -6,7 +6,7 @@
 #include "runtime/HTTPHeaderFields.h"
 #include "runtime/MimeTypes.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -41,7 +41,7 @@ FormDataEncoding::FormDataEncoding(ContentTypeForFormPart contentTypeForFormPart
     : contentTypeForFormPart_(std::move(contentTypeForFormPart)),
       makeBoundary_(std::move(makeBoundary)) {}
 
-std::string FormDataEncoding::defaultBoundary() { return "Boundary-" + platform::makeUUIDString(); }
+std::string FormDataEncoding::defaultBoundary() { return "Boundary-" + QuorvanePlatform::makeUUIDString(); }
 
 std::string FormDataEncoding::quotedPartText(std::string_view text) {
     std::string quoted;
@@ -132,4 +132,4 @@ std::shared_ptr<const Error> FormDataEncoding::appendFilePart(
     return nullptr;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -7,7 +7,7 @@
 
 #include "runtime/ParameterEncoding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Parameters as a multipart/form-data body: one part per value (one per element of a list),
 // files with their name and MIME type.
@@ -46,4 +46,4 @@ private:
     BoundaryMaker makeBoundary_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -4,7 +4,7 @@
 
 #include "runtime/HTTPHeaderFields.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -101,4 +101,4 @@ std::optional<HTTPAuthenticationOffer> HTTPAuthenticationOffer::preferred(
     return basic;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

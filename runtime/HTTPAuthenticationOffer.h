@@ -6,7 +6,7 @@
 
 #include "runtime/URLAuthenticationChallenge.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The scheme a task answers among those a 401 reply offers: Digest before Basic; other
 // schemes are not answered.
@@ -18,4 +18,4 @@ struct HTTPAuthenticationOffer {
     static std::optional<HTTPAuthenticationOffer> preferred(const std::vector<std::string>& fields);
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -58,4 +58,4 @@ void HTTPHeaderFields::addValue(std::string_view name, std::string_view value) {
     }
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

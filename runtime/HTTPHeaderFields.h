@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Header fields of a request or a reply. Names compare case-insensitively (HTTP/2 delivers
 // lower-case names); the spelling under which a field was first set is kept for the wire.
@@ -38,4 +38,4 @@ bool isHTTPToken(std::string_view text);
 // A field value must not smuggle in a line break or a NUL that would end or split the field.
 bool isSafeHTTPHeaderValue(std::string_view text);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

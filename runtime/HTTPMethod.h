@@ -4,7 +4,7 @@
 
 #include "runtime/WireEnum.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The methods a request may use; made from text by exact, case-sensitive comparison.
 enum class HTTPMethod { options, get, head, post, put, patch, delete_, trace, connect };
@@ -17,4 +17,4 @@ constexpr auto wireCases(HTTPMethod) {
                       enumCase(HTTPMethod::connect, "CONNECT")};
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

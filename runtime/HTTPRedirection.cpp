@@ -2,7 +2,7 @@
 
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::optional<URLRequest> redirectedRequest(const URLRequest& current, std::int6
     return next;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -6,7 +6,7 @@
 
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 inline constexpr bool isRedirectStatus(std::int64_t statusCode) {
     return statusCode == 301 || statusCode == 302 || statusCode == 303 || statusCode == 307 ||
@@ -20,4 +20,4 @@ inline constexpr bool isRedirectStatus(std::int64_t statusCode) {
 std::optional<URLRequest> redirectedRequest(const URLRequest& current, std::int64_t statusCode,
                                             std::string_view location);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

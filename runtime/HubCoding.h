@@ -4,7 +4,7 @@
 
 #include "runtime/Coding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The hub road: arguments of hub messages. Dates are written as seconds since
 // 2001-01-01T00:00:00Z (a JSON number); on reading, a date may also be ISO 8601 text.
@@ -31,4 +31,4 @@ std::expected<T, DecodingError> decodeHubArgument(const Json& argument) {
     return decodeJSON<T>(argument, hubDecodingOptions());
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

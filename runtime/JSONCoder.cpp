@@ -3,14 +3,14 @@
 #include "platform/BoundedJSON.h"
 #include "platform/JsonText.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::expected<Bytes, EncodingError> JSONEncoder::serialize(const OrderedJSON& json) const {
     // Written once, straight into the bytes that travel, in the form of nlohmann's dump.
     const int indent = prettyPrinted ? 2 : -1;
     Bytes bytes;
-    bytes.reserve(platform::jsonSizeHint(json, indent));
-    if (!platform::appendJson(bytes, json, indent)) {
+    bytes.reserve(QuorvanePlatform::jsonSizeHint(json, indent));
+    if (!QuorvanePlatform::appendJson(bytes, json, indent)) {
         // Texts are checked while encoding; this catches values built by hand.
         return std::unexpected(EncodingError{{}, "Unable to encode a text that is not valid UTF-8."});
     }
@@ -18,12 +18,12 @@ std::expected<Bytes, EncodingError> JSONEncoder::serialize(const OrderedJSON& js
 }
 
 std::expected<AnyJSON, DecodingError> JSONDecoder::parse(std::span<const std::uint8_t> data) {
-    auto json = platform::parseBoundedJSON(
+    auto json = QuorvanePlatform::parseBoundedJSON(
         std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
-    if (!json && json.error() == platform::JSONParseError::tooDeep) {
+    if (!json && json.error() == QuorvanePlatform::JSONParseError::tooDeep) {
         return std::unexpected(DecodingError{DecodingError::Kind::dataCorrupted, {},
                                              "The given data nests JSON deeper than " +
-                                                 std::to_string(platform::maxJSONDepth) + " levels."});
+                                                 std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."});
     }
     if (!json) {
         return std::unexpected(
@@ -32,4 +32,4 @@ std::expected<AnyJSON, DecodingError> JSONDecoder::parse(std::span<const std::ui
     return std::move(*json);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -8,7 +8,7 @@
 #include "runtime/Coding.h"
 #include "runtime/JSONTextWriter.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Writes JSON text from a record or another engine value: keys in declaration order, absent
 // optionals left out, dates by the options' strategy.
@@ -46,4 +46,4 @@ public:
     static std::expected<AnyJSON, DecodingError> parse(std::span<const std::uint8_t> data);
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/JSONDataEncoding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 ParameterEncodingResult JSONDataEncoding::encode(URLRequest request, const std::optional<Parameters>& parameters) const {
     if (!parameters) return request;
@@ -25,4 +25,4 @@ std::optional<Parameters> JSONDataEncoding::encodingParameters(std::optional<std
     return parameters;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -5,7 +5,7 @@
 
 #include "runtime/ParameterEncoding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A JSON body: the bytes under the parameter "jsonData" become the request body.
 class JSONDataEncoding : public ParameterEncoding {
@@ -23,4 +23,4 @@ public:
     static std::optional<Parameters> encodingParameters(std::optional<std::vector<std::uint8_t>>&& jsonData);
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

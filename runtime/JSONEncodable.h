@@ -9,7 +9,7 @@
 #include "runtime/CodableHelper.h"
 #include "runtime/ParameterValue.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The query value of a record: the standard base64 text (no line breaks) of the record's JSON
 // as the client's current JSON writer writes it. A record without JSON form gives the error,
@@ -18,7 +18,7 @@ template <Record T>
 std::expected<std::string, EncodingError> recordQueryValue(const T& record, const CodableHelper& helper) {
     auto bytes = helper.encode(record);
     if (!bytes) return std::unexpected(std::move(bytes.error()));
-    return platform::base64Encode(*bytes);
+    return QuorvanePlatform::base64Encode(*bytes);
 }
 
 // Query values of the plain types: the value itself; bytes as base64 text.
@@ -26,7 +26,7 @@ inline ParameterValue queryValue(std::string value) { return ParameterValue(std:
 inline ParameterValue queryValue(bool value) { return ParameterValue(value); }
 inline ParameterValue queryValue(std::int64_t value) { return ParameterValue(value); }
 inline ParameterValue queryValue(const std::vector<std::uint8_t>& value) {
-    return ParameterValue(platform::base64Encode(value));
+    return ParameterValue(QuorvanePlatform::base64Encode(value));
 }
 
 // The query value of any parameter an operation may pass, as the query mapping takes it.
@@ -41,4 +41,4 @@ std::expected<ParameterValue, EncodingError> queryParameter(const T& value, cons
     }
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/JSONEncodingHelper.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::optional<Parameters> JSONEncodingHelper::encodingParameters(const std::optional<AnyJSON>& value) {
     if (!value) return std::nullopt;
@@ -15,4 +15,4 @@ std::optional<Parameters> JSONEncodingHelper::encodingParameters(const std::opti
     return JSONDataEncoding::encodingParameters(std::optional(std::move(*bytes)));
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

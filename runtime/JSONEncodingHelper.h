@@ -8,7 +8,7 @@
 #include "runtime/CodableHelper.h"
 #include "runtime/JSONDataEncoding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Request parameters of a JSON body, written with the client's current JSON writer.
 struct JSONEncodingHelper {
@@ -51,4 +51,4 @@ struct JSONEncodingHelperFacade {
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -18,7 +18,7 @@
 #include "platform/JsonText.h"
 #include "runtime/Coding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace coding {
 
@@ -66,7 +66,7 @@ constexpr bool writesDirectly() {
 }
 
 inline void writeLineBreak(TextWriter& writer, int level) {
-    if (writer.indent >= 0) platform::detail::appendNewline(writer.out, writer.indent, level);
+    if (writer.indent >= 0) QuorvanePlatform::detail::appendNewline(writer.out, writer.indent, level);
 }
 
 template <typename Member>
@@ -93,8 +93,8 @@ bool writeRecord(const T& value, TextWriter& writer, int level) {
         writer.out.push_back(first ? '{' : ',');
         first = false;
         writeLineBreak(writer, level + 1);
-        platform::appendJsonString(writer.out, field.key);
-        platform::detail::appendText(writer.out, writer.indent >= 0 ? ": " : ":");
+        QuorvanePlatform::appendJsonString(writer.out, field.key);
+        QuorvanePlatform::detail::appendText(writer.out, writer.indent >= 0 ? ": " : ":");
         bool ok;
         if constexpr (isOptional<Member>) {
             ok = writeText(*member, writer, level + 1);
@@ -106,7 +106,7 @@ bool writeRecord(const T& value, TextWriter& writer, int level) {
     });
     if (!written) return false;
     if (first) {
-        platform::detail::appendText(writer.out, "{}");
+        QuorvanePlatform::detail::appendText(writer.out, "{}");
     } else {
         writeLineBreak(writer, level);
         writer.out.push_back('}');
@@ -117,7 +117,7 @@ bool writeRecord(const T& value, TextWriter& writer, int level) {
 template <typename T>
 bool writeList(const std::vector<T>& value, TextWriter& writer, int level) {
     if (value.empty()) {
-        platform::detail::appendText(writer.out, "[]");
+        QuorvanePlatform::detail::appendText(writer.out, "[]");
         return true;
     }
     for (std::size_t index = 0; index < value.size(); ++index) {
@@ -138,10 +138,10 @@ bool writeText(const T& value, TextWriter& writer, int level) {
     if constexpr (!writesDirectly<T>()) {
         OrderedJSON document;
         if (!Coder<T>::encode(value, document, writer.context)) return false;
-        if (!platform::appendJson(writer.out, document, writer.indent, level)) writer.invalidText = true;
+        if (!QuorvanePlatform::appendJson(writer.out, document, writer.indent, level)) writer.invalidText = true;
         return true;
     } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!platform::appendJsonString(writer.out, value)) return failInvalidText(writer.context);
+        if (!QuorvanePlatform::appendJsonString(writer.out, value)) return failInvalidText(writer.context);
         return true;
     } else if constexpr (Record<T>) {
         return writeRecord(value, writer, level);
@@ -200,4 +200,4 @@ std::expected<Bytes, EncodingError> encodeJSONText(const T& value, const Encodin
     return bytes;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

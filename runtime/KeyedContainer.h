@@ -15,7 +15,7 @@
 
 #include "runtime/Coding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 class KeyedEncodingContainer {
 public:
@@ -148,4 +148,4 @@ private:
     DecodingOptions options_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

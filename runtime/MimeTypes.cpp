@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::string mimeTypeForFileExtension(std::string_view pathExtension) {
     return "application/octet-stream";
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -4,7 +4,7 @@
 
 #include "runtime/Coding.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // How an optional field is written: left out, written as null, or written as the value.
 template <typename T>
@@ -81,4 +81,4 @@ struct Coder<NullEncodable<T>> {
 };
 
 }  // namespace coding
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

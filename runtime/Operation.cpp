@@ -6,7 +6,7 @@
 #include "runtime/ParameterEncoding.h"
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::string describeError(const ArgumentNotEncodable& error) {
     return "Could not encode to json: " + error.typeName + " (" + error.error.description() + ")";
@@ -140,4 +140,4 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
 
 }  // namespace operation_detail
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

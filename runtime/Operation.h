@@ -32,7 +32,7 @@
 #include "runtime/RequestBuilder.h"
 #include "runtime/ResponseProcessing.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Where an operation's argument travels.
 enum class ArgumentTravel {
@@ -224,7 +224,7 @@ struct OperationEngine {
     // the same way, and the returned task has nothing to cancel.
     template <typename T>
     static std::shared_ptr<RequestTask> run(
-        RequestBuilderResult<T> builder, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        RequestBuilderResult<T> builder, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         OperationCompletion<T> completion) {
         if (!apiResponseQueue)
             apiResponseQueue = context().settings.apiResponseQueue();
@@ -259,4 +259,4 @@ struct OperationEngine {
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

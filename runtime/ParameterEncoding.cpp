@@ -8,7 +8,7 @@
 #include "runtime/ErrorResponse.h"
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWhole
     return content;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -12,7 +12,7 @@
 #include "runtime/ParameterValue.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The request with its parameters applied, or the error that keeps it from being sent.
 using ParameterEncodingResult = std::expected<URLRequest, std::shared_ptr<const Error>>;
@@ -70,4 +70,4 @@ public:
 std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWholeFile(
     const FileURL& file);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

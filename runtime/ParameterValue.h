@@ -12,7 +12,7 @@
 #include "runtime/SharedBytes.h"
 #include "runtime/WireEnum.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A file on disk, sent as a multipart file part or as an octet-stream body.
 struct FileURL {
@@ -64,4 +64,4 @@ private:
 
 using Parameters = std::map<std::string, ParameterValue>;
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

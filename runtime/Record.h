@@ -9,7 +9,7 @@
 #include <tuple>
 #include <type_traits>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // One entry of a record's field table: the JSON key and the member it is read into.
 template <typename Owner, typename Member>
@@ -35,7 +35,7 @@ constexpr Field<Owner, Member> secretField(std::string_view key, Member Owner::*
 }
 
 // A record is a plain struct with a static `fields()` that lists its fields in declaration
-// order as a std::tuple of runtime::field(key, &Record::member). See runtime/README.md.
+// order as a std::tuple of QuorvaneRuntime::field(key, &Record::member). See runtime/README.md.
 template <typename T>
 concept Record = std::is_class_v<T> && requires { std::tuple_size<decltype(T::fields())>::value; };
 
@@ -113,11 +113,11 @@ private:
     std::size_t index_ = 0;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime
 
-template <runtime::Record T>
-struct std::hash<runtime::CodingKeys<T>> {
-    std::size_t operator()(const runtime::CodingKeys<T>& key) const noexcept {
+template <QuorvaneRuntime::Record T>
+struct std::hash<QuorvaneRuntime::CodingKeys<T>> {
+    std::size_t operator()(const QuorvaneRuntime::CodingKeys<T>& key) const noexcept {
         return std::hash<std::string_view>{}(key.rawValue());
     }
 };

@@ -1,6 +1,6 @@
 #include "runtime/RequestBuilder.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 RequestBuilderBase::RequestBuilderBase(ClientContext& client, std::shared_ptr<RequestExecutor> executor,
                                        std::string method, std::string URLString,
@@ -29,4 +29,4 @@ RequestBuilderBase& RequestBuilderBase::addHeader(const std::string& name, const
 
 void RequestBuilderBase::addCredential() { credential = client_.settings.credential(); }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

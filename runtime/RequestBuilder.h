@@ -15,7 +15,7 @@
 #include "runtime/Response.h"
 #include "runtime/URLAuthenticationChallenge.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // One prepared request of a client, before its result type is known. Built, adjusted and
 // executed by one caller; only its RequestTask is shared with the completion path.
@@ -56,7 +56,7 @@ private:
     std::shared_ptr<RequestExecutor> executor_;
 };
 
-// A prepared request whose result is a T (runtime::Empty for operations without a result body).
+// A prepared request whose result is a T (QuorvaneRuntime::Empty for operations without a result body).
 // The executor (from the client's factory) sends it; `readReply` turns the transport's reply
 // into the result, on the response queue.
 template <typename T>
@@ -86,7 +86,7 @@ public:
     // Sends the request and delivers its result to `completion`, once, on `queue`; returns
     // `requestTask` at once. Without an executor nothing is sent and the completion never runs.
     // The builder must be held by a std::shared_ptr; it stays alive until its reply is read.
-    std::shared_ptr<RequestTask> execute(std::shared_ptr<platform::DispatchQueue> queue, Completion completion) {
+    std::shared_ptr<RequestTask> execute(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue, Completion completion) {
         if (!executor() || !readReply_) return requestTask;
         auto self = std::static_pointer_cast<RequestBuilder>(shared_from_this());
         executor()->execute(self, std::move(queue),
@@ -100,4 +100,4 @@ private:
     ReplyReader readReply_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -9,7 +9,7 @@
 #include "runtime/Error.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 class RequestBuilderBase;
 
@@ -33,7 +33,7 @@ public:
     // Sends `builder`'s request, attaches the running task to `builder.requestTask`, and calls
     // `onReply` exactly once, asynchronously, on `queue`.
     virtual void execute(const std::shared_ptr<RequestBuilderBase>& builder,
-                         std::shared_ptr<platform::DispatchQueue> queue,
+                         std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
                          std::function<void(RawReply)> onReply) = 0;
 };
 
@@ -46,4 +46,4 @@ public:
     virtual std::shared_ptr<RequestExecutor> decodableBuilder() const = 0;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/RequestTask.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 void RequestTask::cancel() {
     std::lock_guard lock(mutex_);
@@ -15,4 +15,4 @@ void RequestTask::attach(std::shared_ptr<URLSessionDataTaskProtocol> task) {
     task_ = std::move(task);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -5,7 +5,7 @@
 #include <memory>
 #include <mutex>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // How far a transfer has come; shared between the transport and whoever watches it.
 class Progress {
@@ -45,4 +45,4 @@ private:
     std::shared_ptr<URLSessionDataTaskProtocol> task_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

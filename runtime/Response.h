@@ -6,7 +6,7 @@
 
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The result value of operations without a reply body.
 struct Empty {
@@ -29,4 +29,4 @@ struct Response {
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -1,6 +1,6 @@
 #include "runtime/ResponseProcessing.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 std::optional<ErrorResponse> replyFailure(const RawReply& reply, const ClientContext& client) {
     if (reply.buildError) return ErrorResponse{415, std::nullopt, std::nullopt, reply.buildError};
@@ -46,4 +46,4 @@ std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawRe
     return Response<Empty>::fromHTTPResponse(*reply.response, Empty{}, reply.data);
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

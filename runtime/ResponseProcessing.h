@@ -14,7 +14,7 @@
 #include "runtime/RequestBuilderFactory.h"
 #include "runtime/Response.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // The failure every reply is checked for first, in this order: a request that could not be
 // built (415), a transport error (-1), a reply that is not HTTP (-2), a status outside the
@@ -93,4 +93,4 @@ typename RequestBuilder<T>::ReplyReader replyReaderFor(ClientContext& client) {
     }
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Bytes that never change once made, shared by every copy: a request body travels from the
 // parameter it was written into, through the request (and a redirect's copy of it), to the
@@ -37,4 +37,4 @@ private:
     std::shared_ptr<const std::vector<std::uint8_t>> bytes_;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

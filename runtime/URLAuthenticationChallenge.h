@@ -8,7 +8,7 @@
 
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Where a challenge comes from: the server, its realm and the scheme it asks for.
 struct URLProtectionSpace {
@@ -44,4 +44,4 @@ using AuthChallengeAnswer = std::pair<AuthChallengeDisposition, std::optional<UR
 // Answers the HTTP authentication challenges of one request, in place of its credential.
 using TaskChallengeHandler = std::function<AuthChallengeAnswer(const URLAuthenticationChallenge&)>;
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

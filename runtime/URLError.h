@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // A failure of URL loading itself: the exchange did not produce a reply to interpret.
 struct URLError {
@@ -32,4 +32,4 @@ inline std::string describeError(const URLError& error) {
     return "URLError(" + std::to_string(static_cast<int>(error.code)) + "): " + error.description;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

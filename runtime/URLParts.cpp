@@ -8,7 +8,7 @@
 
 #include "runtime/HTTPHeaderFields.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::optional<std::string> percentDecoded(std::string_view text) {
     return result;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

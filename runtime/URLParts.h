@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // An absolute URL taken apart by libcurl's URL parser.
 struct URLParts {
@@ -29,4 +29,4 @@ std::optional<std::string> urlReplacingQuery(std::string_view url,
 // Percent-decodes text; absent when an escape is malformed.
 std::optional<std::string> percentDecoded(std::string_view text);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

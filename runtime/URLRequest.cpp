@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 bool CaseInsensitiveLess::operator()(std::string_view left, std::string_view right) const {
     return std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
@@ -23,4 +23,4 @@ void URLRequest::setValue(std::string value, std::string_view headerField) {
     allHTTPHeaderFields.emplace(std::string(headerField), std::move(value));
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -10,7 +10,7 @@
 
 #include "runtime/SharedBytes.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 using Headers = std::map<std::string, std::string>;
 
@@ -52,4 +52,4 @@ struct URLCredential {
     bool operator==(const URLCredential&) const = default;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -13,7 +13,7 @@
 #include "runtime/HTTPRedirection.h"
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -378,4 +378,4 @@ void URLSessionDataTask::complete(std::optional<std::vector<std::uint8_t>> data,
     }
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

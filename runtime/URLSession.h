@@ -13,7 +13,7 @@
 #include "runtime/URLError.h"
 #include "runtime/URLRequest.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 class URLSession;
 class URLSessionDataTask;
@@ -120,4 +120,4 @@ private:
     bool currentHopAnswersChallenge_ = false;
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -8,7 +8,7 @@
 #include "runtime/JSONDataEncoding.h"
 #include "runtime/URLParts.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 namespace {
 
@@ -194,7 +194,7 @@ URLSessionRequestBuilder::encodingFor(const RequestBuilderBase& builder, HTTPMet
 }
 
 void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>& builder,
-                                       std::shared_ptr<platform::DispatchQueue> queue,
+                                       std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
                                        std::function<void(RawReply)> onReply) {
     if (!queue) queue = builder->client().settings.apiResponseQueue();
     auto refuse = [&](std::shared_ptr<const Error> error) {
@@ -264,4 +264,4 @@ ClientSettings::FactoryMaker URLSessionRequestBuilderFactory::maker() {
     return [] { return std::make_shared<URLSessionRequestBuilderFactory>(); };
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

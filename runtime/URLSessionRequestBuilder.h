@@ -11,7 +11,7 @@
 #include "runtime/RequestBuilder.h"
 #include "runtime/URLSession.h"
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // Sends a builder's request on its client's one URL session: chooses the parameter encoding
 // by method and content type, builds the request, keeps the builder's challenge handler and
@@ -21,7 +21,7 @@ namespace runtime {
 class URLSessionRequestBuilder : public RequestExecutor {
 public:
     void execute(const std::shared_ptr<RequestBuilderBase>& builder,
-                 std::shared_ptr<platform::DispatchQueue> queue,
+                 std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
                  std::function<void(RawReply)> onReply) override;
 
     // The session the request is sent through: by default the client's one shared session.
@@ -64,4 +64,4 @@ std::shared_ptr<URLSessionTaskDelegate> sessionDelegate(ClientContext& client);
 // none once every reply has been read. For tests.
 std::size_t taskStoreEntryCount(ClientContext& client);
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

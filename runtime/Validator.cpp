@@ -7,7 +7,7 @@
 #include <unicode/unistr.h>
 #include <unicode/utypes.h>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 namespace {
 
 std::int64_t graphemeClusterCount(const icu::UnicodeString& text) {
@@ -46,4 +46,4 @@ std::expected<std::string, StringValidationFailure> Validator::validate(std::str
     return value;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

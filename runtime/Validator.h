@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 struct StringRule {
     std::optional<std::int64_t> minLength;
@@ -108,4 +108,4 @@ private:
     }
 };
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

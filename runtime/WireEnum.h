@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace runtime {
+namespace QuorvaneRuntime {
 
 // One case of an enumeration: its value, its wire text and, for the few enumerations that
 // also read integer codes, the codes that name it.
@@ -53,8 +53,8 @@ constexpr EnumCase<Enum> enumCase(Enum value, std::string_view text,
 //
 //     enum class Color { red, darkBlue };
 //     constexpr auto wireCases(Color) {
-//         return std::array{runtime::enumCase(Color::red, "Red"),
-//                           runtime::enumCase(Color::darkBlue, "DarkBlue")};
+//         return std::array{QuorvaneRuntime::enumCase(Color::red, "Red"),
+//                           QuorvaneRuntime::enumCase(Color::darkBlue, "DarkBlue")};
 //     }
 template <typename Enum>
 concept WireEnum = std::is_enum_v<Enum> && requires(Enum value) { wireCases(value); };
@@ -116,4 +116,4 @@ std::vector<Enum> allCases() {
     return result;
 }
 
-}  // namespace runtime
+}  // namespace QuorvaneRuntime

@@ -4,7 +4,7 @@
 
 #include <curl/curl.h>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
     return response;
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 struct HttpRequest {
     std::string method = "GET";
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<Handle> handle_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace {
 
@@ -62,4 +62,4 @@ void HubCallbacks::complete(SendCompletion completion, std::optional<HubError> e
     });
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

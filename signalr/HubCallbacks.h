@@ -16,7 +16,7 @@
 #include "signalr/HubError.h"
 #include "signalr/HubMessage.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 class HubConnection;
 
@@ -38,7 +38,7 @@ public:
 
     enum class Dispatch { queued, noHandler, missingArgument };
 
-    HubCallbacks(std::shared_ptr<platform::DispatchQueue> queue,
+    HubCallbacks(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
                  std::weak_ptr<HubConnectionDelegate> delegate)
         : queue_(std::move(queue)), delegate_(std::move(delegate)) {}
 
@@ -53,11 +53,11 @@ public:
     void complete(SendCompletion completion, std::optional<HubError> error);
 
 private:
-    const std::shared_ptr<platform::DispatchQueue> queue_;
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_;
     const std::weak_ptr<HubConnectionDelegate> delegate_;
     std::weak_ptr<HubConnection> owner_;
     std::mutex handlersMutex_;
     std::map<std::string, Handler> handlers_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

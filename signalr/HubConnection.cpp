@@ -29,7 +29,7 @@
 #define HUB_WARNING(...) HUB_LOG(LogLevel::warning, QLOG_WARNING, __VA_ARGS__)
 #define HUB_ERROR(...) HUB_LOG(LogLevel::error, QLOG_ERROR, __VA_ARGS__)
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace asio = boost::asio;
 
@@ -44,11 +44,11 @@ public:
         : options_(std::move(options)),
           url_(std::move(url)),
           callbacks_(options_.callbackQueue, options_.delegate),
-          clock_(options_.clock ? options_.clock : platform::Clock::steady()),
-          timers_(platform::DispatchQueue::makeSerial("signalr.timers", clock_)),
+          clock_(options_.clock ? options_.clock : QuorvanePlatform::Clock::steady()),
+          timers_(QuorvanePlatform::DispatchQueue::makeSerial("signalr.timers", clock_)),
           work_(asio::make_work_guard(io_)),
           ioThread_([this] {
-              platform::nameCurrentThread("signalr.io");
+              QuorvanePlatform::nameCurrentThread("signalr.io");
               io_.run();
           }) {}
 
@@ -408,8 +408,8 @@ private:
     const HubConnectionOptions options_;
     const HubUrl url_;
     HubCallbacks callbacks_;
-    const std::shared_ptr<platform::Clock> clock_;
-    std::shared_ptr<platform::DispatchQueue> timers_;
+    const std::shared_ptr<QuorvanePlatform::Clock> clock_;
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> timers_;
 
     std::atomic<ConnectionState> state_{ConnectionState::disconnected};
     std::mutex runMutex_;
@@ -428,8 +428,8 @@ private:
     bool closing_ = false;
     std::optional<HubError> closeError_;
     std::uint64_t epoch_ = 0;
-    platform::Clock::time_point lastSend_{};
-    platform::Clock::time_point lastReceive_{};
+    QuorvanePlatform::Clock::time_point lastSend_{};
+    QuorvanePlatform::Clock::time_point lastReceive_{};
 
     asio::io_context io_;
     asio::executor_work_guard<asio::io_context::executor_type> work_;
@@ -483,4 +483,4 @@ ConnectionState HubConnection::state() const {
     return core_->state();
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -14,7 +14,7 @@
 #include "signalr/HubConnectionDelegate.h"
 #include "signalr/HubError.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 enum class LogLevel { debug, info, warning, error, none };
 
@@ -27,7 +27,7 @@ struct HubConnectionOptions {
     // Authorization header.
     std::function<std::string()> accessTokenProvider;
     // Every delegate call, handler and send completion runs here. Required.
-    std::shared_ptr<platform::DispatchQueue> callbackQueue;
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> callbackQueue;
     std::weak_ptr<HubConnectionDelegate> delegate;
     bool skipNegotiation = false;  // WebSockets only, straight to `url`
     bool webSocketsEnabled = true;
@@ -40,7 +40,7 @@ struct HubConnectionOptions {
     // The client's own diagnostics below this level are dropped.
     LogLevel minimumLogLevel = LogLevel::info;
     // Measures keep-alive and server time-out; the real steady clock when empty.
-    std::shared_ptr<platform::Clock> clock;
+    std::shared_ptr<QuorvanePlatform::Clock> clock;
 };
 
 // A SignalR hub connection: negotiate, then WebSockets (or long polling when WebSockets are
@@ -83,4 +83,4 @@ private:
     std::shared_ptr<Core> core_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

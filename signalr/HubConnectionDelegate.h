@@ -4,7 +4,7 @@
 
 #include "signalr/HubError.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 class HubConnection;
 
@@ -25,4 +25,4 @@ public:
     virtual void connectionDidReconnect(HubConnection&) {}
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // A failure of the hub connection. `message` never holds an access token or a connection
 // token: URLs are reduced to their scheme, host and path before they reach an error.
@@ -32,4 +32,4 @@ struct HubError {
     const std::string& description() const { return message; }
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // The message types of the hub protocol.
 enum class HubMessageType {
@@ -29,4 +29,4 @@ struct HubMessage {
     bool allowReconnect = false;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

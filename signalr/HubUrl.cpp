@@ -5,7 +5,7 @@
 
 #include <curl/curl.h>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace {
 
@@ -110,4 +110,4 @@ HubUrl HubUrl::appendingQuery(std::string_view key, std::string_view value) cons
     return parse(part(handle.get(), CURLUPART_URL).value_or(text_)).value_or(*this);
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

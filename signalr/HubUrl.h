@@ -6,7 +6,7 @@
 
 #include "signalr/HubError.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // An absolute http, https, ws or wss address, parsed and rebuilt with libcurl's URL API.
 class HubUrl {
@@ -44,4 +44,4 @@ private:
     std::string query_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

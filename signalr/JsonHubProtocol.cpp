@@ -3,7 +3,7 @@
 #include "platform/BoundedJSON.h"
 #include "platform/JsonText.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace {
 
@@ -14,11 +14,11 @@ std::string dumpRecord(const nlohmann::json& message) {
 }
 
 std::expected<nlohmann::json, HubError> parseObject(std::string_view record) {
-    auto value = platform::parseBoundedJSON(record);
-    if (!value && value.error() == platform::JSONParseError::tooDeep) {
+    auto value = QuorvanePlatform::parseBoundedJSON(record);
+    if (!value && value.error() == QuorvanePlatform::JSONParseError::tooDeep) {
         return std::unexpected(HubError(HubError::Kind::protocolError,
                                         "Hub message nests JSON deeper than " +
-                                            std::to_string(platform::maxJSONDepth) + " levels."));
+                                            std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."));
     }
     if (!value || !value->is_object()) {
         return std::unexpected(
@@ -60,13 +60,13 @@ std::expected<std::string, HubError> JsonHubProtocol::writeInvocation(
     }
     // Written once, in the form of a compact dump of {"type","target","arguments"}.
     std::string text;
-    text.reserve(48 + target.size() + platform::jsonSizeHint(arguments));
+    text.reserve(48 + target.size() + QuorvanePlatform::jsonSizeHint(arguments));
     text += R"({"type":)";
     text += std::to_string(static_cast<int>(HubMessageType::invocation));
     text += R"(,"target":)";
-    bool written = platform::appendJsonString(text, target);
+    bool written = QuorvanePlatform::appendJsonString(text, target);
     text += R"(,"arguments":)";
-    written = written && platform::appendJson(text, arguments);
+    written = written && QuorvanePlatform::appendJson(text, arguments);
     if (!written) {
         return std::unexpected(HubError(HubError::Kind::encodingFailed,
                                         "Invocation cannot be encoded: a text is not valid UTF-8."));
@@ -161,4 +161,4 @@ std::optional<std::string> RecordReader::next() {
     return record;
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

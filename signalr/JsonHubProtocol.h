@@ -11,7 +11,7 @@
 #include "signalr/HubError.h"
 #include "signalr/HubMessage.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // The JSON hub protocol, version 1: every message is one JSON object followed by the record
 // separator 0x1E. Control characters inside strings are always escaped by the JSON writer, so
@@ -50,4 +50,4 @@ private:
     std::size_t consumed_ = 0;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -10,7 +10,7 @@
 #include "platform/ThreadName.h"
 #include "signalr/HttpClient.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace asio = boost::asio;
 
@@ -126,7 +126,7 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
     Workers* workers = workers_.get();
 
     workers_->sendThread = std::thread([workers, alive, &io] {
-        platform::nameCurrentThread("signalr.send");
+        QuorvanePlatform::nameCurrentThread("signalr.send");
         workers->runSends([alive, &io](Completion done, std::optional<HubError> error) {
             asio::post(io, [alive, done = std::move(done), error = std::move(error)] {
                 if (!alive.expired() && done) done(error);
@@ -136,7 +136,7 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
 
     auto firstTimeout = context_.requestTimeout;
     workers_->pollThread = std::thread([this, workers, alive, &io, firstTimeout] {
-        platform::nameCurrentThread("signalr.poll");
+        QuorvanePlatform::nameCurrentThread("signalr.poll");
         for (bool first = true;; first = false) {
             auto timeout = first ? firstTimeout : std::chrono::milliseconds(pollTimeout);
             auto reply = workers->pollClient.perform(workers->request("GET", {}, timeout));
@@ -227,4 +227,4 @@ void LongPollingTransport::stop() {
                        }});
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

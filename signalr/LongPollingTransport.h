@@ -4,7 +4,7 @@
 
 #include "signalr/Transport.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // Long polling over libcurl: a poll thread keeps one GET outstanding, a send thread POSTs
 // outgoing text in order, and stopping DELETEs the connection. Every request carries the
@@ -41,4 +41,4 @@ private:
     std::optional<HubError> closeError_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -6,7 +6,7 @@
 
 #include "platform/BoundedJSON.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace {
 
@@ -91,7 +91,7 @@ std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(
 }
 
 std::expected<NegotiateReply, HubError> NegotiateClient::readReply(std::string_view body) {
-    auto parsed = platform::parseBoundedJSON(body);
+    auto parsed = QuorvanePlatform::parseBoundedJSON(body);
     if (!parsed || !parsed->is_object()) {
         return std::unexpected(negotiateError("Negotiate reply is not a JSON object."));
     }
@@ -116,4 +116,4 @@ std::expected<NegotiateReply, HubError> NegotiateClient::readReply(std::string_v
     return result;
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

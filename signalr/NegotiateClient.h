@@ -11,7 +11,7 @@
 #include "signalr/HubError.h"
 #include "signalr/HubUrl.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 struct AvailableTransport {
     std::string name;                      // "WebSockets", "LongPolling", ...
@@ -59,4 +59,4 @@ private:
     std::chrono::milliseconds requestTimeout_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

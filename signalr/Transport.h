@@ -11,7 +11,7 @@
 #include "signalr/HubError.h"
 #include "signalr/HubUrl.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 enum class TransportKind { webSockets, longPolling };
 
@@ -65,4 +65,4 @@ private:
     Completion closeHandler_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

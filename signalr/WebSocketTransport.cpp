@@ -11,7 +11,7 @@
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
@@ -318,4 +318,4 @@ void WebSocketTransport::stop() {
     if (session_) session_->stop();
 }
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

@@ -4,7 +4,7 @@
 
 #include "signalr/Transport.h"
 
-namespace signalr {
+namespace QuorvaneSignalR {
 
 // WebSockets over Boost.Beast, in text frames. For wss the peer's certificate is verified
 // against the system's trust store and its host name, with SNI set. The bearer token travels
@@ -26,4 +26,4 @@ private:
     std::shared_ptr<Session> session_;
 };
 
-}  // namespace signalr
+}  // namespace QuorvaneSignalR

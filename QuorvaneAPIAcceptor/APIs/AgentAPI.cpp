@@ -4,11 +4,11 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto agentCancelCoBrowseRequestOperation =
     operation("POST", "/api/agents/cancel-co-browse-request", Authentication::required,
@@ -47,7 +47,7 @@ constexpr auto agentStartCoBrowseWithVisitorOperation =
 
 std::shared_ptr<RequestTask> AgentAPI::agentCancelCoBrowseRequest(
     const std::optional<CancelCoBrowse>& cancelCoBrowse,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentCancelCoBrowseRequestWithRequestBuilder(cancelCoBrowse),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -59,7 +59,7 @@ RequestBuilderResult<Empty> AgentAPI::agentCancelCoBrowseRequestWithRequestBuild
 
 std::shared_ptr<RequestTask> AgentAPI::agentEndCoBrowse(
     const std::optional<EndCoBrowse>& endCoBrowse,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentEndCoBrowseWithRequestBuilder(endCoBrowse),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -70,7 +70,7 @@ RequestBuilderResult<Empty> AgentAPI::agentEndCoBrowseWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetAgentOpenCoBrowses(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetAgentOpenCoBrowsesResponse> completion) const {
     return Operations::run(agentGetAgentOpenCoBrowsesWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
@@ -82,7 +82,7 @@ AgentAPI::agentGetAgentOpenCoBrowsesWithRequestBuilder() const {
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCoBrowseConnectionData(
-    const std::string& coBrowseId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& coBrowseId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCoBrowseConnectionDataResponse> completion) const {
     return Operations::run(agentGetCoBrowseConnectionDataWithRequestBuilder(coBrowseId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -95,7 +95,7 @@ AgentAPI::agentGetCoBrowseConnectionDataWithRequestBuilder(const std::string& co
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCoBrowseRequests(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCoBrowseRequestsResponse> completion) const {
     return Operations::run(agentGetCoBrowseRequestsWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
@@ -108,7 +108,7 @@ AgentAPI::agentGetCoBrowseRequestsWithRequestBuilder() const {
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCobrowseAudioMetaData(
     const std::optional<std::string>& cobrowseId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<AudioMetaData> completion) const {
     return Operations::run(agentGetCobrowseAudioMetaDataWithRequestBuilder(cobrowseId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -121,7 +121,7 @@ RequestBuilderResult<AudioMetaData> AgentAPI::agentGetCobrowseAudioMetaDataWithR
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCobrowseAudioRecording(
     const std::optional<std::string>& cobrowseId, const std::optional<std::string>& fileName,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentGetCobrowseAudioRecordingWithRequestBuilder(cobrowseId, fileName),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -135,7 +135,7 @@ RequestBuilderResult<Empty> AgentAPI::agentGetCobrowseAudioRecordingWithRequestB
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetFile(
     const std::string& fileId, const std::optional<std::string>& coBrowseId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentGetFileWithRequestBuilder(fileId, coBrowseId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -147,7 +147,7 @@ RequestBuilderResult<Empty> AgentAPI::agentGetFileWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentAPI::agentSendCoBrowseChatMessage(
     const std::optional<CoBrowseChatMessage>& coBrowseChatMessage,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentSendCoBrowseChatMessageWithRequestBuilder(coBrowseChatMessage),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -159,7 +159,7 @@ RequestBuilderResult<Empty> AgentAPI::agentSendCoBrowseChatMessageWithRequestBui
 
 std::shared_ptr<RequestTask> AgentAPI::agentSendCoBrowseEmail(
     const std::optional<SendCoBrowseEmail>& sendCoBrowseEmail,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentSendCoBrowseEmailWithRequestBuilder(sendCoBrowseEmail),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -171,7 +171,7 @@ RequestBuilderResult<Empty> AgentAPI::agentSendCoBrowseEmailWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentAPI::agentStartCoBrowseWithCustomer(
     const std::optional<StartCoBrowseWithCustomer>& startCoBrowseWithCustomer,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<StartCoBrowseResponse> completion) const {
     return Operations::run(
         agentStartCoBrowseWithCustomerWithRequestBuilder(startCoBrowseWithCustomer),
@@ -186,7 +186,7 @@ AgentAPI::agentStartCoBrowseWithCustomerWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentStartCoBrowseWithVisitor(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<StartCoBrowseResponse> completion) const {
     return Operations::run(agentStartCoBrowseWithVisitorWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));

@@ -4,10 +4,10 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto agentDashboardGetMeetingOperation =
     operation("GET", "/api/agents/dashboard/meetings/{meetingId}", Authentication::required,
@@ -30,7 +30,7 @@ constexpr auto agentDashboardStartMeetingOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardGetMeeting(
-    const std::string& meetingId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& meetingId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<MeetingEntity> completion) const {
     return Operations::run(agentDashboardGetMeetingWithRequestBuilder(meetingId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -42,7 +42,7 @@ RequestBuilderResult<MeetingEntity> AgentDashboardAPI::agentDashboardGetMeetingW
 }
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardGetMeetingConnectionData(
-    const std::string& meetingId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& meetingId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetMeetingConnectionDataResponse> completion) const {
     return Operations::run(agentDashboardGetMeetingConnectionDataWithRequestBuilder(meetingId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -57,7 +57,7 @@ AgentDashboardAPI::agentDashboardGetMeetingConnectionDataWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardInviteAgentToMeeting(
     const std::string& meetingId, const std::string& agentId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentDashboardInviteAgentToMeetingWithRequestBuilder(meetingId, agentId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -70,7 +70,7 @@ RequestBuilderResult<Empty> AgentDashboardAPI::agentDashboardInviteAgentToMeetin
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardInviteCustomerToMeeting(
     const std::string& meetingId, const std::string& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         agentDashboardInviteCustomerToMeetingWithRequestBuilder(meetingId, customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -85,7 +85,7 @@ AgentDashboardAPI::agentDashboardInviteCustomerToMeetingWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardRespondToInvitation(
     const std::string& meetingId, std::optional<bool> accept,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentDashboardRespondToInvitationWithRequestBuilder(meetingId, accept),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -97,7 +97,7 @@ RequestBuilderResult<Empty> AgentDashboardAPI::agentDashboardRespondToInvitation
 }
 
 std::shared_ptr<RequestTask> AgentDashboardAPI::agentDashboardStartMeeting(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<StartMeetingResponse> completion) const {
     return Operations::run(agentDashboardStartMeetingWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto hubsAgentSendChatMessagePostOperation =
     operation("POST", "/hubs/agent/sendChatMessage", Authentication::notRequired,
@@ -41,7 +41,7 @@ constexpr auto hubsAgentSendToggleWebRTCScreenSharePostOperation =
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendChatMessagePost(
     const std::optional<CoBrowseChatMessageEvent>& coBrowseChatMessageEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendChatMessagePostWithRequestBuilder(coBrowseChatMessageEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -54,7 +54,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendChatMessagePostWithRequest
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendClickPost(
     const std::optional<CoBrowseClickEvent>& coBrowseClickEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendClickPostWithRequestBuilder(coBrowseClickEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -66,7 +66,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendClickPostWithRequestBuilde
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendCursorPost(
     const std::optional<CoBrowseCursorEvent>& coBrowseCursorEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendCursorPostWithRequestBuilder(coBrowseCursorEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -78,7 +78,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendCursorPostWithRequestBuild
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendHighlightClearPost(
     const std::optional<CoBrowseHighlightClearEvent>& coBrowseHighlightClearEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentSendHighlightClearPostWithRequestBuilder(coBrowseHighlightClearEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -92,7 +92,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendHighlightClearPostWithRequ
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendHighlightEndPost(
     const std::optional<CoBrowseHighlightEndEvent>& coBrowseHighlightEndEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentSendHighlightEndPostWithRequestBuilder(coBrowseHighlightEndEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -106,7 +106,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendHighlightEndPostWithReques
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendHighlightPost(
     const std::optional<CoBrowseHighlightEvent>& coBrowseHighlightEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendHighlightPostWithRequestBuilder(coBrowseHighlightEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -118,7 +118,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendHighlightPostWithRequestBu
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendProbePost(
     const std::optional<std::string>& body,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendProbePostWithRequestBuilder(body),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -130,7 +130,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendProbePostWithRequestBuilde
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendRawAudioChunkPost(
     const std::optional<CoBrowseRawAudioChunkEvent>& coBrowseRawAudioChunkEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentSendRawAudioChunkPostWithRequestBuilder(coBrowseRawAudioChunkEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -144,7 +144,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendRawAudioChunkPostWithReque
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendScrollPost(
     const std::optional<CoBrowseScrollEvent>& coBrowseScrollEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendScrollPostWithRequestBuilder(coBrowseScrollEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -155,7 +155,7 @@ RequestBuilderResult<Empty> AgentHubAPI::hubsAgentSendScrollPostWithRequestBuild
 }
 
 std::shared_ptr<RequestTask> AgentHubAPI::hubsAgentSendToggleWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSendToggleWebRTCScreenSharePostWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsAgentChatMessageHeadOperation = operation(
     "HEAD", "/hubs/agent/chatMessage", Authentication::notRequired, queryArgument("payload"));
@@ -31,7 +31,7 @@ constexpr auto hubsAgentSystemDeniedWebRTCScreenShareHeadOperation =
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentChatMessageHead(
     const std::optional<CoBrowseChatMessageEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentChatMessageHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -43,7 +43,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentChatMessageHeadWithReque
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCoBrowseStateUpdatedHead(
     const std::optional<AgentCoBrowseModel>& agentState,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentCoBrowseStateUpdatedHeadWithRequestBuilder(agentState),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -55,7 +55,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCoBrowseStateUpdatedHead
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCursorHead(
     const std::optional<CoBrowseCursorEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentCursorHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -66,7 +66,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCursorHeadWithRequestBui
 }
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCustomerDeniedWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentCustomerDeniedWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -78,7 +78,7 @@ AgentHubClientAPI::hubsAgentCustomerDeniedWebRTCScreenShareHeadWithRequestBuilde
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCustomerEventHead(
     const std::optional<CustomerEvent>& customerEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentCustomerEventHeadWithRequestBuilder(customerEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -90,7 +90,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCustomerEventHeadWithReq
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentProbeHead(
     const std::optional<std::string>& probeId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentProbeHeadWithRequestBuilder(probeId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -102,7 +102,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentProbeHeadWithRequestBuil
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentReconnectHead(
     const std::optional<std::string>& customerSiloId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentReconnectHeadWithRequestBuilder(customerSiloId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -113,7 +113,7 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentReconnectHeadWithRequest
 }
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentSystemDeniedWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentSystemDeniedWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

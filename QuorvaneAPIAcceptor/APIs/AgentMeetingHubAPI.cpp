@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto hubsAgentMeetingSendChatMessagePostOperation =
     operation("POST", "/hubs/agent/meeting/sendChatMessage", Authentication::notRequired,
@@ -41,7 +41,7 @@ constexpr auto hubsAgentMeetingSendToggleWebRTCScreenSharePostOperation = operat
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendChatMessagePost(
     const std::optional<CoBrowseChatMessageEvent>& coBrowseChatMessageEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentMeetingSendChatMessagePostWithRequestBuilder(coBrowseChatMessageEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -56,7 +56,7 @@ AgentMeetingHubAPI::hubsAgentMeetingSendChatMessagePostWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendClickPost(
     const std::optional<CoBrowseClickEvent>& coBrowseClickEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSendClickPostWithRequestBuilder(coBrowseClickEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -68,7 +68,7 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendClickPostWit
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendCursorPost(
     const std::optional<CoBrowseCursorEvent>& coBrowseCursorEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSendCursorPostWithRequestBuilder(coBrowseCursorEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -80,7 +80,7 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendCursorPostWi
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightClearPost(
     const std::optional<CoBrowseHighlightClearEvent>& coBrowseHighlightClearEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(coBrowseHighlightClearEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -95,7 +95,7 @@ AgentMeetingHubAPI::hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightEndPost(
     const std::optional<CoBrowseHighlightEndEvent>& coBrowseHighlightEndEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(coBrowseHighlightEndEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -110,7 +110,7 @@ AgentMeetingHubAPI::hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightPost(
     const std::optional<CoBrowseHighlightEvent>& coBrowseHighlightEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentMeetingSendHighlightPostWithRequestBuilder(coBrowseHighlightEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -124,7 +124,7 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightPos
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendProbePost(
     const std::optional<std::string>& body,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSendProbePostWithRequestBuilder(body),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -136,7 +136,7 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendProbePostWit
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendRawAudioChunkPost(
     const std::optional<CoBrowseRawAudioChunkEvent>& coBrowseRawAudioChunkEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(coBrowseRawAudioChunkEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -151,7 +151,7 @@ AgentMeetingHubAPI::hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendScrollPost(
     const std::optional<CoBrowseScrollEvent>& coBrowseScrollEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSendScrollPostWithRequestBuilder(coBrowseScrollEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -162,7 +162,7 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendScrollPostWi
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendToggleWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSendToggleWebRTCScreenSharePostWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsAgentMeetingChatMessageHeadOperation =
     operation("HEAD", "/hubs/agent/meeting/chatMessage", Authentication::notRequired,
@@ -41,7 +41,7 @@ constexpr auto hubsAgentMeetingSystemDeniedWebRTCScreenShareHeadOperation = oper
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingChatMessageHead(
     const std::optional<CoBrowseChatMessageEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingChatMessageHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -54,7 +54,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingChatMessageHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingCursorHead(
     const std::optional<CoBrowseCursorEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingCursorHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -66,7 +66,7 @@ RequestBuilderResult<Empty> AgentMeetingHubClientAPI::hubsAgentMeetingCursorHead
 
 std::shared_ptr<RequestTask>
 AgentMeetingHubClientAPI::hubsAgentMeetingCustomerDeniedWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingCustomerDeniedWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -79,7 +79,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingCustomerDeniedWebRTCScreenShareHeadWit
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingCustomerEventHead(
     const std::optional<CustomerEvent>& customerEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingCustomerEventHeadWithRequestBuilder(customerEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -92,7 +92,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingCustomerEventHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingHighlightClearHead(
     const std::optional<CoBrowseHighlightClearEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingHighlightClearHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -105,7 +105,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingHighlightClearHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingHighlightEndHead(
     const std::optional<CoBrowseHighlightEndEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingHighlightEndHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -118,7 +118,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingHighlightEndHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingHighlightHead(
     const std::optional<CoBrowseHighlightEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingHighlightHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -131,7 +131,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingHighlightHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingMeetingStateUpdatedHead(
     const std::optional<MeetingModel>& model,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingMeetingStateUpdatedHeadWithRequestBuilder(model),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -144,7 +144,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingMeetingStateUpdatedHeadWithRequestBuil
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingProbeHead(
     const std::optional<std::string>& probeId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingProbeHeadWithRequestBuilder(probeId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -156,7 +156,7 @@ RequestBuilderResult<Empty> AgentMeetingHubClientAPI::hubsAgentMeetingProbeHeadW
 
 std::shared_ptr<RequestTask> AgentMeetingHubClientAPI::hubsAgentMeetingReconnectHead(
     const std::optional<std::string>& customerSiloId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingReconnectHeadWithRequestBuilder(customerSiloId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -169,7 +169,7 @@ AgentMeetingHubClientAPI::hubsAgentMeetingReconnectHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask>
 AgentMeetingHubClientAPI::hubsAgentMeetingSystemDeniedWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsAgentMeetingSystemDeniedWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto bugRecordingsSubmitBugRecordingOperation = operation(
     "POST", "/api/bug-recordings", Authentication::required, bodyArgument("submitBugRecording"));
@@ -15,7 +15,7 @@ constexpr auto bugRecordingsSubmitBugRecordingOperation = operation(
 
 std::shared_ptr<RequestTask> BugRecordingsAPI::bugRecordingsSubmitBugRecording(
     const std::optional<SubmitBugRecording>& submitBugRecording,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(bugRecordingsSubmitBugRecordingWithRequestBuilder(submitBugRecording),
                            std::move(apiResponseQueue), std::move(completion));
 }

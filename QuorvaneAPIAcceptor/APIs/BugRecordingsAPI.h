@@ -18,7 +18,7 @@ class BugRecordingsAPI {
 
     virtual std::shared_ptr<RequestTask> bugRecordingsSubmitBugRecording(
         const std::optional<SubmitBugRecording>& submitBugRecording,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> bugRecordingsSubmitBugRecordingWithRequestBuilder(
         const std::optional<SubmitBugRecording>& submitBugRecording) const;

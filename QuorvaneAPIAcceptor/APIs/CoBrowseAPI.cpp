@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::pathArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
 
 constexpr auto coBrowseGetCoBrowseOperation =
     operation("GET", "/api/co-browse/{id}", Authentication::required, pathArgument("id"));
@@ -14,7 +14,7 @@ constexpr auto coBrowseGetCoBrowseOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> CoBrowseAPI::coBrowseGetCoBrowse(
-    const std::string& id, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& id, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<CoBrowseModel> completion) const {
     return Operations::run(coBrowseGetCoBrowseWithRequestBuilder(id), std::move(apiResponseQueue),
                            std::move(completion));

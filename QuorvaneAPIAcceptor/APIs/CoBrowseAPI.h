@@ -17,7 +17,7 @@ class CoBrowseAPI {
     virtual ~CoBrowseAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseGetCoBrowse(
-        const std::string& id, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        const std::string& id, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<CoBrowseModel> completion) const;
     virtual RequestBuilderResult<CoBrowseModel> coBrowseGetCoBrowseWithRequestBuilder(
         const std::string& id) const;

@@ -4,11 +4,11 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::formFileArgument;
-using runtime::operation;
-using runtime::pathArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::formFileArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
 
 constexpr auto coBrowseAgentDeleteFileOperation =
     operation("DELETE", "/api/co-browse-agent/file/{fileId}", Authentication::required,
@@ -29,7 +29,7 @@ constexpr auto coBrowseAgentUploadFileOperation = operation(
 }  // namespace
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentDeleteFile(
-    const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
     return Operations::run(coBrowseAgentDeleteFileWithRequestBuilder(fileId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -41,7 +41,7 @@ RequestBuilderResult<Empty> CoBrowseAgentAPI::coBrowseAgentDeleteFileWithRequest
 }
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentGetFile(
-    const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
     return Operations::run(coBrowseAgentGetFileWithRequestBuilder(fileId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -54,7 +54,7 @@ RequestBuilderResult<Empty> CoBrowseAgentAPI::coBrowseAgentGetFileWithRequestBui
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentNotifyCustomer(
     const std::optional<NotifyCustomer>& notifyCustomer,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(coBrowseAgentNotifyCustomerWithRequestBuilder(notifyCustomer),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -65,7 +65,7 @@ RequestBuilderResult<Empty> CoBrowseAgentAPI::coBrowseAgentNotifyCustomerWithReq
 }
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentOnPaintReceived(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(coBrowseAgentOnPaintReceivedWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -77,7 +77,7 @@ RequestBuilderResult<Empty> CoBrowseAgentAPI::coBrowseAgentOnPaintReceivedWithRe
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentUpdateParticipant(
     const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         coBrowseAgentUpdateParticipantWithRequestBuilder(coBrowseUpdateParticipant),
         std::move(apiResponseQueue), std::move(completion));
@@ -90,7 +90,7 @@ RequestBuilderResult<Empty> CoBrowseAgentAPI::coBrowseAgentUpdateParticipantWith
 }
 
 std::shared_ptr<RequestTask> CoBrowseAgentAPI::coBrowseAgentUploadFile(
-    const std::optional<FileURL>& file, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::optional<FileURL>& file, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<std::string> completion) const {
     return Operations::run(coBrowseAgentUploadFileWithRequestBuilder(file),
                            std::move(apiResponseQueue), std::move(completion));

@@ -18,39 +18,39 @@ class CoBrowseAgentAPI {
     virtual ~CoBrowseAgentAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentDeleteFile(
-        const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseAgentDeleteFileWithRequestBuilder(
         const std::string& fileId) const;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentGetFile(
-        const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseAgentGetFileWithRequestBuilder(
         const std::string& fileId) const;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentNotifyCustomer(
         const std::optional<NotifyCustomer>& notifyCustomer,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseAgentNotifyCustomerWithRequestBuilder(
         const std::optional<NotifyCustomer>& notifyCustomer) const;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentOnPaintReceived(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseAgentOnPaintReceivedWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentUpdateParticipant(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseAgentUpdateParticipantWithRequestBuilder(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant) const;
 
     virtual std::shared_ptr<RequestTask> coBrowseAgentUploadFile(
         const std::optional<FileURL>& file,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<std::string> completion) const;
     virtual RequestBuilderResult<std::string> coBrowseAgentUploadFileWithRequestBuilder(
         const std::optional<FileURL>& file) const;

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto coBrowseWindowEndCoBrowseOperation =
     operation("POST", "/api/co-browse-window/end-co-browse", Authentication::required);
@@ -20,7 +20,7 @@ constexpr auto coBrowseWindowUpdateParticipantOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> CoBrowseWindowAPI::coBrowseWindowEndCoBrowse(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(coBrowseWindowEndCoBrowseWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -31,7 +31,7 @@ RequestBuilderResult<Empty> CoBrowseWindowAPI::coBrowseWindowEndCoBrowseWithRequ
 
 std::shared_ptr<RequestTask> CoBrowseWindowAPI::coBrowseWindowRegister(
     const std::optional<RegisterCoBrowseWindow>& registerCoBrowseWindow,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RegisterCoBrowseWindowResponse> completion) const {
     return Operations::run(coBrowseWindowRegisterWithRequestBuilder(registerCoBrowseWindow),
                            std::move(apiResponseQueue), std::move(completion));
@@ -46,7 +46,7 @@ CoBrowseWindowAPI::coBrowseWindowRegisterWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CoBrowseWindowAPI::coBrowseWindowUpdateParticipant(
     const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         coBrowseWindowUpdateParticipantWithRequestBuilder(coBrowseUpdateParticipant),
         std::move(apiResponseQueue), std::move(completion));

@@ -19,13 +19,13 @@ class CoBrowseWindowAPI {
     virtual ~CoBrowseWindowAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowEndCoBrowse(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseWindowEndCoBrowseWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowRegister(
         const std::optional<RegisterCoBrowseWindow>& registerCoBrowseWindow,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCoBrowseWindowResponse> completion) const;
     virtual RequestBuilderResult<RegisterCoBrowseWindowResponse>
     coBrowseWindowRegisterWithRequestBuilder(
@@ -33,7 +33,7 @@ class CoBrowseWindowAPI {
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowUpdateParticipant(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseWindowUpdateParticipantWithRequestBuilder(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant) const;

@@ -4,8 +4,8 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
 
 constexpr auto hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostOperation =
     operation("POST", "/hubs/co-browse-window/sendCustomerDeniedWebRTCScreenShare",
@@ -18,7 +18,7 @@ constexpr auto hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePostOperation 
 
 std::shared_ptr<RequestTask>
 CoBrowseWindowHubAPI::hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostWithRequestBuilder(),
         std::move(apiResponseQueue), std::move(completion));
@@ -33,7 +33,7 @@ CoBrowseWindowHubAPI::hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostW
 
 std::shared_ptr<RequestTask>
 CoBrowseWindowHubAPI::hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePostWithRequestBuilder(),
         std::move(apiResponseQueue), std::move(completion));

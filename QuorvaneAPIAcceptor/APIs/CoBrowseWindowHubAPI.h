@@ -18,13 +18,13 @@ class CoBrowseWindowHubAPI {
     virtual ~CoBrowseWindowHubAPI() = default;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePost(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePost(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePostWithRequestBuilder() const;

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsCoBrowseWindowChangeCoBrowseWindowPositionHeadOperation =
     operation("HEAD", "/hubs/co-browse-window/changeCoBrowseWindowPosition",
@@ -25,7 +25,7 @@ constexpr auto hubsCoBrowseWindowToggleWebRTCScreenShareHeadOperation = operatio
 std::shared_ptr<RequestTask>
 CoBrowseWindowHubClientAPI::hubsCoBrowseWindowChangeCoBrowseWindowPositionHead(
     const std::optional<std::string>& position,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCoBrowseWindowChangeCoBrowseWindowPositionHeadWithRequestBuilder(position),
         std::move(apiResponseQueue), std::move(completion));
@@ -40,7 +40,7 @@ CoBrowseWindowHubClientAPI::hubsCoBrowseWindowChangeCoBrowseWindowPositionHeadWi
 
 std::shared_ptr<RequestTask> CoBrowseWindowHubClientAPI::hubsCoBrowseWindowResizeCoBrowseWindowHead(
     std::optional<std::int64_t> width, std::optional<std::int64_t> height,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCoBrowseWindowResizeCoBrowseWindowHeadWithRequestBuilder(width, height),
         std::move(apiResponseQueue), std::move(completion));
@@ -55,7 +55,7 @@ CoBrowseWindowHubClientAPI::hubsCoBrowseWindowResizeCoBrowseWindowHeadWithReques
 
 std::shared_ptr<RequestTask> CoBrowseWindowHubClientAPI::hubsCoBrowseWindowStateUpdatedHead(
     const std::optional<CoBrowseWindowModel>& coBrowseWindowModel,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCoBrowseWindowStateUpdatedHeadWithRequestBuilder(coBrowseWindowModel),
         std::move(apiResponseQueue), std::move(completion));
@@ -70,7 +70,7 @@ CoBrowseWindowHubClientAPI::hubsCoBrowseWindowStateUpdatedHeadWithRequestBuilder
 
 std::shared_ptr<RequestTask>
 CoBrowseWindowHubClientAPI::hubsCoBrowseWindowToggleWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCoBrowseWindowToggleWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

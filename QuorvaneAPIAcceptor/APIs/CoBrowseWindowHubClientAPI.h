@@ -20,7 +20,7 @@ class CoBrowseWindowHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowChangeCoBrowseWindowPositionHead(
         const std::optional<std::string>& position,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowChangeCoBrowseWindowPositionHeadWithRequestBuilder(
@@ -28,7 +28,7 @@ class CoBrowseWindowHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowResizeCoBrowseWindowHead(
         std::optional<std::int64_t> width, std::optional<std::int64_t> height,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowResizeCoBrowseWindowHeadWithRequestBuilder(
@@ -36,13 +36,13 @@ class CoBrowseWindowHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowStateUpdatedHead(
         const std::optional<CoBrowseWindowModel>& coBrowseWindowModel,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> hubsCoBrowseWindowStateUpdatedHeadWithRequestBuilder(
         const std::optional<CoBrowseWindowModel>& coBrowseWindowModel) const;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowToggleWebRTCScreenShareHead(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowToggleWebRTCScreenShareHeadWithRequestBuilder() const;

@@ -19,7 +19,7 @@ class CoBrowseWindowLobbyAPI {
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowLobbyRegister(
         const std::optional<RegisterCoBrowseWindowLobby>& registerCoBrowseWindowLobby,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCoBrowseWindowLobbyResponse> completion) const;
     virtual RequestBuilderResult<RegisterCoBrowseWindowLobbyResponse>
     coBrowseWindowLobbyRegisterWithRequestBuilder(

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsCoBrowseWindowLobbyCoBrowseStartedHeadOperation =
     operation("HEAD", "/hubs/co-browse-window-lobby/coBrowseStarted", Authentication::notRequired,
@@ -19,7 +19,7 @@ constexpr auto hubsCoBrowseWindowLobbyInboundRequestCancelledHeadOperation = ope
 std::shared_ptr<RequestTask>
 CoBrowseWindowLobbyHubClientAPI::hubsCoBrowseWindowLobbyCoBrowseStartedHead(
     const std::optional<std::string>& coBrowseId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCoBrowseWindowLobbyCoBrowseStartedHeadWithRequestBuilder(coBrowseId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -33,7 +33,7 @@ CoBrowseWindowLobbyHubClientAPI::hubsCoBrowseWindowLobbyCoBrowseStartedHeadWithR
 
 std::shared_ptr<RequestTask>
 CoBrowseWindowLobbyHubClientAPI::hubsCoBrowseWindowLobbyInboundRequestCancelledHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCoBrowseWindowLobbyInboundRequestCancelledHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -19,14 +19,14 @@ class CoBrowseWindowLobbyHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowLobbyCoBrowseStartedHead(
         const std::optional<std::string>& coBrowseId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowLobbyCoBrowseStartedHeadWithRequestBuilder(
         const std::optional<std::string>& coBrowseId) const;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowLobbyInboundRequestCancelledHead(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCoBrowseWindowLobbyInboundRequestCancelledHeadWithRequestBuilder() const;

@@ -4,12 +4,12 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::formFileArgument;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::formFileArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto customerAcceptCoBrowseOperation =
     operation("POST", "/api/customers/accept-co-browse", Authentication::required,
@@ -60,7 +60,7 @@ constexpr auto customerUploadFileOperation =
 
 std::shared_ptr<RequestTask> CustomerAPI::customerAcceptCoBrowse(
     const std::optional<AcceptCoBrowse>& acceptCoBrowse,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<AcceptCoBrowseResponse> completion) const {
     return Operations::run(customerAcceptCoBrowseWithRequestBuilder(acceptCoBrowse),
                            std::move(apiResponseQueue), std::move(completion));
@@ -74,7 +74,7 @@ RequestBuilderResult<AcceptCoBrowseResponse> CustomerAPI::customerAcceptCoBrowse
 
 std::shared_ptr<RequestTask> CustomerAPI::customerAddFeedback(
     const std::string& coBrowseId, const std::optional<Feedback>& feedback,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerAddFeedbackWithRequestBuilder(coBrowseId, feedback),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -85,7 +85,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerAddFeedbackWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerCancelCoBrowseRequest(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerCancelCoBrowseRequestWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -96,7 +96,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerCancelCoBrowseRequestWithReques
 
 std::shared_ptr<RequestTask> CustomerAPI::customerDeclineCoBrowse(
     const std::optional<DeclineCoBrowse>& declineCoBrowse,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerDeclineCoBrowseWithRequestBuilder(declineCoBrowse),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -107,7 +107,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerDeclineCoBrowseWithRequestBuild
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerDeleteFile(
-    const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
     return Operations::run(customerDeleteFileWithRequestBuilder(fileId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -119,7 +119,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerDeleteFileWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerEndCoBrowseAsCustomer(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerEndCoBrowseAsCustomerWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -129,7 +129,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerEndCoBrowseAsCustomerWithReques
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerGetFile(
-    const std::string& fileId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
     return Operations::run(customerGetFileWithRequestBuilder(fileId), std::move(apiResponseQueue),
                            std::move(completion));
@@ -142,7 +142,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerGetFileWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerAPI::customerJoinCoBrowse(
     const std::optional<JoinCoBrowse>& joinCoBrowse,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerJoinCoBrowseWithRequestBuilder(joinCoBrowse),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -153,7 +153,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerJoinCoBrowseWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerOnCoBrowseInvitationReceived(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerOnCoBrowseInvitationReceivedWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -164,7 +164,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerOnCoBrowseInvitationReceivedWit
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerOnFullSnapshotSent(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerOnFullSnapshotSentWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -174,7 +174,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerOnFullSnapshotSentWithRequestBu
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerRequestCoBrowse(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RequestCoBrowseResponse> completion) const {
     return Operations::run(customerRequestCoBrowseWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
@@ -187,7 +187,7 @@ CustomerAPI::customerRequestCoBrowseWithRequestBuilder() const {
 
 std::shared_ptr<RequestTask> CustomerAPI::customerRequestCoBrowseAsVisitor(
     const std::optional<RequestCoBrowseAsVisitor>& requestCoBrowseAsVisitor,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RequestCoBrowseAsVisitorResponse> completion) const {
     return Operations::run(
         customerRequestCoBrowseAsVisitorWithRequestBuilder(requestCoBrowseAsVisitor),
@@ -203,7 +203,7 @@ CustomerAPI::customerRequestCoBrowseAsVisitorWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerAPI::customerRespondToInvitation(
     const std::string& meetingId, std::optional<bool> accept,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerRespondToInvitationWithRequestBuilder(meetingId, accept),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -215,7 +215,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerRespondToInvitationWithRequestB
 
 std::shared_ptr<RequestTask> CustomerAPI::customerSendCoBrowseChatMessage(
     const std::optional<CoBrowseChatMessage>& coBrowseChatMessage,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerSendCoBrowseChatMessageWithRequestBuilder(coBrowseChatMessage),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -227,7 +227,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerSendCoBrowseChatMessageWithRequ
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerStopSession(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerStopSessionWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
 }
@@ -237,7 +237,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerStopSessionWithRequestBuilder()
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerTabClosed(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerTabClosedWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
 }
@@ -248,7 +248,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerTabClosedWithRequestBuilder() c
 
 std::shared_ptr<RequestTask> CustomerAPI::customerUpdateParticipant(
     const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerUpdateParticipantWithRequestBuilder(coBrowseUpdateParticipant),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -260,7 +260,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerUpdateParticipantWithRequestBui
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerUploadFile(
-    const std::optional<FileURL>& file, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::optional<FileURL>& file, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<std::string> completion) const {
     return Operations::run(customerUploadFileWithRequestBuilder(file), std::move(apiResponseQueue),
                            std::move(completion));

@@ -4,10 +4,10 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsCustomerActivityPostOperation = operation(
     "POST", "/hubs/customer/activity", Authentication::notRequired, queryArgument("timestamp"));
@@ -40,7 +40,7 @@ constexpr auto hubsCustomerSendToggleWebRTCScreenSharePostOperation =
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerActivityPost(
     std::optional<std::int64_t> timestamp,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerActivityPostWithRequestBuilder(timestamp),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -52,7 +52,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerActivityPostWithRequestB
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerEventPost(
     const std::optional<CustomerEvent>& customerEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerEventPostWithRequestBuilder(customerEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -64,7 +64,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerEventPostWithRequestBuil
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerNavigationPost(
     const std::optional<std::string>& url,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerNavigationPostWithRequestBuilder(url),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -76,7 +76,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerNavigationPostWithReques
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendChangeCoBrowseWindowPositionPost(
     const std::optional<std::string>& position,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCustomerSendChangeCoBrowseWindowPositionPostWithRequestBuilder(position),
         std::move(apiResponseQueue), std::move(completion));
@@ -91,7 +91,7 @@ CustomerHubAPI::hubsCustomerSendChangeCoBrowseWindowPositionPostWithRequestBuild
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendChatMessagePost(
     const std::optional<CoBrowseChatMessageEvent>& coBrowseChatMessageEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCustomerSendChatMessagePostWithRequestBuilder(coBrowseChatMessageEvent),
         std::move(apiResponseQueue), std::move(completion));
@@ -105,7 +105,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerSendChatMessagePostWithR
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendCursorPost(
     const std::optional<CoBrowseCursorEvent>& coBrowseCursorEvent,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSendCursorPostWithRequestBuilder(coBrowseCursorEvent),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -116,7 +116,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerSendCursorPostWithReques
 }
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendCustomerDeniedWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSendCustomerDeniedWebRTCScreenSharePostWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -128,7 +128,7 @@ CustomerHubAPI::hubsCustomerSendCustomerDeniedWebRTCScreenSharePostWithRequestBu
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendProbePost(
     const std::optional<std::string>& body,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSendProbePostWithRequestBuilder(body),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -140,7 +140,7 @@ RequestBuilderResult<Empty> CustomerHubAPI::hubsCustomerSendProbePostWithRequest
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendResizeCoBrowseWindowPost(
     std::optional<std::int64_t> width, std::optional<std::int64_t> height,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCustomerSendResizeCoBrowseWindowPostWithRequestBuilder(width, height),
         std::move(apiResponseQueue), std::move(completion));
@@ -154,7 +154,7 @@ CustomerHubAPI::hubsCustomerSendResizeCoBrowseWindowPostWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendSystemDeniedWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSendSystemDeniedWebRTCScreenSharePostWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -165,7 +165,7 @@ CustomerHubAPI::hubsCustomerSendSystemDeniedWebRTCScreenSharePostWithRequestBuil
 }
 
 std::shared_ptr<RequestTask> CustomerHubAPI::hubsCustomerSendToggleWebRTCScreenSharePost(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSendToggleWebRTCScreenSharePostWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsCustomerChatMessageHeadOperation = operation(
     "HEAD", "/hubs/customer/chatMessage", Authentication::notRequired, queryArgument("payload"));
@@ -54,7 +54,7 @@ constexpr auto hubsCustomerUiUpdatedHeadOperation =
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerChatMessageHead(
     const std::optional<CoBrowseChatMessageEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerChatMessageHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -66,7 +66,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerChatMessageHeadWit
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerClickHead(
     const std::optional<CoBrowseClickEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerClickHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -77,7 +77,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerClickHeadWithReque
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCoBrowseRequestCancelledByAgentHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerCoBrowseRequestCancelledByAgentHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -88,7 +88,7 @@ CustomerHubClientAPI::hubsCustomerCoBrowseRequestCancelledByAgentHeadWithRequest
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCoBrowseRequestTakenHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -100,7 +100,7 @@ CustomerHubClientAPI::hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder() c
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCursorHead(
     const std::optional<CoBrowseCursorEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerCursorHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -112,7 +112,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerCursorHeadWithRequ
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightClearHead(
     const std::optional<CoBrowseHighlightClearEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerHighlightClearHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -124,7 +124,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightClearHead
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightEndHead(
     const std::optional<CoBrowseHighlightEndEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerHighlightEndHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -136,7 +136,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightEndHeadWi
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightHead(
     const std::optional<CoBrowseHighlightEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerHighlightHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -147,7 +147,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightHeadWithR
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerKickHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerKickHeadWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
 }
@@ -158,7 +158,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerKickHeadWithReques
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerMeetingStateUpdatedHead(
     const std::optional<MeetingModel>& model,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(model),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -171,7 +171,7 @@ CustomerHubClientAPI::hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerProbeHead(
     const std::optional<std::string>& probeId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerProbeHeadWithRequestBuilder(probeId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -183,7 +183,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerProbeHeadWithReque
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerReconnectHead(
     const std::optional<std::string>& siloId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerReconnectHeadWithRequestBuilder(siloId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -195,7 +195,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerReconnectHeadWithR
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerScrollHead(
     const std::optional<CoBrowseScrollEvent>& payload,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerScrollHeadWithRequestBuilder(payload),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -206,7 +206,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerScrollHeadWithRequ
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSdkConfigUpdatedHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -217,7 +217,7 @@ CustomerHubClientAPI::hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder() const
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSnapshotRequiredHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSnapshotRequiredHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -229,7 +229,7 @@ CustomerHubClientAPI::hubsCustomerSnapshotRequiredHeadWithRequestBuilder() const
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerStateUpdatedHead(
     const std::optional<CustomerTabModel>& customerTabModel,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerStateUpdatedHeadWithRequestBuilder(customerTabModel),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -240,7 +240,7 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerStateUpdatedHeadWi
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSystemDeniedWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerSystemDeniedWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -251,7 +251,7 @@ CustomerHubClientAPI::hubsCustomerSystemDeniedWebRTCScreenShareHeadWithRequestBu
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerToggleWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -263,7 +263,7 @@ CustomerHubClientAPI::hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerUiUpdatedHead(
     const std::optional<std::string>& newVersion, std::optional<bool> forceRefresh,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerUiUpdatedHeadWithRequestBuilder(newVersion, forceRefresh),
                            std::move(apiResponseQueue), std::move(completion));
 }

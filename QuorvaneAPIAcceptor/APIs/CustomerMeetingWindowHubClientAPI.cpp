@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsCustomerMeetingWindowMeetingStateUpdatedHeadOperation =
     operation("HEAD", "/hubs/customer/meeting-window/meetingStateUpdated",
@@ -19,7 +19,7 @@ constexpr auto hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadOperation = o
 std::shared_ptr<RequestTask>
 CustomerMeetingWindowHubClientAPI::hubsCustomerMeetingWindowMeetingStateUpdatedHead(
     const std::optional<MeetingModel>& model,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(model),
         std::move(apiResponseQueue), std::move(completion));
@@ -34,7 +34,7 @@ RequestBuilderResult<Empty> CustomerMeetingWindowHubClientAPI::
 
 std::shared_ptr<RequestTask>
 CustomerMeetingWindowHubClientAPI::hubsCustomerMeetingWindowToggleWebRTCScreenShareHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -20,14 +20,14 @@ class CustomerMeetingWindowHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsCustomerMeetingWindowMeetingStateUpdatedHead(
         const std::optional<MeetingModel>& model,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(
         const std::optional<MeetingModel>& model) const;
 
     virtual std::shared_ptr<RequestTask> hubsCustomerMeetingWindowToggleWebRTCScreenShareHead(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder() const;

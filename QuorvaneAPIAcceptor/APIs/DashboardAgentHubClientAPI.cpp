@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto hubsDashboardAgentAgentCancelledCoBrowseRequestHeadOperation =
     operation("HEAD", "/hubs/dashboard-agent/agentCancelledCoBrowseRequest",
@@ -54,7 +54,7 @@ constexpr auto hubsDashboardAgentUiUpdatedHeadOperation =
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentAgentCancelledCoBrowseRequestHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentAgentCancelledCoBrowseRequestHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -70,7 +70,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentAgentCancelledCoBrowseRequestHeadW
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCoBrowseRequestTimedOutHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCoBrowseRequestTimedOutHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -85,7 +85,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCoBrowseRequestTimedOutHeadWithReq
 
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCoBrowseRequestsUpdatedHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsDashboardAgentCoBrowseRequestsUpdatedHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -99,7 +99,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCoBrowseRequestsUpdatedHeadWithReq
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCancelledCoBrowseRequestHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerCancelledCoBrowseRequestHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -115,7 +115,7 @@ RequestBuilderResult<Empty> DashboardAgentHubClientAPI::
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseEndedHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerCoBrowseEndedHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -131,7 +131,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseEndedHeadWithReque
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseRequestTakenHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerCoBrowseRequestTakenHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -147,7 +147,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseRequestTakenHeadWi
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseStartedHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerCoBrowseStartedHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -162,7 +162,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCoBrowseStartedHeadWithReq
 
 std::shared_ptr<RequestTask> DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCreatedHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsDashboardAgentCustomerCreatedHeadWithRequestBuilder(customerId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -176,7 +176,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerCreatedHeadWithRequestBuil
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerRequestedCoBrowseHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerRequestedCoBrowseHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -192,7 +192,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerRequestedCoBrowseHeadWithR
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentCustomerSessionStartedHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentCustomerSessionStartedHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -207,7 +207,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerSessionStartedHeadWithRequ
 
 std::shared_ptr<RequestTask> DashboardAgentHubClientAPI::hubsDashboardAgentCustomerUpdatedHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsDashboardAgentCustomerUpdatedHeadWithRequestBuilder(customerId),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -220,7 +220,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentCustomerUpdatedHeadWithRequestBuil
 
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentDashboardConfigUpdatedHead(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(hubsDashboardAgentDashboardConfigUpdatedHeadWithRequestBuilder(),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -233,7 +233,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentDashboardConfigUpdatedHeadWithRequ
 std::shared_ptr<RequestTask>
 DashboardAgentHubClientAPI::hubsDashboardAgentDemoCustomerRegisteredHead(
     const std::optional<std::string>& customerId,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentDemoCustomerRegisteredHeadWithRequestBuilder(customerId),
         std::move(apiResponseQueue), std::move(completion));
@@ -248,7 +248,7 @@ DashboardAgentHubClientAPI::hubsDashboardAgentDemoCustomerRegisteredHeadWithRequ
 
 std::shared_ptr<RequestTask> DashboardAgentHubClientAPI::hubsDashboardAgentUiUpdatedHead(
     const std::optional<std::string>& newVersion, std::optional<bool> forceRefresh,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         hubsDashboardAgentUiUpdatedHeadWithRequestBuilder(newVersion, forceRefresh),
         std::move(apiResponseQueue), std::move(completion));

@@ -19,7 +19,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentAgentCancelledCoBrowseRequestHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentAgentCancelledCoBrowseRequestHeadWithRequestBuilder(
@@ -27,21 +27,21 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCoBrowseRequestTimedOutHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCoBrowseRequestTimedOutHeadWithRequestBuilder(
         const std::optional<std::string>& customerId) const;
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCoBrowseRequestsUpdatedHead(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCoBrowseRequestsUpdatedHeadWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerCancelledCoBrowseRequestHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerCancelledCoBrowseRequestHeadWithRequestBuilder(
@@ -49,7 +49,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerCoBrowseEndedHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerCoBrowseEndedHeadWithRequestBuilder(
@@ -57,7 +57,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerCoBrowseRequestTakenHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerCoBrowseRequestTakenHeadWithRequestBuilder(
@@ -65,7 +65,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerCoBrowseStartedHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerCoBrowseStartedHeadWithRequestBuilder(
@@ -73,14 +73,14 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerCreatedHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> hubsDashboardAgentCustomerCreatedHeadWithRequestBuilder(
         const std::optional<std::string>& customerId) const;
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerRequestedCoBrowseHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerRequestedCoBrowseHeadWithRequestBuilder(
@@ -88,7 +88,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerSessionStartedHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentCustomerSessionStartedHeadWithRequestBuilder(
@@ -96,20 +96,20 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentCustomerUpdatedHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> hubsDashboardAgentCustomerUpdatedHeadWithRequestBuilder(
         const std::optional<std::string>& customerId) const;
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentDashboardConfigUpdatedHead(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentDashboardConfigUpdatedHeadWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentDemoCustomerRegisteredHead(
         const std::optional<std::string>& customerId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty>
     hubsDashboardAgentDemoCustomerRegisteredHeadWithRequestBuilder(
@@ -117,7 +117,7 @@ class DashboardAgentHubClientAPI {
 
     virtual std::shared_ptr<RequestTask> hubsDashboardAgentUiUpdatedHead(
         const std::optional<std::string>& newVersion, std::optional<bool> forceRefresh,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> hubsDashboardAgentUiUpdatedHeadWithRequestBuilder(
         const std::optional<std::string>& newVersion, std::optional<bool> forceRefresh) const;

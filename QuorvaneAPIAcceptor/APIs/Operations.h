@@ -8,21 +8,21 @@
 
 namespace QuorvaneAPIAcceptor {
 
-using Operations = runtime::OperationEngine<&clientContext>;
+using Operations = QuorvaneRuntime::OperationEngine<&clientContext>;
 
 // The result of operations without a reply body.
-using Empty = runtime::Empty;
+using Empty = QuorvaneRuntime::Empty;
 // A file on disk, for uploads.
-using FileURL = runtime::FileURL;
+using FileURL = QuorvaneRuntime::FileURL;
 
 // A builder form's result: the prepared builder, or the error that kept the request from
 // being prepared (nothing is sent then).
 template <typename T>
-using RequestBuilderResult = runtime::RequestBuilderResult<T>;
+using RequestBuilderResult = QuorvaneRuntime::RequestBuilderResult<T>;
 
 // A completion form's completion: called once, on the response queue, with the result or the
 // ErrorResponse. A null `apiResponseQueue` stands for the client's current apiResponseQueue.
 template <typename T>
-using Completion = runtime::OperationCompletion<T>;
+using Completion = QuorvaneRuntime::OperationCompletion<T>;
 
 }  // namespace QuorvaneAPIAcceptor

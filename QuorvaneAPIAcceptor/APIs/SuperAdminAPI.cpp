@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::pathArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
 
 constexpr auto superAdminKickMobileUsersOperation =
     operation("POST", "/api/super-admin/organisations/{organisationId}/kick-mobile",
@@ -15,7 +15,7 @@ constexpr auto superAdminKickMobileUsersOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> SuperAdminAPI::superAdminKickMobileUsers(
-    const std::string& organisationId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
     return Operations::run(superAdminKickMobileUsersWithRequestBuilder(organisationId),
                            std::move(apiResponseQueue), std::move(completion));

@@ -17,7 +17,7 @@ class SuperAdminAPI {
 
     virtual std::shared_ptr<RequestTask> superAdminKickMobileUsers(
         const std::string& organisationId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> superAdminKickMobileUsersWithRequestBuilder(
         const std::string& organisationId) const;

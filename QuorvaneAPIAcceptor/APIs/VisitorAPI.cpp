@@ -4,9 +4,9 @@ namespace QuorvaneAPIAcceptor {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto visitorJoinCoBrowseOperation =
     operation("POST", "/api/visitors/join-co-browse", Authentication::notRequired,
@@ -16,7 +16,7 @@ constexpr auto visitorJoinCoBrowseOperation =
 
 std::shared_ptr<RequestTask> VisitorAPI::visitorJoinCoBrowse(
     const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(visitorJoinCoBrowseWithRequestBuilder(joinCoBrowseAsVisitor),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -18,7 +18,7 @@ class VisitorAPI {
 
     virtual std::shared_ptr<RequestTask> visitorJoinCoBrowse(
         const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> visitorJoinCoBrowseWithRequestBuilder(
         const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor) const;

@@ -13,7 +13,7 @@ struct AcceptCoBrowse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &AcceptCoBrowse::coBrowseId)
+            QuorvaneRuntime::field("coBrowseId", &AcceptCoBrowse::coBrowseId)
         };
     }
 

@@ -12,7 +12,7 @@ struct AcceptCoBrowseResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("needsCoBrowseWindow", &AcceptCoBrowseResponse::needsCoBrowseWindow)
+            QuorvaneRuntime::field("needsCoBrowseWindow", &AcceptCoBrowseResponse::needsCoBrowseWindow)
         };
     }
 

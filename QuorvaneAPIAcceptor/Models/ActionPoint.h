@@ -17,9 +17,9 @@ struct ActionPoint {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("speaker", &ActionPoint::speaker),
-            runtime::field("text", &ActionPoint::text),
-            runtime::field("timestamp", &ActionPoint::timestamp)
+            QuorvaneRuntime::field("speaker", &ActionPoint::speaker),
+            QuorvaneRuntime::field("text", &ActionPoint::text),
+            QuorvaneRuntime::field("timestamp", &ActionPoint::timestamp)
         };
     }
 

@@ -18,34 +18,34 @@ struct AgentCoBrowseModel {
     AgentCoBrowseStateSourceEvent source{};
     std::string coBrowseId;
     std::optional<std::string> customerTabId;
-    platform::Date dateCreated;
-    std::optional<platform::Date> dateEnded;
-    std::optional<platform::Date> dateDeclined;
+    QuorvanePlatform::Date dateCreated;
+    std::optional<QuorvanePlatform::Date> dateEnded;
+    std::optional<QuorvanePlatform::Date> dateDeclined;
     bool isVisitor{};
     std::string customerId;
     std::string customerName;
     std::string customerEmail;
     std::string webRTCURL;
-    std::optional<platform::Date> dateAccepted;
+    std::optional<QuorvanePlatform::Date> dateAccepted;
     std::optional<std::string> customerActiveStatus;
     std::optional<std::vector<CoBrowseParticipant>> participants;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("_source", &AgentCoBrowseModel::source),
-            runtime::field("coBrowseId", &AgentCoBrowseModel::coBrowseId),
-            runtime::field("customerTabId", &AgentCoBrowseModel::customerTabId),
-            runtime::field("dateCreated", &AgentCoBrowseModel::dateCreated),
-            runtime::field("dateEnded", &AgentCoBrowseModel::dateEnded),
-            runtime::field("dateDeclined", &AgentCoBrowseModel::dateDeclined),
-            runtime::field("isVisitor", &AgentCoBrowseModel::isVisitor),
-            runtime::field("customerId", &AgentCoBrowseModel::customerId),
-            runtime::field("customerName", &AgentCoBrowseModel::customerName),
-            runtime::field("customerEmail", &AgentCoBrowseModel::customerEmail),
-            runtime::secretField("webRTCURL", &AgentCoBrowseModel::webRTCURL),
-            runtime::field("dateAccepted", &AgentCoBrowseModel::dateAccepted),
-            runtime::field("customerActiveStatus", &AgentCoBrowseModel::customerActiveStatus),
-            runtime::field("participants", &AgentCoBrowseModel::participants)
+            QuorvaneRuntime::field("_source", &AgentCoBrowseModel::source),
+            QuorvaneRuntime::field("coBrowseId", &AgentCoBrowseModel::coBrowseId),
+            QuorvaneRuntime::field("customerTabId", &AgentCoBrowseModel::customerTabId),
+            QuorvaneRuntime::field("dateCreated", &AgentCoBrowseModel::dateCreated),
+            QuorvaneRuntime::field("dateEnded", &AgentCoBrowseModel::dateEnded),
+            QuorvaneRuntime::field("dateDeclined", &AgentCoBrowseModel::dateDeclined),
+            QuorvaneRuntime::field("isVisitor", &AgentCoBrowseModel::isVisitor),
+            QuorvaneRuntime::field("customerId", &AgentCoBrowseModel::customerId),
+            QuorvaneRuntime::field("customerName", &AgentCoBrowseModel::customerName),
+            QuorvaneRuntime::field("customerEmail", &AgentCoBrowseModel::customerEmail),
+            QuorvaneRuntime::secretField("webRTCURL", &AgentCoBrowseModel::webRTCURL),
+            QuorvaneRuntime::field("dateAccepted", &AgentCoBrowseModel::dateAccepted),
+            QuorvaneRuntime::field("customerActiveStatus", &AgentCoBrowseModel::customerActiveStatus),
+            QuorvaneRuntime::field("participants", &AgentCoBrowseModel::participants)
         };
     }
 

@@ -26,19 +26,19 @@ enum class AgentCoBrowseStateSourceEvent {
 constexpr auto wireCases(AgentCoBrowseStateSourceEvent) {
     using enum AgentCoBrowseStateSourceEvent;
     return std::array{
-        runtime::enumCase(coBrowseInvitationDeclined, "CoBrowseInvitationDeclined"),
-        runtime::enumCase(coBrowseInvitationAccepted, "CoBrowseInvitationAccepted"),
-        runtime::enumCase(coBrowseEnded, "CoBrowseEnded"),
-        runtime::enumCase(customerTabSwitch, "CustomerTabSwitch"),
-        runtime::enumCase(agentConnected, "AgentConnected"),
-        runtime::enumCase(agentDisconnected, "AgentDisconnected"),
-        runtime::enumCase(participantUpdated, "ParticipantUpdated"),
-        runtime::enumCase(customerTabConnected, "CustomerTabConnected"),
-        runtime::enumCase(customerTabDisconnected, "CustomerTabDisconnected"),
-        runtime::enumCase(customerConnected, "CustomerConnected"),
-        runtime::enumCase(customerDisconnected, "CustomerDisconnected"),
-        runtime::enumCase(customerCoBrowseWindowConnected, "CustomerCoBrowseWindowConnected"),
-        runtime::enumCase(customerCoBrowseWindowDisconnected, "CustomerCoBrowseWindowDisconnected")
+        QuorvaneRuntime::enumCase(coBrowseInvitationDeclined, "CoBrowseInvitationDeclined"),
+        QuorvaneRuntime::enumCase(coBrowseInvitationAccepted, "CoBrowseInvitationAccepted"),
+        QuorvaneRuntime::enumCase(coBrowseEnded, "CoBrowseEnded"),
+        QuorvaneRuntime::enumCase(customerTabSwitch, "CustomerTabSwitch"),
+        QuorvaneRuntime::enumCase(agentConnected, "AgentConnected"),
+        QuorvaneRuntime::enumCase(agentDisconnected, "AgentDisconnected"),
+        QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated"),
+        QuorvaneRuntime::enumCase(customerTabConnected, "CustomerTabConnected"),
+        QuorvaneRuntime::enumCase(customerTabDisconnected, "CustomerTabDisconnected"),
+        QuorvaneRuntime::enumCase(customerConnected, "CustomerConnected"),
+        QuorvaneRuntime::enumCase(customerDisconnected, "CustomerDisconnected"),
+        QuorvaneRuntime::enumCase(customerCoBrowseWindowConnected, "CustomerCoBrowseWindowConnected"),
+        QuorvaneRuntime::enumCase(customerCoBrowseWindowDisconnected, "CustomerCoBrowseWindowDisconnected")
     };
 }
 

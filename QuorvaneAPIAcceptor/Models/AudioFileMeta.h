@@ -23,12 +23,12 @@ struct AudioFileMeta {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("fileName", &AudioFileMeta::fileName),
-            runtime::field("startTimestamp", &AudioFileMeta::startTimestamp),
-            runtime::field("transcriptParts", &AudioFileMeta::transcriptParts),
-            runtime::field("actionPoints", &AudioFileMeta::actionPoints),
-            runtime::field("summary", &AudioFileMeta::summary),
-            runtime::field("duration", &AudioFileMeta::duration)
+            QuorvaneRuntime::field("fileName", &AudioFileMeta::fileName),
+            QuorvaneRuntime::field("startTimestamp", &AudioFileMeta::startTimestamp),
+            QuorvaneRuntime::field("transcriptParts", &AudioFileMeta::transcriptParts),
+            QuorvaneRuntime::field("actionPoints", &AudioFileMeta::actionPoints),
+            QuorvaneRuntime::field("summary", &AudioFileMeta::summary),
+            QuorvaneRuntime::field("duration", &AudioFileMeta::duration)
         };
     }
 

@@ -18,9 +18,9 @@ struct AudioMetaData {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("cobrowseId", &AudioMetaData::cobrowseId),
-            runtime::field("organisationId", &AudioMetaData::organisationId),
-            runtime::field("files", &AudioMetaData::files)
+            QuorvaneRuntime::field("cobrowseId", &AudioMetaData::cobrowseId),
+            QuorvaneRuntime::field("organisationId", &AudioMetaData::organisationId),
+            QuorvaneRuntime::field("files", &AudioMetaData::files)
         };
     }
 

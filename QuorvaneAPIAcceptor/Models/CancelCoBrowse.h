@@ -13,7 +13,7 @@ struct CancelCoBrowse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CancelCoBrowse::id)
+            QuorvaneRuntime::field("id", &CancelCoBrowse::id)
         };
     }
 

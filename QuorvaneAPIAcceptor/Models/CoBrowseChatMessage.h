@@ -23,15 +23,15 @@ struct CoBrowseChatMessage {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &CoBrowseChatMessage::coBrowseId),
-            runtime::field("participantId", &CoBrowseChatMessage::participantId),
-            runtime::field("participantType", &CoBrowseChatMessage::participantType),
-            runtime::field("message", &CoBrowseChatMessage::message),
-            runtime::field("name", &CoBrowseChatMessage::name),
-            runtime::field("timestamp", &CoBrowseChatMessage::timestamp),
-            runtime::field("fileName", &CoBrowseChatMessage::fileName),
-            runtime::field("fileId", &CoBrowseChatMessage::fileId),
-            runtime::field("fileType", &CoBrowseChatMessage::fileType)
+            QuorvaneRuntime::field("coBrowseId", &CoBrowseChatMessage::coBrowseId),
+            QuorvaneRuntime::field("participantId", &CoBrowseChatMessage::participantId),
+            QuorvaneRuntime::field("participantType", &CoBrowseChatMessage::participantType),
+            QuorvaneRuntime::field("message", &CoBrowseChatMessage::message),
+            QuorvaneRuntime::field("name", &CoBrowseChatMessage::name),
+            QuorvaneRuntime::field("timestamp", &CoBrowseChatMessage::timestamp),
+            QuorvaneRuntime::field("fileName", &CoBrowseChatMessage::fileName),
+            QuorvaneRuntime::field("fileId", &CoBrowseChatMessage::fileId),
+            QuorvaneRuntime::field("fileType", &CoBrowseChatMessage::fileType)
         };
     }
 

@@ -23,15 +23,15 @@ struct CoBrowseChatMessageEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("i", &CoBrowseChatMessageEvent::i),
-            runtime::field("t", &CoBrowseChatMessageEvent::t),
-            runtime::field("n", &CoBrowseChatMessageEvent::n),
-            runtime::field("m", &CoBrowseChatMessageEvent::m),
-            runtime::field("f", &CoBrowseChatMessageEvent::f),
-            runtime::field("fi", &CoBrowseChatMessageEvent::fi),
-            runtime::field("fn", &CoBrowseChatMessageEvent::fn),
-            runtime::field("pt", &CoBrowseChatMessageEvent::pt),
-            runtime::field("ft", &CoBrowseChatMessageEvent::ft)
+            QuorvaneRuntime::field("i", &CoBrowseChatMessageEvent::i),
+            QuorvaneRuntime::field("t", &CoBrowseChatMessageEvent::t),
+            QuorvaneRuntime::field("n", &CoBrowseChatMessageEvent::n),
+            QuorvaneRuntime::field("m", &CoBrowseChatMessageEvent::m),
+            QuorvaneRuntime::field("f", &CoBrowseChatMessageEvent::f),
+            QuorvaneRuntime::field("fi", &CoBrowseChatMessageEvent::fi),
+            QuorvaneRuntime::field("fn", &CoBrowseChatMessageEvent::fn),
+            QuorvaneRuntime::field("pt", &CoBrowseChatMessageEvent::pt),
+            QuorvaneRuntime::field("ft", &CoBrowseChatMessageEvent::ft)
         };
     }
 

@@ -14,8 +14,8 @@ struct CoBrowseClickEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("x", &CoBrowseClickEvent::x),
-            runtime::field("y", &CoBrowseClickEvent::y)
+            QuorvaneRuntime::field("x", &CoBrowseClickEvent::x),
+            QuorvaneRuntime::field("y", &CoBrowseClickEvent::y)
         };
     }
 

@@ -16,9 +16,9 @@ struct CoBrowseCursorEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("i", &CoBrowseCursorEvent::i),
-            runtime::field("x", &CoBrowseCursorEvent::x),
-            runtime::field("y", &CoBrowseCursorEvent::y)
+            QuorvaneRuntime::field("i", &CoBrowseCursorEvent::i),
+            QuorvaneRuntime::field("x", &CoBrowseCursorEvent::x),
+            QuorvaneRuntime::field("y", &CoBrowseCursorEvent::y)
         };
     }
 

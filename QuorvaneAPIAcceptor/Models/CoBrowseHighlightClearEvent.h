@@ -13,7 +13,7 @@ struct CoBrowseHighlightClearEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("i", &CoBrowseHighlightClearEvent::i)
+            QuorvaneRuntime::field("i", &CoBrowseHighlightClearEvent::i)
         };
     }
 

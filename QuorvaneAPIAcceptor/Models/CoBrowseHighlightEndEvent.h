@@ -13,7 +13,7 @@ struct CoBrowseHighlightEndEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("i", &CoBrowseHighlightEndEvent::i)
+            QuorvaneRuntime::field("i", &CoBrowseHighlightEndEvent::i)
         };
     }
 

@@ -16,9 +16,9 @@ struct CoBrowseHighlightEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("i", &CoBrowseHighlightEvent::i),
-            runtime::field("x", &CoBrowseHighlightEvent::x),
-            runtime::field("y", &CoBrowseHighlightEvent::y)
+            QuorvaneRuntime::field("i", &CoBrowseHighlightEvent::i),
+            QuorvaneRuntime::field("x", &CoBrowseHighlightEvent::x),
+            QuorvaneRuntime::field("y", &CoBrowseHighlightEvent::y)
         };
     }
 

@@ -17,10 +17,10 @@ struct CoBrowseInvitationModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &CoBrowseInvitationModel::coBrowseId),
-            runtime::field("agentName", &CoBrowseInvitationModel::agentName),
-            runtime::field("agentId", &CoBrowseInvitationModel::agentId),
-            runtime::field("agentProfilePictureURL", &CoBrowseInvitationModel::agentProfilePictureURL)
+            QuorvaneRuntime::field("coBrowseId", &CoBrowseInvitationModel::coBrowseId),
+            QuorvaneRuntime::field("agentName", &CoBrowseInvitationModel::agentName),
+            QuorvaneRuntime::field("agentId", &CoBrowseInvitationModel::agentId),
+            QuorvaneRuntime::field("agentProfilePictureURL", &CoBrowseInvitationModel::agentProfilePictureURL)
         };
     }
 

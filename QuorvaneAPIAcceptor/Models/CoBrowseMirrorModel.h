@@ -19,11 +19,11 @@ struct CoBrowseMirrorModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
-            runtime::field("agentName", &CoBrowseMirrorModel::agentName),
-            runtime::field("agentId", &CoBrowseMirrorModel::agentId),
-            runtime::secretField("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
-            runtime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)
+            QuorvaneRuntime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
+            QuorvaneRuntime::field("agentName", &CoBrowseMirrorModel::agentName),
+            QuorvaneRuntime::field("agentId", &CoBrowseMirrorModel::agentId),
+            QuorvaneRuntime::secretField("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
+            QuorvaneRuntime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)
         };
     }
 

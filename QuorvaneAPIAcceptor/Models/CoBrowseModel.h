@@ -26,42 +26,42 @@ struct CoBrowseModel {
     std::optional<std::string> customerDeviceId;
     std::optional<std::string> customerTabId;
     std::optional<std::string> customerName;
-    std::optional<platform::Date> dateEnded;
-    std::optional<platform::Date> dateCreated;
-    std::optional<platform::Date> dateLastUpdated;
+    std::optional<QuorvanePlatform::Date> dateEnded;
+    std::optional<QuorvanePlatform::Date> dateCreated;
+    std::optional<QuorvanePlatform::Date> dateLastUpdated;
     std::optional<bool> isVisitor;
     std::optional<std::int64_t> duration;
     std::optional<ZendeskCoBrowseIntegration> zendeskIntegration;
     std::optional<IntercomCoBrowseIntegration> intercomIntegration;
-    std::optional<platform::Date> dateCustomerReceivedInvitation;
-    std::optional<platform::Date> dateCustomerSentFirstPaint;
-    std::optional<platform::Date> dateAgentReceivedFirstPaint;
+    std::optional<QuorvanePlatform::Date> dateCustomerReceivedInvitation;
+    std::optional<QuorvanePlatform::Date> dateCustomerSentFirstPaint;
+    std::optional<QuorvanePlatform::Date> dateAgentReceivedFirstPaint;
     std::optional<HubspotCoBrowseIntegration> hubspotIntegration;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CoBrowseModel::id),
-            runtime::field("organisationId", &CoBrowseModel::organisationId),
-            runtime::secretField("webRTCURL", &CoBrowseModel::webRTCURL),
-            runtime::field("agentId", &CoBrowseModel::agentId),
-            runtime::field("agentName", &CoBrowseModel::agentName),
-            runtime::field("agentEmail", &CoBrowseModel::agentEmail),
-            runtime::field("customerId", &CoBrowseModel::customerId),
-            runtime::field("customerEmail", &CoBrowseModel::customerEmail),
-            runtime::field("customerDeviceId", &CoBrowseModel::customerDeviceId),
-            runtime::field("customerTabId", &CoBrowseModel::customerTabId),
-            runtime::field("customerName", &CoBrowseModel::customerName),
-            runtime::field("dateEnded", &CoBrowseModel::dateEnded),
-            runtime::field("dateCreated", &CoBrowseModel::dateCreated),
-            runtime::field("dateLastUpdated", &CoBrowseModel::dateLastUpdated),
-            runtime::field("isVisitor", &CoBrowseModel::isVisitor),
-            runtime::field("duration", &CoBrowseModel::duration),
-            runtime::field("zendeskIntegration", &CoBrowseModel::zendeskIntegration),
-            runtime::field("intercomIntegration", &CoBrowseModel::intercomIntegration),
-            runtime::field("dateCustomerReceivedInvitation", &CoBrowseModel::dateCustomerReceivedInvitation),
-            runtime::field("dateCustomerSentFirstPaint", &CoBrowseModel::dateCustomerSentFirstPaint),
-            runtime::field("dateAgentReceivedFirstPaint", &CoBrowseModel::dateAgentReceivedFirstPaint),
-            runtime::field("hubspotIntegration", &CoBrowseModel::hubspotIntegration)
+            QuorvaneRuntime::field("id", &CoBrowseModel::id),
+            QuorvaneRuntime::field("organisationId", &CoBrowseModel::organisationId),
+            QuorvaneRuntime::secretField("webRTCURL", &CoBrowseModel::webRTCURL),
+            QuorvaneRuntime::field("agentId", &CoBrowseModel::agentId),
+            QuorvaneRuntime::field("agentName", &CoBrowseModel::agentName),
+            QuorvaneRuntime::field("agentEmail", &CoBrowseModel::agentEmail),
+            QuorvaneRuntime::field("customerId", &CoBrowseModel::customerId),
+            QuorvaneRuntime::field("customerEmail", &CoBrowseModel::customerEmail),
+            QuorvaneRuntime::field("customerDeviceId", &CoBrowseModel::customerDeviceId),
+            QuorvaneRuntime::field("customerTabId", &CoBrowseModel::customerTabId),
+            QuorvaneRuntime::field("customerName", &CoBrowseModel::customerName),
+            QuorvaneRuntime::field("dateEnded", &CoBrowseModel::dateEnded),
+            QuorvaneRuntime::field("dateCreated", &CoBrowseModel::dateCreated),
+            QuorvaneRuntime::field("dateLastUpdated", &CoBrowseModel::dateLastUpdated),
+            QuorvaneRuntime::field("isVisitor", &CoBrowseModel::isVisitor),
+            QuorvaneRuntime::field("duration", &CoBrowseModel::duration),
+            QuorvaneRuntime::field("zendeskIntegration", &CoBrowseModel::zendeskIntegration),
+            QuorvaneRuntime::field("intercomIntegration", &CoBrowseModel::intercomIntegration),
+            QuorvaneRuntime::field("dateCustomerReceivedInvitation", &CoBrowseModel::dateCustomerReceivedInvitation),
+            QuorvaneRuntime::field("dateCustomerSentFirstPaint", &CoBrowseModel::dateCustomerSentFirstPaint),
+            QuorvaneRuntime::field("dateAgentReceivedFirstPaint", &CoBrowseModel::dateAgentReceivedFirstPaint),
+            QuorvaneRuntime::field("hubspotIntegration", &CoBrowseModel::hubspotIntegration)
         };
     }
 

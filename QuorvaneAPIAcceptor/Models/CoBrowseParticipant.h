@@ -28,19 +28,19 @@ struct CoBrowseParticipant {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CoBrowseParticipant::id),
-            runtime::field("name", &CoBrowseParticipant::name),
-            runtime::field("isHost", &CoBrowseParticipant::isHost),
-            runtime::field("isAgent", &CoBrowseParticipant::isAgent),
-            runtime::field("isCustomer", &CoBrowseParticipant::isCustomer),
-            runtime::field("audioEnabled", &CoBrowseParticipant::audioEnabled),
-            runtime::field("videoEnabled", &CoBrowseParticipant::videoEnabled),
-            runtime::field("screenShareEnabled", &CoBrowseParticipant::screenShareEnabled),
-            runtime::field("highlightEnabled", &CoBrowseParticipant::highlightEnabled),
-            runtime::field("webRTCId", &CoBrowseParticipant::webRTCId),
-            runtime::field("webRTCStatus", &CoBrowseParticipant::webRTCStatus),
-            runtime::field("colorIndex", &CoBrowseParticipant::colorIndex),
-            runtime::field("webRTCTracksMeta", &CoBrowseParticipant::webRTCTracksMeta)
+            QuorvaneRuntime::field("id", &CoBrowseParticipant::id),
+            QuorvaneRuntime::field("name", &CoBrowseParticipant::name),
+            QuorvaneRuntime::field("isHost", &CoBrowseParticipant::isHost),
+            QuorvaneRuntime::field("isAgent", &CoBrowseParticipant::isAgent),
+            QuorvaneRuntime::field("isCustomer", &CoBrowseParticipant::isCustomer),
+            QuorvaneRuntime::field("audioEnabled", &CoBrowseParticipant::audioEnabled),
+            QuorvaneRuntime::field("videoEnabled", &CoBrowseParticipant::videoEnabled),
+            QuorvaneRuntime::field("screenShareEnabled", &CoBrowseParticipant::screenShareEnabled),
+            QuorvaneRuntime::field("highlightEnabled", &CoBrowseParticipant::highlightEnabled),
+            QuorvaneRuntime::field("webRTCId", &CoBrowseParticipant::webRTCId),
+            QuorvaneRuntime::field("webRTCStatus", &CoBrowseParticipant::webRTCStatus),
+            QuorvaneRuntime::field("colorIndex", &CoBrowseParticipant::colorIndex),
+            QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseParticipant::webRTCTracksMeta)
         };
     }
 

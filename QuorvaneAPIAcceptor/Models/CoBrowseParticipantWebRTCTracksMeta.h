@@ -16,9 +16,9 @@ struct CoBrowseParticipantWebRTCTrackMetaBlocked {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("byDeviceMissing", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceMissing),
-            runtime::field("byDeviceInUse", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceInUse),
-            runtime::field("byPermissions", &CoBrowseParticipantWebRTCTrackMetaBlocked::byPermissions)
+            QuorvaneRuntime::field("byDeviceMissing", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceMissing),
+            QuorvaneRuntime::field("byDeviceInUse", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceInUse),
+            QuorvaneRuntime::field("byPermissions", &CoBrowseParticipantWebRTCTrackMetaBlocked::byPermissions)
         };
     }
 
@@ -33,9 +33,9 @@ struct CoBrowseParticipantWebRTCTrackMetaOff {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("byUser", &CoBrowseParticipantWebRTCTrackMetaOff::byUser),
-            runtime::field("byRemoteRequest", &CoBrowseParticipantWebRTCTrackMetaOff::byRemoteRequest),
-            runtime::field("byBandwidth", &CoBrowseParticipantWebRTCTrackMetaOff::byBandwidth)
+            QuorvaneRuntime::field("byUser", &CoBrowseParticipantWebRTCTrackMetaOff::byUser),
+            QuorvaneRuntime::field("byRemoteRequest", &CoBrowseParticipantWebRTCTrackMetaOff::byRemoteRequest),
+            QuorvaneRuntime::field("byBandwidth", &CoBrowseParticipantWebRTCTrackMetaOff::byBandwidth)
         };
     }
 
@@ -50,9 +50,9 @@ struct CoBrowseParticipantWebRTCTrackMeta {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("state", &CoBrowseParticipantWebRTCTrackMeta::state),
-            runtime::field("blocked", &CoBrowseParticipantWebRTCTrackMeta::blocked),
-            runtime::field("off", &CoBrowseParticipantWebRTCTrackMeta::off)
+            QuorvaneRuntime::field("state", &CoBrowseParticipantWebRTCTrackMeta::state),
+            QuorvaneRuntime::field("blocked", &CoBrowseParticipantWebRTCTrackMeta::blocked),
+            QuorvaneRuntime::field("off", &CoBrowseParticipantWebRTCTrackMeta::off)
         };
     }
 
@@ -67,9 +67,9 @@ struct CoBrowseParticipantWebRTCTracksMeta {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("audio", &CoBrowseParticipantWebRTCTracksMeta::audio),
-            runtime::field("video", &CoBrowseParticipantWebRTCTracksMeta::video),
-            runtime::field("screen", &CoBrowseParticipantWebRTCTracksMeta::screen)
+            QuorvaneRuntime::field("audio", &CoBrowseParticipantWebRTCTracksMeta::audio),
+            QuorvaneRuntime::field("video", &CoBrowseParticipantWebRTCTracksMeta::video),
+            QuorvaneRuntime::field("screen", &CoBrowseParticipantWebRTCTracksMeta::screen)
         };
     }
 

@@ -14,7 +14,7 @@ namespace QuorvaneAPIAcceptor {
 struct CoBrowseRawAudioChunkEvent {
     std::string tp;
     // Base64 text on the wire.
-    runtime::Bytes b;
+    QuorvaneRuntime::Bytes b;
     std::int64_t ts{};
     // Keyed "if".
     bool _if{};
@@ -23,12 +23,12 @@ struct CoBrowseRawAudioChunkEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("tp", &CoBrowseRawAudioChunkEvent::tp),
-            runtime::field("b", &CoBrowseRawAudioChunkEvent::b),
-            runtime::field("ts", &CoBrowseRawAudioChunkEvent::ts),
-            runtime::field("if", &CoBrowseRawAudioChunkEvent::_if),
-            runtime::field("sp", &CoBrowseRawAudioChunkEvent::sp),
-            runtime::field("d", &CoBrowseRawAudioChunkEvent::d)
+            QuorvaneRuntime::field("tp", &CoBrowseRawAudioChunkEvent::tp),
+            QuorvaneRuntime::field("b", &CoBrowseRawAudioChunkEvent::b),
+            QuorvaneRuntime::field("ts", &CoBrowseRawAudioChunkEvent::ts),
+            QuorvaneRuntime::field("if", &CoBrowseRawAudioChunkEvent::_if),
+            QuorvaneRuntime::field("sp", &CoBrowseRawAudioChunkEvent::sp),
+            QuorvaneRuntime::field("d", &CoBrowseRawAudioChunkEvent::d)
         };
     }
 

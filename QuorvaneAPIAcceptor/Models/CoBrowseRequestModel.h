@@ -14,28 +14,28 @@ struct CoBrowseRequestModel {
     std::string id;
     std::string organisationId;
     std::string customerId;
-    platform::Date dateRequested;
+    QuorvanePlatform::Date dateRequested;
     bool isVisitor{};
     std::string requestedAtUrl;
     std::optional<std::string> customerName;
     std::optional<std::string> customerEmail;
-    std::optional<platform::Date> dateAccepted;
+    std::optional<QuorvanePlatform::Date> dateAccepted;
     std::optional<std::string> agentId;
-    std::optional<platform::Date> dateCancelled;
+    std::optional<QuorvanePlatform::Date> dateCancelled;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CoBrowseRequestModel::id),
-            runtime::field("organisationId", &CoBrowseRequestModel::organisationId),
-            runtime::field("customerId", &CoBrowseRequestModel::customerId),
-            runtime::field("dateRequested", &CoBrowseRequestModel::dateRequested),
-            runtime::field("isVisitor", &CoBrowseRequestModel::isVisitor),
-            runtime::field("requestedAtUrl", &CoBrowseRequestModel::requestedAtUrl),
-            runtime::field("customerName", &CoBrowseRequestModel::customerName),
-            runtime::field("customerEmail", &CoBrowseRequestModel::customerEmail),
-            runtime::field("dateAccepted", &CoBrowseRequestModel::dateAccepted),
-            runtime::field("agentId", &CoBrowseRequestModel::agentId),
-            runtime::field("dateCancelled", &CoBrowseRequestModel::dateCancelled)
+            QuorvaneRuntime::field("id", &CoBrowseRequestModel::id),
+            QuorvaneRuntime::field("organisationId", &CoBrowseRequestModel::organisationId),
+            QuorvaneRuntime::field("customerId", &CoBrowseRequestModel::customerId),
+            QuorvaneRuntime::field("dateRequested", &CoBrowseRequestModel::dateRequested),
+            QuorvaneRuntime::field("isVisitor", &CoBrowseRequestModel::isVisitor),
+            QuorvaneRuntime::field("requestedAtUrl", &CoBrowseRequestModel::requestedAtUrl),
+            QuorvaneRuntime::field("customerName", &CoBrowseRequestModel::customerName),
+            QuorvaneRuntime::field("customerEmail", &CoBrowseRequestModel::customerEmail),
+            QuorvaneRuntime::field("dateAccepted", &CoBrowseRequestModel::dateAccepted),
+            QuorvaneRuntime::field("agentId", &CoBrowseRequestModel::agentId),
+            QuorvaneRuntime::field("dateCancelled", &CoBrowseRequestModel::dateCancelled)
         };
     }
 

@@ -15,9 +15,9 @@ struct CoBrowseScrollEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("n", &CoBrowseScrollEvent::n),
-            runtime::field("t", &CoBrowseScrollEvent::t),
-            runtime::field("l", &CoBrowseScrollEvent::l)
+            QuorvaneRuntime::field("n", &CoBrowseScrollEvent::n),
+            QuorvaneRuntime::field("t", &CoBrowseScrollEvent::t),
+            QuorvaneRuntime::field("l", &CoBrowseScrollEvent::l)
         };
     }
 

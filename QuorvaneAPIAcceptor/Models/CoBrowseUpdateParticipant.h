@@ -22,13 +22,13 @@ struct CoBrowseUpdateParticipant {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("audioEnabled", &CoBrowseUpdateParticipant::audioEnabled),
-            runtime::field("videoEnabled", &CoBrowseUpdateParticipant::videoEnabled),
-            runtime::field("screenShareEnabled", &CoBrowseUpdateParticipant::screenShareEnabled),
-            runtime::field("highlightEnabled", &CoBrowseUpdateParticipant::highlightEnabled),
-            runtime::field("webRTCId", &CoBrowseUpdateParticipant::webRTCId),
-            runtime::field("webRTCStatus", &CoBrowseUpdateParticipant::webRTCStatus),
-            runtime::field("webRTCTracksMeta", &CoBrowseUpdateParticipant::webRTCTracksMeta)
+            QuorvaneRuntime::field("audioEnabled", &CoBrowseUpdateParticipant::audioEnabled),
+            QuorvaneRuntime::field("videoEnabled", &CoBrowseUpdateParticipant::videoEnabled),
+            QuorvaneRuntime::field("screenShareEnabled", &CoBrowseUpdateParticipant::screenShareEnabled),
+            QuorvaneRuntime::field("highlightEnabled", &CoBrowseUpdateParticipant::highlightEnabled),
+            QuorvaneRuntime::field("webRTCId", &CoBrowseUpdateParticipant::webRTCId),
+            QuorvaneRuntime::field("webRTCStatus", &CoBrowseUpdateParticipant::webRTCStatus),
+            QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseUpdateParticipant::webRTCTracksMeta)
         };
     }
 

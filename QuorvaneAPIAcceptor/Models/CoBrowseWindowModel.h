@@ -19,20 +19,20 @@ struct CoBrowseWindowModel {
     std::string agentId;
     std::string agentName;
     std::string customerName;
-    std::optional<platform::Date> dateEnded;
+    std::optional<QuorvanePlatform::Date> dateEnded;
     std::string webRTCURL;
     std::optional<std::vector<CoBrowseParticipant>> participants;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("source", &CoBrowseWindowModel::source),
-            runtime::field("coBrowseId", &CoBrowseWindowModel::coBrowseId),
-            runtime::field("agentId", &CoBrowseWindowModel::agentId),
-            runtime::field("agentName", &CoBrowseWindowModel::agentName),
-            runtime::field("customerName", &CoBrowseWindowModel::customerName),
-            runtime::field("dateEnded", &CoBrowseWindowModel::dateEnded),
-            runtime::secretField("webRTCURL", &CoBrowseWindowModel::webRTCURL),
-            runtime::field("participants", &CoBrowseWindowModel::participants)
+            QuorvaneRuntime::field("source", &CoBrowseWindowModel::source),
+            QuorvaneRuntime::field("coBrowseId", &CoBrowseWindowModel::coBrowseId),
+            QuorvaneRuntime::field("agentId", &CoBrowseWindowModel::agentId),
+            QuorvaneRuntime::field("agentName", &CoBrowseWindowModel::agentName),
+            QuorvaneRuntime::field("customerName", &CoBrowseWindowModel::customerName),
+            QuorvaneRuntime::field("dateEnded", &CoBrowseWindowModel::dateEnded),
+            QuorvaneRuntime::secretField("webRTCURL", &CoBrowseWindowModel::webRTCURL),
+            QuorvaneRuntime::field("participants", &CoBrowseWindowModel::participants)
         };
     }
 

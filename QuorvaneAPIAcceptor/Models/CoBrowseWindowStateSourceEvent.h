@@ -22,15 +22,15 @@ enum class CoBrowseWindowStateSourceEvent {
 constexpr auto wireCases(CoBrowseWindowStateSourceEvent) {
     using enum CoBrowseWindowStateSourceEvent;
     return std::array{
-        runtime::enumCase(coBrowseEnded, "CoBrowseEnded"),
-        runtime::enumCase(coBrowseWindowConnected, "CoBrowseWindowConnected"),
-        runtime::enumCase(coBrowseWindowDisconnected, "CoBrowseWindowDisconnected"),
-        runtime::enumCase(customerConnected, "CustomerConnected"),
-        runtime::enumCase(customerDisconnected, "CustomerDisconnected"),
-        runtime::enumCase(customerAccepted, "CustomerAccepted"),
-        runtime::enumCase(agentConnected, "AgentConnected"),
-        runtime::enumCase(agentDisconnected, "AgentDisconnected"),
-        runtime::enumCase(participantUpdated, "ParticipantUpdated")
+        QuorvaneRuntime::enumCase(coBrowseEnded, "CoBrowseEnded"),
+        QuorvaneRuntime::enumCase(coBrowseWindowConnected, "CoBrowseWindowConnected"),
+        QuorvaneRuntime::enumCase(coBrowseWindowDisconnected, "CoBrowseWindowDisconnected"),
+        QuorvaneRuntime::enumCase(customerConnected, "CustomerConnected"),
+        QuorvaneRuntime::enumCase(customerDisconnected, "CustomerDisconnected"),
+        QuorvaneRuntime::enumCase(customerAccepted, "CustomerAccepted"),
+        QuorvaneRuntime::enumCase(agentConnected, "AgentConnected"),
+        QuorvaneRuntime::enumCase(agentDisconnected, "AgentDisconnected"),
+        QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated")
     };
 }
 

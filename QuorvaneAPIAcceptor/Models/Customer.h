@@ -29,31 +29,31 @@ struct Customer {
     std::optional<std::string> env;
     std::optional<std::vector<std::string>> roles;
     std::optional<std::vector<CustomerDevice>> devices;
-    std::optional<std::map<std::string, runtime::AnyJSON>> customData;
+    std::optional<std::map<std::string, QuorvaneRuntime::AnyJSON>> customData;
     std::optional<bool> isInMeeting;
     std::optional<std::int64_t> isInMeetingLastUpdated;
     std::optional<std::string> isInMeetingId;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &Customer::id),
-            runtime::field("externalId", &Customer::externalId),
-            runtime::field("name", &Customer::name),
-            runtime::field("email", &Customer::email),
-            runtime::field("organisationId", &Customer::organisationId),
-            runtime::field("dateCreated", &Customer::dateCreated),
-            runtime::field("dateLastUpdated", &Customer::dateLastUpdated),
-            runtime::field("isInCall", &Customer::isInCall),
-            runtime::field("isInCallLastUpdated", &Customer::isInCallLastUpdated),
-            runtime::field("isInCallId", &Customer::isInCallId),
-            runtime::field("isInCallWithAgentId", &Customer::isInCallWithAgentId),
-            runtime::field("env", &Customer::env),
-            runtime::field("roles", &Customer::roles),
-            runtime::field("devices", &Customer::devices),
-            runtime::field("customData", &Customer::customData),
-            runtime::field("isInMeeting", &Customer::isInMeeting),
-            runtime::field("isInMeetingLastUpdated", &Customer::isInMeetingLastUpdated),
-            runtime::field("isInMeetingId", &Customer::isInMeetingId)
+            QuorvaneRuntime::field("id", &Customer::id),
+            QuorvaneRuntime::field("externalId", &Customer::externalId),
+            QuorvaneRuntime::field("name", &Customer::name),
+            QuorvaneRuntime::field("email", &Customer::email),
+            QuorvaneRuntime::field("organisationId", &Customer::organisationId),
+            QuorvaneRuntime::field("dateCreated", &Customer::dateCreated),
+            QuorvaneRuntime::field("dateLastUpdated", &Customer::dateLastUpdated),
+            QuorvaneRuntime::field("isInCall", &Customer::isInCall),
+            QuorvaneRuntime::field("isInCallLastUpdated", &Customer::isInCallLastUpdated),
+            QuorvaneRuntime::field("isInCallId", &Customer::isInCallId),
+            QuorvaneRuntime::field("isInCallWithAgentId", &Customer::isInCallWithAgentId),
+            QuorvaneRuntime::field("env", &Customer::env),
+            QuorvaneRuntime::field("roles", &Customer::roles),
+            QuorvaneRuntime::field("devices", &Customer::devices),
+            QuorvaneRuntime::field("customData", &Customer::customData),
+            QuorvaneRuntime::field("isInMeeting", &Customer::isInMeeting),
+            QuorvaneRuntime::field("isInMeetingLastUpdated", &Customer::isInMeetingLastUpdated),
+            QuorvaneRuntime::field("isInMeetingId", &Customer::isInMeetingId)
         };
     }
 

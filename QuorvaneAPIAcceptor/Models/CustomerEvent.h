@@ -19,10 +19,10 @@ struct CustomerEvent {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("content", &CustomerEvent::content),
-            runtime::field("type", &CustomerEvent::type),
-            runtime::field("payload", &CustomerEvent::payload),
-            runtime::field("timestamp", &CustomerEvent::timestamp)
+            QuorvaneRuntime::field("content", &CustomerEvent::content),
+            QuorvaneRuntime::field("type", &CustomerEvent::type),
+            QuorvaneRuntime::field("payload", &CustomerEvent::payload),
+            QuorvaneRuntime::field("timestamp", &CustomerEvent::timestamp)
         };
     }
 

@@ -31,15 +31,15 @@ struct CustomerTabModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("sourceEvent", &CustomerTabModel::sourceEvent),
-            runtime::field("eventsEnabled", &CustomerTabModel::eventsEnabled),
-            runtime::field("coBrowseInvitation", &CustomerTabModel::coBrowseInvitation),
-            runtime::field("coBrowseMirror", &CustomerTabModel::coBrowseMirror),
-            runtime::field("ongoingCoBrowseId", &CustomerTabModel::ongoingCoBrowseId),
-            runtime::field("coBrowseRequestQueuePosition", &CustomerTabModel::coBrowseRequestQueuePosition),
-            runtime::field("participants", &CustomerTabModel::participants),
-            runtime::field("meetingInvitation", &CustomerTabModel::meetingInvitation),
-            runtime::field("meeting", &CustomerTabModel::meeting)
+            QuorvaneRuntime::field("sourceEvent", &CustomerTabModel::sourceEvent),
+            QuorvaneRuntime::field("eventsEnabled", &CustomerTabModel::eventsEnabled),
+            QuorvaneRuntime::field("coBrowseInvitation", &CustomerTabModel::coBrowseInvitation),
+            QuorvaneRuntime::field("coBrowseMirror", &CustomerTabModel::coBrowseMirror),
+            QuorvaneRuntime::field("ongoingCoBrowseId", &CustomerTabModel::ongoingCoBrowseId),
+            QuorvaneRuntime::field("coBrowseRequestQueuePosition", &CustomerTabModel::coBrowseRequestQueuePosition),
+            QuorvaneRuntime::field("participants", &CustomerTabModel::participants),
+            QuorvaneRuntime::field("meetingInvitation", &CustomerTabModel::meetingInvitation),
+            QuorvaneRuntime::field("meeting", &CustomerTabModel::meeting)
         };
     }
 

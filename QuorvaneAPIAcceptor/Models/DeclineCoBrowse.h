@@ -13,7 +13,7 @@ struct DeclineCoBrowse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &DeclineCoBrowse::coBrowseId)
+            QuorvaneRuntime::field("coBrowseId", &DeclineCoBrowse::coBrowseId)
         };
     }
 

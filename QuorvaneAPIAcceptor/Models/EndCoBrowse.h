@@ -13,7 +13,7 @@ struct EndCoBrowse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &EndCoBrowse::coBrowseId)
+            QuorvaneRuntime::field("coBrowseId", &EndCoBrowse::coBrowseId)
         };
     }
 

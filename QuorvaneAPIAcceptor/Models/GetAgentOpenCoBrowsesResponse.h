@@ -14,7 +14,7 @@ struct GetAgentOpenCoBrowsesResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowses", &GetAgentOpenCoBrowsesResponse::coBrowses)
+            QuorvaneRuntime::field("coBrowses", &GetAgentOpenCoBrowsesResponse::coBrowses)
         };
     }
 

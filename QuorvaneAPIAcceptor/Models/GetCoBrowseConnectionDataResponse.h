@@ -14,8 +14,8 @@ struct GetCoBrowseConnectionDataResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
-            runtime::secretField("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
+            QuorvaneRuntime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
+            QuorvaneRuntime::secretField("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
         };
     }
 

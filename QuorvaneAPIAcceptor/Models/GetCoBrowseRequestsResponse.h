@@ -17,8 +17,8 @@ struct GetCoBrowseRequestsResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseRequests", &GetCoBrowseRequestsResponse::coBrowseRequests),
-            runtime::field("total", &GetCoBrowseRequestsResponse::total)
+            QuorvaneRuntime::field("coBrowseRequests", &GetCoBrowseRequestsResponse::coBrowseRequests),
+            QuorvaneRuntime::field("total", &GetCoBrowseRequestsResponse::total)
         };
     }
 

@@ -14,8 +14,8 @@ struct GetMeetingConnectionDataResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
-            runtime::secretField("accessToken", &GetMeetingConnectionDataResponse::accessToken)
+            QuorvaneRuntime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
+            QuorvaneRuntime::secretField("accessToken", &GetMeetingConnectionDataResponse::accessToken)
         };
     }
 

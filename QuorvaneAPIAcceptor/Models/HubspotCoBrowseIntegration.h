@@ -16,9 +16,9 @@ struct HubspotCoBrowseIntegration {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("hubId", &HubspotCoBrowseIntegration::hubId),
-            runtime::field("ticketId", &HubspotCoBrowseIntegration::ticketId),
-            runtime::field("threadId", &HubspotCoBrowseIntegration::threadId)
+            QuorvaneRuntime::field("hubId", &HubspotCoBrowseIntegration::hubId),
+            QuorvaneRuntime::field("ticketId", &HubspotCoBrowseIntegration::ticketId),
+            QuorvaneRuntime::field("threadId", &HubspotCoBrowseIntegration::threadId)
         };
     }
 

@@ -16,9 +16,9 @@ struct IntercomCoBrowseIntegration {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("conversationId", &IntercomCoBrowseIntegration::conversationId),
-            runtime::field("adminId", &IntercomCoBrowseIntegration::adminId),
-            runtime::field("workspaceId", &IntercomCoBrowseIntegration::workspaceId)
+            QuorvaneRuntime::field("conversationId", &IntercomCoBrowseIntegration::conversationId),
+            QuorvaneRuntime::field("adminId", &IntercomCoBrowseIntegration::adminId),
+            QuorvaneRuntime::field("workspaceId", &IntercomCoBrowseIntegration::workspaceId)
         };
     }
 

@@ -13,7 +13,7 @@ struct JoinCoBrowse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &JoinCoBrowse::coBrowseId)
+            QuorvaneRuntime::field("coBrowseId", &JoinCoBrowse::coBrowseId)
         };
     }
 

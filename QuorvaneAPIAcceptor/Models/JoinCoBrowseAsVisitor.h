@@ -14,8 +14,8 @@ struct JoinCoBrowseAsVisitor {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &JoinCoBrowseAsVisitor::coBrowseId),
-            runtime::field("externalId", &JoinCoBrowseAsVisitor::externalId)
+            QuorvaneRuntime::field("coBrowseId", &JoinCoBrowseAsVisitor::coBrowseId),
+            QuorvaneRuntime::field("externalId", &JoinCoBrowseAsVisitor::externalId)
         };
     }
 

@@ -18,21 +18,21 @@ struct MeetingEntity {
     std::optional<std::string> eTag;
     std::string organisationId;
     std::string rtcUrl;
-    std::optional<platform::Date> dateCreated;
-    std::optional<platform::Date> dateLastUpdated;
+    std::optional<QuorvanePlatform::Date> dateCreated;
+    std::optional<QuorvanePlatform::Date> dateLastUpdated;
     std::optional<std::vector<MeetingParticipant>> participants;
     std::optional<std::vector<MeetingInvitation>> invitations;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &MeetingEntity::id),
-            runtime::field("eTag", &MeetingEntity::eTag),
-            runtime::field("organisationId", &MeetingEntity::organisationId),
-            runtime::secretField("rtcUrl", &MeetingEntity::rtcUrl),
-            runtime::field("dateCreated", &MeetingEntity::dateCreated),
-            runtime::field("dateLastUpdated", &MeetingEntity::dateLastUpdated),
-            runtime::field("participants", &MeetingEntity::participants),
-            runtime::field("invitations", &MeetingEntity::invitations)
+            QuorvaneRuntime::field("id", &MeetingEntity::id),
+            QuorvaneRuntime::field("eTag", &MeetingEntity::eTag),
+            QuorvaneRuntime::field("organisationId", &MeetingEntity::organisationId),
+            QuorvaneRuntime::secretField("rtcUrl", &MeetingEntity::rtcUrl),
+            QuorvaneRuntime::field("dateCreated", &MeetingEntity::dateCreated),
+            QuorvaneRuntime::field("dateLastUpdated", &MeetingEntity::dateLastUpdated),
+            QuorvaneRuntime::field("participants", &MeetingEntity::participants),
+            QuorvaneRuntime::field("invitations", &MeetingEntity::invitations)
         };
     }
 

@@ -15,15 +15,15 @@ struct MeetingInvitation {
     std::string name;
     std::optional<std::string> email;
     std::string type;
-    std::optional<platform::Date> dateDeclined;
+    std::optional<QuorvanePlatform::Date> dateDeclined;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &MeetingInvitation::id),
-            runtime::field("name", &MeetingInvitation::name),
-            runtime::field("email", &MeetingInvitation::email),
-            runtime::field("type", &MeetingInvitation::type),
-            runtime::field("dateDeclined", &MeetingInvitation::dateDeclined)
+            QuorvaneRuntime::field("id", &MeetingInvitation::id),
+            QuorvaneRuntime::field("name", &MeetingInvitation::name),
+            QuorvaneRuntime::field("email", &MeetingInvitation::email),
+            QuorvaneRuntime::field("type", &MeetingInvitation::type),
+            QuorvaneRuntime::field("dateDeclined", &MeetingInvitation::dateDeclined)
         };
     }
 

@@ -17,10 +17,10 @@ struct MeetingInvitationModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("meetingId", &MeetingInvitationModel::meetingId),
-            runtime::field("agentId", &MeetingInvitationModel::agentId),
-            runtime::field("agentName", &MeetingInvitationModel::agentName),
-            runtime::field("agentProfilePictureUrl", &MeetingInvitationModel::agentProfilePictureUrl)
+            QuorvaneRuntime::field("meetingId", &MeetingInvitationModel::meetingId),
+            QuorvaneRuntime::field("agentId", &MeetingInvitationModel::agentId),
+            QuorvaneRuntime::field("agentName", &MeetingInvitationModel::agentName),
+            QuorvaneRuntime::field("agentProfilePictureUrl", &MeetingInvitationModel::agentProfilePictureUrl)
         };
     }
 

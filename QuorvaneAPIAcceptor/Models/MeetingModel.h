@@ -15,8 +15,8 @@ struct MeetingModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("sourceEvent", &MeetingModel::sourceEvent),
-            runtime::field("meeting", &MeetingModel::meeting)
+            QuorvaneRuntime::field("sourceEvent", &MeetingModel::sourceEvent),
+            QuorvaneRuntime::field("meeting", &MeetingModel::meeting)
         };
     }
 

@@ -29,20 +29,20 @@ struct MeetingParticipant {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &MeetingParticipant::id),
-            runtime::field("name", &MeetingParticipant::name),
-            runtime::field("email", &MeetingParticipant::email),
-            runtime::field("type", &MeetingParticipant::type),
-            runtime::field("colorIndex", &MeetingParticipant::colorIndex),
-            runtime::field("isConnected", &MeetingParticipant::isConnected),
-            runtime::field("audioEnabled", &MeetingParticipant::audioEnabled),
-            runtime::field("videoEnabled", &MeetingParticipant::videoEnabled),
-            runtime::field("screenShareEnabled", &MeetingParticipant::screenShareEnabled),
-            runtime::field("highlightEnabled", &MeetingParticipant::highlightEnabled),
-            runtime::field("rtcId", &MeetingParticipant::rtcId),
-            runtime::field("rtcStatus", &MeetingParticipant::rtcStatus),
-            runtime::field("rtcTracksMeta", &MeetingParticipant::rtcTracksMeta),
-            runtime::field("profilePictureUrl", &MeetingParticipant::profilePictureUrl)
+            QuorvaneRuntime::field("id", &MeetingParticipant::id),
+            QuorvaneRuntime::field("name", &MeetingParticipant::name),
+            QuorvaneRuntime::field("email", &MeetingParticipant::email),
+            QuorvaneRuntime::field("type", &MeetingParticipant::type),
+            QuorvaneRuntime::field("colorIndex", &MeetingParticipant::colorIndex),
+            QuorvaneRuntime::field("isConnected", &MeetingParticipant::isConnected),
+            QuorvaneRuntime::field("audioEnabled", &MeetingParticipant::audioEnabled),
+            QuorvaneRuntime::field("videoEnabled", &MeetingParticipant::videoEnabled),
+            QuorvaneRuntime::field("screenShareEnabled", &MeetingParticipant::screenShareEnabled),
+            QuorvaneRuntime::field("highlightEnabled", &MeetingParticipant::highlightEnabled),
+            QuorvaneRuntime::field("rtcId", &MeetingParticipant::rtcId),
+            QuorvaneRuntime::field("rtcStatus", &MeetingParticipant::rtcStatus),
+            QuorvaneRuntime::field("rtcTracksMeta", &MeetingParticipant::rtcTracksMeta),
+            QuorvaneRuntime::field("profilePictureUrl", &MeetingParticipant::profilePictureUrl)
         };
     }
 

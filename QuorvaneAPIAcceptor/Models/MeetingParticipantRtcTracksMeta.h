@@ -16,9 +16,9 @@ struct MeetingParticipantRtcTrackMetaBlocked {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("byDeviceMissing", &MeetingParticipantRtcTrackMetaBlocked::byDeviceMissing),
-            runtime::field("byDeviceInUse", &MeetingParticipantRtcTrackMetaBlocked::byDeviceInUse),
-            runtime::field("byPermissions", &MeetingParticipantRtcTrackMetaBlocked::byPermissions)
+            QuorvaneRuntime::field("byDeviceMissing", &MeetingParticipantRtcTrackMetaBlocked::byDeviceMissing),
+            QuorvaneRuntime::field("byDeviceInUse", &MeetingParticipantRtcTrackMetaBlocked::byDeviceInUse),
+            QuorvaneRuntime::field("byPermissions", &MeetingParticipantRtcTrackMetaBlocked::byPermissions)
         };
     }
 
@@ -33,9 +33,9 @@ struct MeetingParticipantRtcTrackMetaOff {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("byUser", &MeetingParticipantRtcTrackMetaOff::byUser),
-            runtime::field("byRemoteRequest", &MeetingParticipantRtcTrackMetaOff::byRemoteRequest),
-            runtime::field("byBandwidth", &MeetingParticipantRtcTrackMetaOff::byBandwidth)
+            QuorvaneRuntime::field("byUser", &MeetingParticipantRtcTrackMetaOff::byUser),
+            QuorvaneRuntime::field("byRemoteRequest", &MeetingParticipantRtcTrackMetaOff::byRemoteRequest),
+            QuorvaneRuntime::field("byBandwidth", &MeetingParticipantRtcTrackMetaOff::byBandwidth)
         };
     }
 
@@ -50,9 +50,9 @@ struct MeetingParticipantRtcTrackMeta {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("state", &MeetingParticipantRtcTrackMeta::state),
-            runtime::field("blocked", &MeetingParticipantRtcTrackMeta::blocked),
-            runtime::field("off", &MeetingParticipantRtcTrackMeta::off)
+            QuorvaneRuntime::field("state", &MeetingParticipantRtcTrackMeta::state),
+            QuorvaneRuntime::field("blocked", &MeetingParticipantRtcTrackMeta::blocked),
+            QuorvaneRuntime::field("off", &MeetingParticipantRtcTrackMeta::off)
         };
     }
 
@@ -67,9 +67,9 @@ struct MeetingParticipantRtcTracksMeta {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("audio", &MeetingParticipantRtcTracksMeta::audio),
-            runtime::field("video", &MeetingParticipantRtcTracksMeta::video),
-            runtime::field("screen", &MeetingParticipantRtcTracksMeta::screen)
+            QuorvaneRuntime::field("audio", &MeetingParticipantRtcTracksMeta::audio),
+            QuorvaneRuntime::field("video", &MeetingParticipantRtcTracksMeta::video),
+            QuorvaneRuntime::field("screen", &MeetingParticipantRtcTracksMeta::screen)
         };
     }
 

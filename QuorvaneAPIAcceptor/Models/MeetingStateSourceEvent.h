@@ -18,11 +18,11 @@ enum class MeetingStateSourceEvent {
 constexpr auto wireCases(MeetingStateSourceEvent) {
     using enum MeetingStateSourceEvent;
     return std::array{
-        runtime::enumCase(participantAdded, "ParticipantAdded"),
-        runtime::enumCase(participantUpdated, "ParticipantUpdated"),
-        runtime::enumCase(participantRemoved, "ParticipantRemoved"),
-        runtime::enumCase(invitationAdded, "InvitationAdded"),
-        runtime::enumCase(invitationRemoved, "InvitationRemoved")
+        QuorvaneRuntime::enumCase(participantAdded, "ParticipantAdded"),
+        QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated"),
+        QuorvaneRuntime::enumCase(participantRemoved, "ParticipantRemoved"),
+        QuorvaneRuntime::enumCase(invitationAdded, "InvitationAdded"),
+        QuorvaneRuntime::enumCase(invitationRemoved, "InvitationRemoved")
     };
 }
 

@@ -14,7 +14,7 @@ struct NotifyCustomer {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("email", &NotifyCustomer::email)
+            QuorvaneRuntime::field("email", &NotifyCustomer::email)
         };
     }
 

@@ -13,7 +13,7 @@ struct RegisterCoBrowseWindow {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &RegisterCoBrowseWindow::coBrowseId)
+            QuorvaneRuntime::field("coBrowseId", &RegisterCoBrowseWindow::coBrowseId)
         };
     }
 

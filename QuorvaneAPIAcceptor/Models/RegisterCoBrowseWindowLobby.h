@@ -14,8 +14,8 @@ struct RegisterCoBrowseWindowLobby {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customerId", &RegisterCoBrowseWindowLobby::customerId),
-            runtime::field("organisationId", &RegisterCoBrowseWindowLobby::organisationId)
+            QuorvaneRuntime::field("customerId", &RegisterCoBrowseWindowLobby::customerId),
+            QuorvaneRuntime::field("organisationId", &RegisterCoBrowseWindowLobby::organisationId)
         };
     }
 

@@ -13,7 +13,7 @@ struct RegisterCoBrowseWindowLobbyResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::secretField("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)
+            QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)
         };
     }
 

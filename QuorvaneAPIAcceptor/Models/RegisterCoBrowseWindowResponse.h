@@ -13,7 +13,7 @@ struct RegisterCoBrowseWindowResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::secretField("accessToken", &RegisterCoBrowseWindowResponse::accessToken)
+            QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowResponse::accessToken)
         };
     }
 

@@ -15,8 +15,8 @@ struct RequestCoBrowseAsVisitor {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("name", &RequestCoBrowseAsVisitor::name),
-            runtime::field("email", &RequestCoBrowseAsVisitor::email)
+            QuorvaneRuntime::field("name", &RequestCoBrowseAsVisitor::name),
+            QuorvaneRuntime::field("email", &RequestCoBrowseAsVisitor::email)
         };
     }
 

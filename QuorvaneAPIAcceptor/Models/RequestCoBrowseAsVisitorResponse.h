@@ -13,7 +13,7 @@ struct RequestCoBrowseAsVisitorResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customer", &RequestCoBrowseAsVisitorResponse::customer)
+            QuorvaneRuntime::field("customer", &RequestCoBrowseAsVisitorResponse::customer)
         };
     }
 

@@ -12,7 +12,7 @@ struct RequestCoBrowseResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("needsCoBrowseWindowLobby", &RequestCoBrowseResponse::needsCoBrowseWindowLobby)
+            QuorvaneRuntime::field("needsCoBrowseWindowLobby", &RequestCoBrowseResponse::needsCoBrowseWindowLobby)
         };
     }
 

@@ -15,9 +15,9 @@ struct SendCoBrowseEmail {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowseId", &SendCoBrowseEmail::coBrowseId),
-            runtime::field("url", &SendCoBrowseEmail::url),
-            runtime::field("email", &SendCoBrowseEmail::email)
+            QuorvaneRuntime::field("coBrowseId", &SendCoBrowseEmail::coBrowseId),
+            QuorvaneRuntime::field("url", &SendCoBrowseEmail::url),
+            QuorvaneRuntime::field("email", &SendCoBrowseEmail::email)
         };
     }
 

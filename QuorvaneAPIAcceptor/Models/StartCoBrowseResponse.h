@@ -14,8 +14,8 @@ struct StartCoBrowseResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("coBrowse", &StartCoBrowseResponse::coBrowse),
-            runtime::field("customerHasOpenSockets", &StartCoBrowseResponse::customerHasOpenSockets)
+            QuorvaneRuntime::field("coBrowse", &StartCoBrowseResponse::coBrowse),
+            QuorvaneRuntime::field("customerHasOpenSockets", &StartCoBrowseResponse::customerHasOpenSockets)
         };
     }
 

@@ -20,10 +20,10 @@ struct StartCoBrowseWithCustomer {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customerId", &StartCoBrowseWithCustomer::customerId),
-            runtime::field("zendeskIntegration", &StartCoBrowseWithCustomer::zendeskIntegration),
-            runtime::field("intercomIntegration", &StartCoBrowseWithCustomer::intercomIntegration),
-            runtime::field("hubspotIntegration", &StartCoBrowseWithCustomer::hubspotIntegration)
+            QuorvaneRuntime::field("customerId", &StartCoBrowseWithCustomer::customerId),
+            QuorvaneRuntime::field("zendeskIntegration", &StartCoBrowseWithCustomer::zendeskIntegration),
+            QuorvaneRuntime::field("intercomIntegration", &StartCoBrowseWithCustomer::intercomIntegration),
+            QuorvaneRuntime::field("hubspotIntegration", &StartCoBrowseWithCustomer::hubspotIntegration)
         };
     }
 

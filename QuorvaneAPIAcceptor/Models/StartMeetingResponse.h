@@ -14,7 +14,7 @@ struct StartMeetingResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("meetingId", &StartMeetingResponse::meetingId)
+            QuorvaneRuntime::field("meetingId", &StartMeetingResponse::meetingId)
         };
     }
 

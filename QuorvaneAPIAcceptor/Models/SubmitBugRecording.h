@@ -21,13 +21,13 @@ struct SubmitBugRecording {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customerId", &SubmitBugRecording::customerId),
-            runtime::field("customerName", &SubmitBugRecording::customerName),
-            runtime::field("customerEmail", &SubmitBugRecording::customerEmail),
-            runtime::field("description", &SubmitBugRecording::description),
-            runtime::field("url", &SubmitBugRecording::url),
-            runtime::field("startTimestamp", &SubmitBugRecording::startTimestamp),
-            runtime::field("endTimestamp", &SubmitBugRecording::endTimestamp)
+            QuorvaneRuntime::field("customerId", &SubmitBugRecording::customerId),
+            QuorvaneRuntime::field("customerName", &SubmitBugRecording::customerName),
+            QuorvaneRuntime::field("customerEmail", &SubmitBugRecording::customerEmail),
+            QuorvaneRuntime::field("description", &SubmitBugRecording::description),
+            QuorvaneRuntime::field("url", &SubmitBugRecording::url),
+            QuorvaneRuntime::field("startTimestamp", &SubmitBugRecording::startTimestamp),
+            QuorvaneRuntime::field("endTimestamp", &SubmitBugRecording::endTimestamp)
         };
     }
 

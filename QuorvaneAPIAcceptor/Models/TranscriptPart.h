@@ -20,10 +20,10 @@ struct TranscriptPart {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("timestamp", &TranscriptPart::timestamp),
-            runtime::field("speaker", &TranscriptPart::speaker),
-            runtime::field("sentences", &TranscriptPart::sentences),
-            runtime::field("text", &TranscriptPart::text)
+            QuorvaneRuntime::field("timestamp", &TranscriptPart::timestamp),
+            QuorvaneRuntime::field("speaker", &TranscriptPart::speaker),
+            QuorvaneRuntime::field("sentences", &TranscriptPart::sentences),
+            QuorvaneRuntime::field("text", &TranscriptPart::text)
         };
     }
 

@@ -19,11 +19,11 @@ struct TranscriptionSentence {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("text", &TranscriptionSentence::text),
-            runtime::field("sentiment", &TranscriptionSentence::sentiment),
-            runtime::field("startTimestamp", &TranscriptionSentence::startTimestamp),
-            runtime::field("endTimestamp", &TranscriptionSentence::endTimestamp),
-            runtime::field("speaker", &TranscriptionSentence::speaker)
+            QuorvaneRuntime::field("text", &TranscriptionSentence::text),
+            QuorvaneRuntime::field("sentiment", &TranscriptionSentence::sentiment),
+            QuorvaneRuntime::field("startTimestamp", &TranscriptionSentence::startTimestamp),
+            QuorvaneRuntime::field("endTimestamp", &TranscriptionSentence::endTimestamp),
+            QuorvaneRuntime::field("speaker", &TranscriptionSentence::speaker)
         };
     }
 

@@ -17,9 +17,9 @@ struct ZendeskCoBrowseIntegration {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("ticketId", &ZendeskCoBrowseIntegration::ticketId),
-            runtime::field("agentId", &ZendeskCoBrowseIntegration::agentId),
-            runtime::field("ticketUrl", &ZendeskCoBrowseIntegration::ticketUrl)
+            QuorvaneRuntime::field("ticketId", &ZendeskCoBrowseIntegration::ticketId),
+            QuorvaneRuntime::field("agentId", &ZendeskCoBrowseIntegration::agentId),
+            QuorvaneRuntime::field("ticketUrl", &ZendeskCoBrowseIntegration::ticketUrl)
         };
     }
 

@@ -4,11 +4,11 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto agentAddFeedbackOperation =
     operation("POST", "/api/agents/{coBrowseId}/feedback", Authentication::required,
@@ -33,7 +33,7 @@ constexpr auto agentUpdateContentMaskingConfigOperation =
 
 std::shared_ptr<RequestTask> AgentAPI::agentAddFeedback(
     const std::string& coBrowseId, const std::optional<Feedback>& feedback,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(agentAddFeedbackWithRequestBuilder(coBrowseId, feedback),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -45,7 +45,7 @@ RequestBuilderResult<Empty> AgentAPI::agentAddFeedbackWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentAPI::agentCreateOrganisation(
     const std::optional<std::string>& name,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Organisation> completion) const {
     return Operations::run(agentCreateOrganisationWithRequestBuilder(name),
                            std::move(apiResponseQueue), std::move(completion));
@@ -58,7 +58,7 @@ RequestBuilderResult<Organisation> AgentAPI::agentCreateOrganisationWithRequestB
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetAgents(
     const std::optional<GetAgents>& getAgents,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<std::vector<AgentEntity>> completion) const {
     return Operations::run(agentGetAgentsWithRequestBuilder(getAgents), std::move(apiResponseQueue),
                            std::move(completion));
@@ -71,7 +71,7 @@ RequestBuilderResult<std::vector<AgentEntity>> AgentAPI::agentGetAgentsWithReque
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCustomers(
     const std::optional<GetCustomers>& getCustomers,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCustomersResponse> completion) const {
     return Operations::run(agentGetCustomersWithRequestBuilder(getCustomers),
                            std::move(apiResponseQueue), std::move(completion));
@@ -84,7 +84,7 @@ RequestBuilderResult<GetCustomersResponse> AgentAPI::agentGetCustomersWithReques
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCustomersStatus(
     const std::optional<GetCustomersStatus>& getCustomersStatus,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCustomersStatusResponse> completion) const {
     return Operations::run(agentGetCustomersStatusWithRequestBuilder(getCustomersStatus),
                            std::move(apiResponseQueue), std::move(completion));
@@ -99,7 +99,7 @@ AgentAPI::agentGetCustomersStatusWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentAPI::agentUpdateCoBrowseConfig(
     const std::optional<UpdateCoBrowseConfig>& updateCoBrowseConfig,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationDashboardConfig> completion) const {
     return Operations::run(agentUpdateCoBrowseConfigWithRequestBuilder(updateCoBrowseConfig),
                            std::move(apiResponseQueue), std::move(completion));
@@ -114,7 +114,7 @@ AgentAPI::agentUpdateCoBrowseConfigWithRequestBuilder(
 
 std::shared_ptr<RequestTask> AgentAPI::agentUpdateContentMaskingConfig(
     const std::optional<UpdateContentMaskingConfig>& updateContentMaskingConfig,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationDashboardConfig> completion) const {
     return Operations::run(
         agentUpdateContentMaskingConfigWithRequestBuilder(updateContentMaskingConfig),

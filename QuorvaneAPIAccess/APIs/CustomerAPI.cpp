@@ -4,9 +4,9 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
 
 constexpr auto customerLoginCustomerOperation =
     operation("POST", "/api/customers/login", Authentication::required);
@@ -19,7 +19,7 @@ constexpr auto customerRegisterCustomerOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> CustomerAPI::customerLoginCustomer(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<LoginCustomerResponse> completion) const {
     return Operations::run(customerLoginCustomerWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
@@ -31,7 +31,7 @@ RequestBuilderResult<LoginCustomerResponse> CustomerAPI::customerLoginCustomerWi
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerOnConnectFailed(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(customerOnConnectFailedWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
 }
@@ -42,7 +42,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerOnConnectFailedWithRequestBuild
 
 std::shared_ptr<RequestTask> CustomerAPI::customerRegisterCustomer(
     const std::optional<RegisterCustomer>& registerCustomer,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RegisterCustomerResponse> completion) const {
     return Operations::run(customerRegisterCustomerWithRequestBuilder(registerCustomer),
                            std::move(apiResponseQueue), std::move(completion));

@@ -19,19 +19,19 @@ class CustomerAPI {
     virtual ~CustomerAPI() = default;
 
     virtual std::shared_ptr<RequestTask> customerLoginCustomer(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<LoginCustomerResponse> completion) const;
     virtual RequestBuilderResult<LoginCustomerResponse> customerLoginCustomerWithRequestBuilder()
         const;
 
     virtual std::shared_ptr<RequestTask> customerOnConnectFailed(
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> customerOnConnectFailedWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> customerRegisterCustomer(
         const std::optional<RegisterCustomer>& registerCustomer,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCustomerResponse> completion) const;
     virtual RequestBuilderResult<RegisterCustomerResponse>
     customerRegisterCustomerWithRequestBuilder(

@@ -4,9 +4,9 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto flagGetBooleanFlagOperation =
     operation("GET", "/api/flags", Authentication::notRequired, queryArgument("flagName"));
@@ -15,7 +15,7 @@ constexpr auto flagGetBooleanFlagOperation =
 
 std::shared_ptr<RequestTask> FlagAPI::flagGetBooleanFlag(
     const std::optional<std::string>& flagName,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Flag> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Flag> completion) const {
     return Operations::run(flagGetBooleanFlagWithRequestBuilder(flagName),
                            std::move(apiResponseQueue), std::move(completion));
 }

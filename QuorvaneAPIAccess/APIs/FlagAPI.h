@@ -18,7 +18,7 @@ class FlagAPI {
 
     virtual std::shared_ptr<RequestTask> flagGetBooleanFlag(
         const std::optional<std::string>& flagName,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Flag> completion) const;
     virtual RequestBuilderResult<Flag> flagGetBooleanFlagWithRequestBuilder(
         const std::optional<std::string>& flagName) const;

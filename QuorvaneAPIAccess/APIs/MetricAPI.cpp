@@ -4,10 +4,10 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
-using runtime::pathArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
 
 constexpr auto metricDistributionOperation =
     operation("POST", "/api/metrics/{metric}/distribution", Authentication::notRequired,
@@ -23,7 +23,7 @@ constexpr auto metricTimerOperation =
 
 std::shared_ptr<RequestTask> MetricAPI::metricDistribution(
     const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(metricDistributionWithRequestBuilder(metric, metricRequest),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -35,7 +35,7 @@ RequestBuilderResult<Empty> MetricAPI::metricDistributionWithRequestBuilder(
 
 std::shared_ptr<RequestTask> MetricAPI::metricIncrement(
     const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(metricIncrementWithRequestBuilder(metric, metricRequest),
                            std::move(apiResponseQueue), std::move(completion));
 }
@@ -47,7 +47,7 @@ RequestBuilderResult<Empty> MetricAPI::metricIncrementWithRequestBuilder(
 
 std::shared_ptr<RequestTask> MetricAPI::metricTimer(
     const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(metricTimerWithRequestBuilder(metric, metricRequest),
                            std::move(apiResponseQueue), std::move(completion));
 }

@@ -18,21 +18,21 @@ class MetricAPI {
 
     virtual std::shared_ptr<RequestTask> metricDistribution(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> metricDistributionWithRequestBuilder(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest) const;
 
     virtual std::shared_ptr<RequestTask> metricIncrement(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> metricIncrementWithRequestBuilder(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest) const;
 
     virtual std::shared_ptr<RequestTask> metricTimer(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> metricTimerWithRequestBuilder(
         const std::string& metric, const std::optional<MetricRequest>& metricRequest) const;

@@ -4,10 +4,10 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto organisationGetCoBrowseWindowConfigOperation =
     operation("GET", "/api/organisations/{organisationId}/config/co-browse-window",
@@ -25,7 +25,7 @@ constexpr auto organisationGetSdkConfigOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetCoBrowseWindowConfig(
-    const std::string& organisationId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationCoBrowseWindowConfig> completion) const {
     return Operations::run(organisationGetCoBrowseWindowConfigWithRequestBuilder(organisationId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -39,7 +39,7 @@ OrganisationAPI::organisationGetCoBrowseWindowConfigWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetDashboardConfig(
-    const std::string& organisationId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationDashboardConfig> completion) const {
     return Operations::run(organisationGetDashboardConfigWithRequestBuilder(organisationId),
                            std::move(apiResponseQueue), std::move(completion));
@@ -54,7 +54,7 @@ OrganisationAPI::organisationGetDashboardConfigWithRequestBuilder(
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetLoaderConfig(
     const std::string& organisationId, const std::optional<std::string>& component,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationSDKLoaderConfig> completion) const {
     return Operations::run(organisationGetLoaderConfigWithRequestBuilder(organisationId, component),
                            std::move(apiResponseQueue), std::move(completion));
@@ -68,7 +68,7 @@ OrganisationAPI::organisationGetLoaderConfigWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetSdkConfig(
-    const std::string& organisationId, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationSDKConfig> completion) const {
     return Operations::run(organisationGetSdkConfigWithRequestBuilder(organisationId),
                            std::move(apiResponseQueue), std::move(completion));

@@ -21,21 +21,21 @@ class OrganisationAPI {
 
     virtual std::shared_ptr<RequestTask> organisationGetCoBrowseWindowConfig(
         const std::string& organisationId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationCoBrowseWindowConfig> completion) const;
     virtual RequestBuilderResult<OrganisationCoBrowseWindowConfig>
     organisationGetCoBrowseWindowConfigWithRequestBuilder(const std::string& organisationId) const;
 
     virtual std::shared_ptr<RequestTask> organisationGetDashboardConfig(
         const std::string& organisationId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationDashboardConfig> completion) const;
     virtual RequestBuilderResult<OrganisationDashboardConfig>
     organisationGetDashboardConfigWithRequestBuilder(const std::string& organisationId) const;
 
     virtual std::shared_ptr<RequestTask> organisationGetLoaderConfig(
         const std::string& organisationId, const std::optional<std::string>& component,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationSDKLoaderConfig> completion) const;
     virtual RequestBuilderResult<OrganisationSDKLoaderConfig>
     organisationGetLoaderConfigWithRequestBuilder(
@@ -43,7 +43,7 @@ class OrganisationAPI {
 
     virtual std::shared_ptr<RequestTask> organisationGetSdkConfig(
         const std::string& organisationId,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationSDKConfig> completion) const;
     virtual RequestBuilderResult<OrganisationSDKConfig> organisationGetSdkConfigWithRequestBuilder(
         const std::string& organisationId) const;

@@ -4,10 +4,10 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::operation;
-using runtime::pathArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
 
 constexpr auto superAdminUpdateOrganisationConfigOperation = operation(
     "PUT", "/api/super-admin/organisations/{organisationId}/config", Authentication::required,
@@ -18,7 +18,7 @@ constexpr auto superAdminUpdateOrganisationConfigOperation = operation(
 std::shared_ptr<RequestTask> SuperAdminAPI::superAdminUpdateOrganisationConfig(
     const std::string& organisationId,
     const std::optional<UpdateOrganisationConfigRequest>& updateOrganisationConfigRequest,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationEntity> completion) const {
     return Operations::run(superAdminUpdateOrganisationConfigWithRequestBuilder(
                                organisationId, updateOrganisationConfigRequest),

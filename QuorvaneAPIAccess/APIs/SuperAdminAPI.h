@@ -20,7 +20,7 @@ class SuperAdminAPI {
     virtual std::shared_ptr<RequestTask> superAdminUpdateOrganisationConfig(
         const std::string& organisationId,
         const std::optional<UpdateOrganisationConfigRequest>& updateOrganisationConfigRequest,
-        std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationEntity> completion) const;
     virtual RequestBuilderResult<OrganisationEntity>
     superAdminUpdateOrganisationConfigWithRequestBuilder(

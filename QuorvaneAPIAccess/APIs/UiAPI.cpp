@@ -4,10 +4,10 @@ namespace QuorvaneAPIAccess {
 
 namespace {
 
-using runtime::Authentication;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 constexpr auto uiGetComponentVersionOperation =
     operation("GET", "/api/ui/component/{component}/version", Authentication::notRequired,
@@ -21,7 +21,7 @@ constexpr auto uiSetComponentVersionOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> UiAPI::uiGetComponentVersion(
-    const std::string& component, std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    const std::string& component, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<std::string> completion) const {
     return Operations::run(uiGetComponentVersionWithRequestBuilder(component),
                            std::move(apiResponseQueue), std::move(completion));
@@ -33,7 +33,7 @@ RequestBuilderResult<std::string> UiAPI::uiGetComponentVersionWithRequestBuilder
 }
 
 std::shared_ptr<RequestTask> UiAPI::uiGetServerTime(
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue,
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<std::int64_t> completion) const {
     return Operations::run(uiGetServerTimeWithRequestBuilder(), std::move(apiResponseQueue),
                            std::move(completion));
@@ -45,7 +45,7 @@ RequestBuilderResult<std::int64_t> UiAPI::uiGetServerTimeWithRequestBuilder() co
 
 std::shared_ptr<RequestTask> UiAPI::uiSetComponentVersion(
     const std::string& component, const std::string& version, std::optional<bool> forceRefresh,
-    std::shared_ptr<platform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
     return Operations::run(
         uiSetComponentVersionWithRequestBuilder(component, version, forceRefresh),
         std::move(apiResponseQueue), std::move(completion));

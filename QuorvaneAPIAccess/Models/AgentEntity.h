@@ -17,20 +17,20 @@ struct AgentEntity {
     std::optional<std::string> name;
     std::optional<std::string> email;
     std::optional<std::string> organisationId;
-    std::optional<platform::Date> dateDeleted;
+    std::optional<QuorvanePlatform::Date> dateDeleted;
     std::optional<std::vector<std::string>> roles;
     std::optional<std::string> profilePictureURL;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &AgentEntity::id),
-            runtime::field("eTag", &AgentEntity::eTag),
-            runtime::field("name", &AgentEntity::name),
-            runtime::field("email", &AgentEntity::email),
-            runtime::field("organisationId", &AgentEntity::organisationId),
-            runtime::field("dateDeleted", &AgentEntity::dateDeleted),
-            runtime::field("roles", &AgentEntity::roles),
-            runtime::field("profilePictureURL", &AgentEntity::profilePictureURL),
+            QuorvaneRuntime::field("id", &AgentEntity::id),
+            QuorvaneRuntime::field("eTag", &AgentEntity::eTag),
+            QuorvaneRuntime::field("name", &AgentEntity::name),
+            QuorvaneRuntime::field("email", &AgentEntity::email),
+            QuorvaneRuntime::field("organisationId", &AgentEntity::organisationId),
+            QuorvaneRuntime::field("dateDeleted", &AgentEntity::dateDeleted),
+            QuorvaneRuntime::field("roles", &AgentEntity::roles),
+            QuorvaneRuntime::field("profilePictureURL", &AgentEntity::profilePictureURL),
         };
     }
     bool operator==(const AgentEntity&) const = default;

@@ -12,18 +12,18 @@ namespace QuorvaneAPIAccess {
 // One device of a customer; its two times are dates, unlike those of `Customer`.
 struct CustomerDevice {
     std::optional<std::string> id;
-    std::optional<platform::Date> dateCreated;
-    std::optional<platform::Date> dateLastUpdated;
+    std::optional<QuorvanePlatform::Date> dateCreated;
+    std::optional<QuorvanePlatform::Date> dateLastUpdated;
     std::optional<std::string> domain;
     std::optional<std::string> userAgent;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CustomerDevice::id),
-            runtime::field("dateCreated", &CustomerDevice::dateCreated),
-            runtime::field("dateLastUpdated", &CustomerDevice::dateLastUpdated),
-            runtime::field("domain", &CustomerDevice::domain),
-            runtime::field("userAgent", &CustomerDevice::userAgent),
+            QuorvaneRuntime::field("id", &CustomerDevice::id),
+            QuorvaneRuntime::field("dateCreated", &CustomerDevice::dateCreated),
+            QuorvaneRuntime::field("dateLastUpdated", &CustomerDevice::dateLastUpdated),
+            QuorvaneRuntime::field("domain", &CustomerDevice::domain),
+            QuorvaneRuntime::field("userAgent", &CustomerDevice::userAgent),
         };
     }
     bool operator==(const CustomerDevice&) const = default;

@@ -15,8 +15,8 @@ struct CustomerExternalDataKeyStatus {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("key", &CustomerExternalDataKeyStatus::key),
-            runtime::field("isEnabled", &CustomerExternalDataKeyStatus::isEnabled),
+            QuorvaneRuntime::field("key", &CustomerExternalDataKeyStatus::key),
+            QuorvaneRuntime::field("isEnabled", &CustomerExternalDataKeyStatus::isEnabled),
         };
     }
     bool operator==(const CustomerExternalDataKeyStatus&) const = default;

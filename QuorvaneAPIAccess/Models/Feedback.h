@@ -15,8 +15,8 @@ struct Feedback {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("type", &Feedback::type),
-            runtime::field("message", &Feedback::message),
+            QuorvaneRuntime::field("type", &Feedback::type),
+            QuorvaneRuntime::field("message", &Feedback::message),
         };
     }
     bool operator==(const Feedback&) const = default;

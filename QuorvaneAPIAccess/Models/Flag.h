@@ -19,9 +19,9 @@ struct Flag {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("variant", &Flag::variant),
-            runtime::field("type", &Flag::type),
-            runtime::field("value", &Flag::value),
+            QuorvaneRuntime::field("variant", &Flag::variant),
+            QuorvaneRuntime::field("type", &Flag::type),
+            QuorvaneRuntime::field("value", &Flag::value),
         };
     }
     bool operator==(const Flag&) const = default;

@@ -17,9 +17,9 @@ struct GetAgents {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("pageIndex", &GetAgents::pageIndex),
-            runtime::field("pageSize", &GetAgents::pageSize),
-            runtime::field("query", &GetAgents::query),
+            QuorvaneRuntime::field("pageIndex", &GetAgents::pageIndex),
+            QuorvaneRuntime::field("pageSize", &GetAgents::pageSize),
+            QuorvaneRuntime::field("query", &GetAgents::query),
         };
     }
     bool operator==(const GetAgents&) const = default;

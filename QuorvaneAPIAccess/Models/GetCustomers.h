@@ -17,8 +17,8 @@ struct QueryFilterValue {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("label", &QueryFilterValue::label),
-            runtime::field("value", &QueryFilterValue::value),
+            QuorvaneRuntime::field("label", &QueryFilterValue::label),
+            QuorvaneRuntime::field("value", &QueryFilterValue::value),
         };
     }
     bool operator==(const QueryFilterValue&) const = default;
@@ -32,9 +32,9 @@ struct QueryFilter {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("field", &QueryFilter::field),
-            runtime::field("operation", &QueryFilter::operation),
-            runtime::field("value", &QueryFilter::value),
+            QuorvaneRuntime::field("field", &QueryFilter::field),
+            QuorvaneRuntime::field("operation", &QueryFilter::operation),
+            QuorvaneRuntime::field("value", &QueryFilter::value),
         };
     }
     bool operator==(const QueryFilter&) const = default;
@@ -49,10 +49,10 @@ struct GetCustomers {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("pageIndex", &GetCustomers::pageIndex),
-            runtime::field("pageSize", &GetCustomers::pageSize),
-            runtime::field("query", &GetCustomers::query),
-            runtime::field("filters", &GetCustomers::filters),
+            QuorvaneRuntime::field("pageIndex", &GetCustomers::pageIndex),
+            QuorvaneRuntime::field("pageSize", &GetCustomers::pageSize),
+            QuorvaneRuntime::field("query", &GetCustomers::query),
+            QuorvaneRuntime::field("filters", &GetCustomers::filters),
         };
     }
     bool operator==(const GetCustomers&) const = default;

@@ -24,10 +24,10 @@ struct CustomerListModel {
     std::optional<std::string> env;
     std::optional<std::vector<std::string>> roles;
     std::string activeStatus;
-    platform::Date replaysDisabledAt;
-    platform::Date dateCreated;
-    platform::Date dateLastActive;
-    platform::Date dateLastUpdated;
+    QuorvanePlatform::Date replaysDisabledAt;
+    QuorvanePlatform::Date dateCreated;
+    QuorvanePlatform::Date dateLastActive;
+    QuorvanePlatform::Date dateLastUpdated;
     std::string lastDeviceId;
     std::string lastDeviceDomain;
     std::string lastDeviceUserAgent;
@@ -36,41 +36,41 @@ struct CustomerListModel {
     std::int64_t coBrowseRecordingsCount = 0;
     std::optional<std::string> isInCallId;
     std::optional<std::string> isInCallWithAgentId;
-    std::optional<platform::Date> isInCallLastUpdated;
-    std::optional<platform::Date> coBrowseStartedAt;
+    std::optional<QuorvanePlatform::Date> isInCallLastUpdated;
+    std::optional<QuorvanePlatform::Date> coBrowseStartedAt;
     std::optional<std::string> coBrowseRequestId;
-    std::optional<platform::Date> requestedCoBrowseAt;
+    std::optional<QuorvanePlatform::Date> requestedCoBrowseAt;
     std::optional<std::string> requestedCoBrowseAtUrl;
     std::optional<std::map<std::string, nlohmann::json>> customData;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CustomerListModel::id),
-            runtime::field("externalId", &CustomerListModel::externalId),
-            runtime::field("organisationId", &CustomerListModel::organisationId),
-            runtime::field("email", &CustomerListModel::email),
-            runtime::field("name", &CustomerListModel::name),
-            runtime::field("env", &CustomerListModel::env),
-            runtime::field("roles", &CustomerListModel::roles),
-            runtime::field("activeStatus", &CustomerListModel::activeStatus),
-            runtime::field("replaysDisabledAt", &CustomerListModel::replaysDisabledAt),
-            runtime::field("dateCreated", &CustomerListModel::dateCreated),
-            runtime::field("dateLastActive", &CustomerListModel::dateLastActive),
-            runtime::field("dateLastUpdated", &CustomerListModel::dateLastUpdated),
-            runtime::field("lastDeviceId", &CustomerListModel::lastDeviceId),
-            runtime::field("lastDeviceDomain", &CustomerListModel::lastDeviceDomain),
-            runtime::field("lastDeviceUserAgent", &CustomerListModel::lastDeviceUserAgent),
-            runtime::field("isInCall", &CustomerListModel::isInCall),
-            runtime::field("sessionReplaysCount", &CustomerListModel::sessionReplaysCount),
-            runtime::field("coBrowseRecordingsCount", &CustomerListModel::coBrowseRecordingsCount),
-            runtime::field("isInCallId", &CustomerListModel::isInCallId),
-            runtime::field("isInCallWithAgentId", &CustomerListModel::isInCallWithAgentId),
-            runtime::field("isInCallLastUpdated", &CustomerListModel::isInCallLastUpdated),
-            runtime::field("coBrowseStartedAt", &CustomerListModel::coBrowseStartedAt),
-            runtime::field("coBrowseRequestId", &CustomerListModel::coBrowseRequestId),
-            runtime::field("requestedCoBrowseAt", &CustomerListModel::requestedCoBrowseAt),
-            runtime::field("requestedCoBrowseAtUrl", &CustomerListModel::requestedCoBrowseAtUrl),
-            runtime::field("customData", &CustomerListModel::customData),
+            QuorvaneRuntime::field("id", &CustomerListModel::id),
+            QuorvaneRuntime::field("externalId", &CustomerListModel::externalId),
+            QuorvaneRuntime::field("organisationId", &CustomerListModel::organisationId),
+            QuorvaneRuntime::field("email", &CustomerListModel::email),
+            QuorvaneRuntime::field("name", &CustomerListModel::name),
+            QuorvaneRuntime::field("env", &CustomerListModel::env),
+            QuorvaneRuntime::field("roles", &CustomerListModel::roles),
+            QuorvaneRuntime::field("activeStatus", &CustomerListModel::activeStatus),
+            QuorvaneRuntime::field("replaysDisabledAt", &CustomerListModel::replaysDisabledAt),
+            QuorvaneRuntime::field("dateCreated", &CustomerListModel::dateCreated),
+            QuorvaneRuntime::field("dateLastActive", &CustomerListModel::dateLastActive),
+            QuorvaneRuntime::field("dateLastUpdated", &CustomerListModel::dateLastUpdated),
+            QuorvaneRuntime::field("lastDeviceId", &CustomerListModel::lastDeviceId),
+            QuorvaneRuntime::field("lastDeviceDomain", &CustomerListModel::lastDeviceDomain),
+            QuorvaneRuntime::field("lastDeviceUserAgent", &CustomerListModel::lastDeviceUserAgent),
+            QuorvaneRuntime::field("isInCall", &CustomerListModel::isInCall),
+            QuorvaneRuntime::field("sessionReplaysCount", &CustomerListModel::sessionReplaysCount),
+            QuorvaneRuntime::field("coBrowseRecordingsCount", &CustomerListModel::coBrowseRecordingsCount),
+            QuorvaneRuntime::field("isInCallId", &CustomerListModel::isInCallId),
+            QuorvaneRuntime::field("isInCallWithAgentId", &CustomerListModel::isInCallWithAgentId),
+            QuorvaneRuntime::field("isInCallLastUpdated", &CustomerListModel::isInCallLastUpdated),
+            QuorvaneRuntime::field("coBrowseStartedAt", &CustomerListModel::coBrowseStartedAt),
+            QuorvaneRuntime::field("coBrowseRequestId", &CustomerListModel::coBrowseRequestId),
+            QuorvaneRuntime::field("requestedCoBrowseAt", &CustomerListModel::requestedCoBrowseAt),
+            QuorvaneRuntime::field("requestedCoBrowseAtUrl", &CustomerListModel::requestedCoBrowseAtUrl),
+            QuorvaneRuntime::field("customData", &CustomerListModel::customData),
         };
     }
     bool operator==(const CustomerListModel&) const = default;
@@ -83,8 +83,8 @@ struct GetCustomersResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customers", &GetCustomersResponse::customers),
-            runtime::field("total", &GetCustomersResponse::total),
+            QuorvaneRuntime::field("customers", &GetCustomersResponse::customers),
+            QuorvaneRuntime::field("total", &GetCustomersResponse::total),
         };
     }
     bool operator==(const GetCustomersResponse&) const = default;

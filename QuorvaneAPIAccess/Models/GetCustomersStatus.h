@@ -15,7 +15,7 @@ struct GetCustomersStatus {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customerIds", &GetCustomersStatus::customerIds),
+            QuorvaneRuntime::field("customerIds", &GetCustomersStatus::customerIds),
         };
     }
     bool operator==(const GetCustomersStatus&) const = default;

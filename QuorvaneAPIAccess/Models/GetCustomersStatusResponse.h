@@ -18,9 +18,9 @@ struct CustomerStatusModel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &CustomerStatusModel::id),
-            runtime::field("status", &CustomerStatusModel::status),
-            runtime::field("lastActiveAt", &CustomerStatusModel::lastActiveAt),
+            QuorvaneRuntime::field("id", &CustomerStatusModel::id),
+            QuorvaneRuntime::field("status", &CustomerStatusModel::status),
+            QuorvaneRuntime::field("lastActiveAt", &CustomerStatusModel::lastActiveAt),
         };
     }
     bool operator==(const CustomerStatusModel&) const = default;
@@ -32,7 +32,7 @@ struct GetCustomersStatusResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("statusList", &GetCustomersStatusResponse::statusList),
+            QuorvaneRuntime::field("statusList", &GetCustomersStatusResponse::statusList),
         };
     }
     bool operator==(const GetCustomersStatusResponse&) const = default;

@@ -15,8 +15,8 @@ struct LoginCustomerResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("siloId", &LoginCustomerResponse::siloId),
-            runtime::secretField("accessToken", &LoginCustomerResponse::accessToken),
+            QuorvaneRuntime::field("siloId", &LoginCustomerResponse::siloId),
+            QuorvaneRuntime::secretField("accessToken", &LoginCustomerResponse::accessToken),
         };
     }
     bool operator==(const LoginCustomerResponse&) const = default;

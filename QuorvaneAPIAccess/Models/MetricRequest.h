@@ -18,9 +18,9 @@ struct MetricRequest {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("value", &MetricRequest::value),
-            runtime::field("tags", &MetricRequest::tags),
-            runtime::field("sampleRate", &MetricRequest::sampleRate),
+            QuorvaneRuntime::field("value", &MetricRequest::value),
+            QuorvaneRuntime::field("tags", &MetricRequest::tags),
+            QuorvaneRuntime::field("sampleRate", &MetricRequest::sampleRate),
         };
     }
     bool operator==(const MetricRequest&) const = default;

@@ -23,8 +23,8 @@ namespace QuorvaneAPIAccess {
 struct Organisation {
     std::optional<std::string> id;
     std::optional<std::string> name;
-    std::optional<platform::Date> createdAt;
-    std::optional<platform::Date> updatedAt;
+    std::optional<QuorvanePlatform::Date> createdAt;
+    std::optional<QuorvanePlatform::Date> updatedAt;
     std::optional<bool> isBlocked;
     std::optional<bool> hasScriptInstalled;
     std::optional<bool> hasAPIIntegration;
@@ -57,39 +57,39 @@ struct Organisation {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &Organisation::id),
-            runtime::field("name", &Organisation::name),
-            runtime::field("createdAt", &Organisation::createdAt),
-            runtime::field("updatedAt", &Organisation::updatedAt),
-            runtime::field("isBlocked", &Organisation::isBlocked),
-            runtime::field("hasScriptInstalled", &Organisation::hasScriptInstalled),
-            runtime::field("hasAPIIntegration", &Organisation::hasAPIIntegration),
-            runtime::field("useExperimentalFilters", &Organisation::useExperimentalFilters),
-            runtime::field("sdkTheme", &Organisation::sdkTheme),
-            runtime::field("requestSupportEnabled", &Organisation::requestSupportEnabled),
-            runtime::field("requestSupportComponentsVisible", &Organisation::requestSupportComponentsVisible),
-            runtime::field("triggerButtonEnabled", &Organisation::triggerButtonEnabled),
-            runtime::field("triggerButtonVerticalPlacement", &Organisation::triggerButtonVerticalPlacement),
-            runtime::field("triggerButtonHorizontalPlacement", &Organisation::triggerButtonHorizontalPlacement),
-            runtime::field("isSinglePageApp", &Organisation::isSinglePageApp),
-            runtime::field("subscription", &Organisation::subscription),
-            runtime::field("coBrowse", &Organisation::coBrowse),
-            runtime::field("screenRecording", &Organisation::screenRecording),
-            runtime::field("log", &Organisation::log),
-            runtime::field("customerExternalData", &Organisation::customerExternalData),
-            runtime::field("widget", &Organisation::widget),
-            runtime::field("gettingStarted", &Organisation::gettingStarted),
-            runtime::field("domainWhitelist", &Organisation::domainWhitelist),
-            runtime::field("requestSupportEmail", &Organisation::requestSupportEmail),
-            runtime::field("coBrowseRedirectUrl", &Organisation::coBrowseRedirectUrl),
-            runtime::field("meetingsEnabled", &Organisation::meetingsEnabled),
-            runtime::field("mobileEnabled", &Organisation::mobileEnabled),
-            runtime::field("needsCoBrowseWindow", &Organisation::needsCoBrowseWindow),
-            runtime::field("needsCoBrowseWindowLobby", &Organisation::needsCoBrowseWindowLobby),
-            runtime::field("sessionReplaysEnabled", &Organisation::sessionReplaysEnabled),
-            runtime::field("sessionReplaysEnabledAndInLimits", &Organisation::sessionReplaysEnabledAndInLimits),
-            runtime::field("coBrowseRecordingsEnabled", &Organisation::coBrowseRecordingsEnabled),
-            runtime::field("anonymousCoBrowseEnabled", &Organisation::anonymousCoBrowseEnabled),
+            QuorvaneRuntime::field("id", &Organisation::id),
+            QuorvaneRuntime::field("name", &Organisation::name),
+            QuorvaneRuntime::field("createdAt", &Organisation::createdAt),
+            QuorvaneRuntime::field("updatedAt", &Organisation::updatedAt),
+            QuorvaneRuntime::field("isBlocked", &Organisation::isBlocked),
+            QuorvaneRuntime::field("hasScriptInstalled", &Organisation::hasScriptInstalled),
+            QuorvaneRuntime::field("hasAPIIntegration", &Organisation::hasAPIIntegration),
+            QuorvaneRuntime::field("useExperimentalFilters", &Organisation::useExperimentalFilters),
+            QuorvaneRuntime::field("sdkTheme", &Organisation::sdkTheme),
+            QuorvaneRuntime::field("requestSupportEnabled", &Organisation::requestSupportEnabled),
+            QuorvaneRuntime::field("requestSupportComponentsVisible", &Organisation::requestSupportComponentsVisible),
+            QuorvaneRuntime::field("triggerButtonEnabled", &Organisation::triggerButtonEnabled),
+            QuorvaneRuntime::field("triggerButtonVerticalPlacement", &Organisation::triggerButtonVerticalPlacement),
+            QuorvaneRuntime::field("triggerButtonHorizontalPlacement", &Organisation::triggerButtonHorizontalPlacement),
+            QuorvaneRuntime::field("isSinglePageApp", &Organisation::isSinglePageApp),
+            QuorvaneRuntime::field("subscription", &Organisation::subscription),
+            QuorvaneRuntime::field("coBrowse", &Organisation::coBrowse),
+            QuorvaneRuntime::field("screenRecording", &Organisation::screenRecording),
+            QuorvaneRuntime::field("log", &Organisation::log),
+            QuorvaneRuntime::field("customerExternalData", &Organisation::customerExternalData),
+            QuorvaneRuntime::field("widget", &Organisation::widget),
+            QuorvaneRuntime::field("gettingStarted", &Organisation::gettingStarted),
+            QuorvaneRuntime::field("domainWhitelist", &Organisation::domainWhitelist),
+            QuorvaneRuntime::field("requestSupportEmail", &Organisation::requestSupportEmail),
+            QuorvaneRuntime::field("coBrowseRedirectUrl", &Organisation::coBrowseRedirectUrl),
+            QuorvaneRuntime::field("meetingsEnabled", &Organisation::meetingsEnabled),
+            QuorvaneRuntime::field("mobileEnabled", &Organisation::mobileEnabled),
+            QuorvaneRuntime::field("needsCoBrowseWindow", &Organisation::needsCoBrowseWindow),
+            QuorvaneRuntime::field("needsCoBrowseWindowLobby", &Organisation::needsCoBrowseWindowLobby),
+            QuorvaneRuntime::field("sessionReplaysEnabled", &Organisation::sessionReplaysEnabled),
+            QuorvaneRuntime::field("sessionReplaysEnabledAndInLimits", &Organisation::sessionReplaysEnabledAndInLimits),
+            QuorvaneRuntime::field("coBrowseRecordingsEnabled", &Organisation::coBrowseRecordingsEnabled),
+            QuorvaneRuntime::field("anonymousCoBrowseEnabled", &Organisation::anonymousCoBrowseEnabled),
         };
     }
     bool operator==(const Organisation&) const = default;

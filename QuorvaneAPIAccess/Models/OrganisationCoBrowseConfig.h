@@ -16,8 +16,8 @@ struct CoBrowseMirrorPosition {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("vertical", &CoBrowseMirrorPosition::vertical),
-            runtime::field("horizontal", &CoBrowseMirrorPosition::horizontal),
+            QuorvaneRuntime::field("vertical", &CoBrowseMirrorPosition::vertical),
+            QuorvaneRuntime::field("horizontal", &CoBrowseMirrorPosition::horizontal),
         };
     }
     bool operator==(const CoBrowseMirrorPosition&) const = default;
@@ -47,24 +47,24 @@ struct OrganisationCoBrowseConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("agentClicksSelectors", &OrganisationCoBrowseConfig::agentClicksSelectors),
-            runtime::field("agentClicksEnabled", &OrganisationCoBrowseConfig::agentClicksEnabled),
-            runtime::field("bypassRequestAndStartImmediately", &OrganisationCoBrowseConfig::bypassRequestAndStartImmediately),
-            runtime::field("chatEnabled", &OrganisationCoBrowseConfig::chatEnabled),
-            runtime::field("coBrowseWithAnonymous", &OrganisationCoBrowseConfig::coBrowseWithAnonymous),
-            runtime::field("coBrowseWithAnonymousUrl", &OrganisationCoBrowseConfig::coBrowseWithAnonymousUrl),
-            runtime::field("enableAudio", &OrganisationCoBrowseConfig::enableAudio),
-            runtime::field("enableVideo", &OrganisationCoBrowseConfig::enableVideo),
-            runtime::field("startWithMicrophoneOff", &OrganisationCoBrowseConfig::startWithMicrophoneOff),
-            runtime::field("startWithCameraOff", &OrganisationCoBrowseConfig::startWithCameraOff),
-            runtime::field("webRTCScreenShareEnabled", &OrganisationCoBrowseConfig::webRTCScreenShareEnabled),
-            runtime::field("agentWebRTCScreenShareEnabled", &OrganisationCoBrowseConfig::agentWebRTCScreenShareEnabled),
-            runtime::field("privacyPolicyURL", &OrganisationCoBrowseConfig::privacyPolicyURL),
-            runtime::field("privacyPolicyCustomText", &OrganisationCoBrowseConfig::privacyPolicyCustomText),
-            runtime::field("mirrorPosition", &OrganisationCoBrowseConfig::mirrorPosition),
-            runtime::field("showFeedbackPopup", &OrganisationCoBrowseConfig::showFeedbackPopup),
-            runtime::field("scrollBarEnabled", &OrganisationCoBrowseConfig::scrollBarEnabled),
-            runtime::field("sdkLanguage", &OrganisationCoBrowseConfig::sdkLanguage),
+            QuorvaneRuntime::field("agentClicksSelectors", &OrganisationCoBrowseConfig::agentClicksSelectors),
+            QuorvaneRuntime::field("agentClicksEnabled", &OrganisationCoBrowseConfig::agentClicksEnabled),
+            QuorvaneRuntime::field("bypassRequestAndStartImmediately", &OrganisationCoBrowseConfig::bypassRequestAndStartImmediately),
+            QuorvaneRuntime::field("chatEnabled", &OrganisationCoBrowseConfig::chatEnabled),
+            QuorvaneRuntime::field("coBrowseWithAnonymous", &OrganisationCoBrowseConfig::coBrowseWithAnonymous),
+            QuorvaneRuntime::field("coBrowseWithAnonymousUrl", &OrganisationCoBrowseConfig::coBrowseWithAnonymousUrl),
+            QuorvaneRuntime::field("enableAudio", &OrganisationCoBrowseConfig::enableAudio),
+            QuorvaneRuntime::field("enableVideo", &OrganisationCoBrowseConfig::enableVideo),
+            QuorvaneRuntime::field("startWithMicrophoneOff", &OrganisationCoBrowseConfig::startWithMicrophoneOff),
+            QuorvaneRuntime::field("startWithCameraOff", &OrganisationCoBrowseConfig::startWithCameraOff),
+            QuorvaneRuntime::field("webRTCScreenShareEnabled", &OrganisationCoBrowseConfig::webRTCScreenShareEnabled),
+            QuorvaneRuntime::field("agentWebRTCScreenShareEnabled", &OrganisationCoBrowseConfig::agentWebRTCScreenShareEnabled),
+            QuorvaneRuntime::field("privacyPolicyURL", &OrganisationCoBrowseConfig::privacyPolicyURL),
+            QuorvaneRuntime::field("privacyPolicyCustomText", &OrganisationCoBrowseConfig::privacyPolicyCustomText),
+            QuorvaneRuntime::field("mirrorPosition", &OrganisationCoBrowseConfig::mirrorPosition),
+            QuorvaneRuntime::field("showFeedbackPopup", &OrganisationCoBrowseConfig::showFeedbackPopup),
+            QuorvaneRuntime::field("scrollBarEnabled", &OrganisationCoBrowseConfig::scrollBarEnabled),
+            QuorvaneRuntime::field("sdkLanguage", &OrganisationCoBrowseConfig::sdkLanguage),
         };
     }
     bool operator==(const OrganisationCoBrowseConfig&) const = default;

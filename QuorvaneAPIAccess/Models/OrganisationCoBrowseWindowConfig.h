@@ -20,10 +20,10 @@ struct OrganisationCoBrowseWindowConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isSinglePageApp", &OrganisationCoBrowseWindowConfig::isSinglePageApp),
-            runtime::field("meetingsEnabled", &OrganisationCoBrowseWindowConfig::meetingsEnabled),
-            runtime::field("coBrowse", &OrganisationCoBrowseWindowConfig::coBrowse),
-            runtime::field("featureFlags", &OrganisationCoBrowseWindowConfig::featureFlags),
+            QuorvaneRuntime::field("isSinglePageApp", &OrganisationCoBrowseWindowConfig::isSinglePageApp),
+            QuorvaneRuntime::field("meetingsEnabled", &OrganisationCoBrowseWindowConfig::meetingsEnabled),
+            QuorvaneRuntime::field("coBrowse", &OrganisationCoBrowseWindowConfig::coBrowse),
+            QuorvaneRuntime::field("featureFlags", &OrganisationCoBrowseWindowConfig::featureFlags),
         };
     }
     bool operator==(const OrganisationCoBrowseWindowConfig&) const = default;

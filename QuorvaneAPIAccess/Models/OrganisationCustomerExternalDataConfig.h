@@ -17,8 +17,8 @@ struct OrganisationCustomerExternalDataConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("sdkEnvs", &OrganisationCustomerExternalDataConfig::sdkEnvs),
-            runtime::field("sdkRoles", &OrganisationCustomerExternalDataConfig::sdkRoles),
+            QuorvaneRuntime::field("sdkEnvs", &OrganisationCustomerExternalDataConfig::sdkEnvs),
+            QuorvaneRuntime::field("sdkRoles", &OrganisationCustomerExternalDataConfig::sdkRoles),
         };
     }
     bool operator==(const OrganisationCustomerExternalDataConfig&) const = default;

@@ -23,10 +23,10 @@ struct OrganisationDashboardSessionReplayConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &OrganisationDashboardSessionReplayConfig::isEnabled),
-            runtime::field("coBrowseReplaysEnabled", &OrganisationDashboardSessionReplayConfig::coBrowseReplaysEnabled),
-            runtime::field("maxSessions", &OrganisationDashboardSessionReplayConfig::maxSessions),
-            runtime::field("recordedSessions", &OrganisationDashboardSessionReplayConfig::recordedSessions),
+            QuorvaneRuntime::field("isEnabled", &OrganisationDashboardSessionReplayConfig::isEnabled),
+            QuorvaneRuntime::field("coBrowseReplaysEnabled", &OrganisationDashboardSessionReplayConfig::coBrowseReplaysEnabled),
+            QuorvaneRuntime::field("maxSessions", &OrganisationDashboardSessionReplayConfig::maxSessions),
+            QuorvaneRuntime::field("recordedSessions", &OrganisationDashboardSessionReplayConfig::recordedSessions),
         };
     }
     bool operator==(const OrganisationDashboardSessionReplayConfig&) const = default;
@@ -34,15 +34,15 @@ struct OrganisationDashboardSessionReplayConfig {
 
 // The dashboard's subscription dates.
 struct OrganisationDashboardSubscriptionConfig {
-    std::optional<platform::Date> startDate;
-    std::optional<platform::Date> resetDate;
-    std::optional<platform::Date> trialEndDate;
+    std::optional<QuorvanePlatform::Date> startDate;
+    std::optional<QuorvanePlatform::Date> resetDate;
+    std::optional<QuorvanePlatform::Date> trialEndDate;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("startDate", &OrganisationDashboardSubscriptionConfig::startDate),
-            runtime::field("resetDate", &OrganisationDashboardSubscriptionConfig::resetDate),
-            runtime::field("trialEndDate", &OrganisationDashboardSubscriptionConfig::trialEndDate),
+            QuorvaneRuntime::field("startDate", &OrganisationDashboardSubscriptionConfig::startDate),
+            QuorvaneRuntime::field("resetDate", &OrganisationDashboardSubscriptionConfig::resetDate),
+            QuorvaneRuntime::field("trialEndDate", &OrganisationDashboardSubscriptionConfig::trialEndDate),
         };
     }
     bool operator==(const OrganisationDashboardSubscriptionConfig&) const = default;
@@ -63,15 +63,15 @@ struct OrganisationDashboardConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("canvasEnabled", &OrganisationDashboardConfig::canvasEnabled),
-            runtime::field("useExperimentalFilters", &OrganisationDashboardConfig::useExperimentalFilters),
-            runtime::field("isSinglePageApp", &OrganisationDashboardConfig::isSinglePageApp),
-            runtime::field("meetingsEnabled", &OrganisationDashboardConfig::meetingsEnabled),
-            runtime::field("coBrowse", &OrganisationDashboardConfig::coBrowse),
-            runtime::field("screenRecording", &OrganisationDashboardConfig::screenRecording),
-            runtime::field("sessionReplay", &OrganisationDashboardConfig::sessionReplay),
-            runtime::field("subscription", &OrganisationDashboardConfig::subscription),
-            runtime::field("featureFlags", &OrganisationDashboardConfig::featureFlags),
+            QuorvaneRuntime::field("canvasEnabled", &OrganisationDashboardConfig::canvasEnabled),
+            QuorvaneRuntime::field("useExperimentalFilters", &OrganisationDashboardConfig::useExperimentalFilters),
+            QuorvaneRuntime::field("isSinglePageApp", &OrganisationDashboardConfig::isSinglePageApp),
+            QuorvaneRuntime::field("meetingsEnabled", &OrganisationDashboardConfig::meetingsEnabled),
+            QuorvaneRuntime::field("coBrowse", &OrganisationDashboardConfig::coBrowse),
+            QuorvaneRuntime::field("screenRecording", &OrganisationDashboardConfig::screenRecording),
+            QuorvaneRuntime::field("sessionReplay", &OrganisationDashboardConfig::sessionReplay),
+            QuorvaneRuntime::field("subscription", &OrganisationDashboardConfig::subscription),
+            QuorvaneRuntime::field("featureFlags", &OrganisationDashboardConfig::featureFlags),
         };
     }
     bool operator==(const OrganisationDashboardConfig&) const = default;

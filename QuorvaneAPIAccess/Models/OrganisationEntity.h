@@ -18,11 +18,11 @@ struct OrganisationEntity {
     std::optional<std::string> id;
     std::optional<std::string> eTag;
     std::optional<std::string> name;
-    std::optional<platform::Date> createdAt;
-    std::optional<platform::Date> updatedAt;
-    std::optional<platform::Date> dateDeleted;
+    std::optional<QuorvanePlatform::Date> createdAt;
+    std::optional<QuorvanePlatform::Date> updatedAt;
+    std::optional<QuorvanePlatform::Date> dateDeleted;
     std::optional<bool> hasScriptInstalled;
-    std::optional<platform::Date> scriptInstalledAt;
+    std::optional<QuorvanePlatform::Date> scriptInstalledAt;
     std::optional<bool> hasApiIntegration;
     std::optional<bool> isBlocked;
     std::optional<RawSubscription> subscription;
@@ -35,23 +35,23 @@ struct OrganisationEntity {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &OrganisationEntity::id),
-            runtime::field("eTag", &OrganisationEntity::eTag),
-            runtime::field("name", &OrganisationEntity::name),
-            runtime::field("createdAt", &OrganisationEntity::createdAt),
-            runtime::field("updatedAt", &OrganisationEntity::updatedAt),
-            runtime::field("dateDeleted", &OrganisationEntity::dateDeleted),
-            runtime::field("hasScriptInstalled", &OrganisationEntity::hasScriptInstalled),
-            runtime::field("scriptInstalledAt", &OrganisationEntity::scriptInstalledAt),
-            runtime::field("hasApiIntegration", &OrganisationEntity::hasApiIntegration),
-            runtime::field("isBlocked", &OrganisationEntity::isBlocked),
-            runtime::field("subscription", &OrganisationEntity::subscription),
-            runtime::field("meta", &OrganisationEntity::meta),
-            runtime::field("coBrowseRequestsTimeoutSeconds", &OrganisationEntity::coBrowseRequestsTimeoutSeconds),
-            runtime::field("coBrowseRequestsIntervalSeconds", &OrganisationEntity::coBrowseRequestsIntervalSeconds),
-            runtime::field("requestsSupportEmail", &OrganisationEntity::requestsSupportEmail),
-            runtime::field("coBrowseRedirectUrl", &OrganisationEntity::coBrowseRedirectUrl),
-            runtime::field("mobileEnabled", &OrganisationEntity::mobileEnabled),
+            QuorvaneRuntime::field("id", &OrganisationEntity::id),
+            QuorvaneRuntime::field("eTag", &OrganisationEntity::eTag),
+            QuorvaneRuntime::field("name", &OrganisationEntity::name),
+            QuorvaneRuntime::field("createdAt", &OrganisationEntity::createdAt),
+            QuorvaneRuntime::field("updatedAt", &OrganisationEntity::updatedAt),
+            QuorvaneRuntime::field("dateDeleted", &OrganisationEntity::dateDeleted),
+            QuorvaneRuntime::field("hasScriptInstalled", &OrganisationEntity::hasScriptInstalled),
+            QuorvaneRuntime::field("scriptInstalledAt", &OrganisationEntity::scriptInstalledAt),
+            QuorvaneRuntime::field("hasApiIntegration", &OrganisationEntity::hasApiIntegration),
+            QuorvaneRuntime::field("isBlocked", &OrganisationEntity::isBlocked),
+            QuorvaneRuntime::field("subscription", &OrganisationEntity::subscription),
+            QuorvaneRuntime::field("meta", &OrganisationEntity::meta),
+            QuorvaneRuntime::field("coBrowseRequestsTimeoutSeconds", &OrganisationEntity::coBrowseRequestsTimeoutSeconds),
+            QuorvaneRuntime::field("coBrowseRequestsIntervalSeconds", &OrganisationEntity::coBrowseRequestsIntervalSeconds),
+            QuorvaneRuntime::field("requestsSupportEmail", &OrganisationEntity::requestsSupportEmail),
+            QuorvaneRuntime::field("coBrowseRedirectUrl", &OrganisationEntity::coBrowseRedirectUrl),
+            QuorvaneRuntime::field("mobileEnabled", &OrganisationEntity::mobileEnabled),
         };
     }
     bool operator==(const OrganisationEntity&) const = default;

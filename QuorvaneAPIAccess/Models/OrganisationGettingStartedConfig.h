@@ -15,8 +15,8 @@ struct OrganisationGettingStartedConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("shouldScheduleOnboardingCall", &OrganisationGettingStartedConfig::shouldScheduleOnboardingCall),
-            runtime::field("shouldConfigureOrgSettings", &OrganisationGettingStartedConfig::shouldConfigureOrgSettings),
+            QuorvaneRuntime::field("shouldScheduleOnboardingCall", &OrganisationGettingStartedConfig::shouldScheduleOnboardingCall),
+            QuorvaneRuntime::field("shouldConfigureOrgSettings", &OrganisationGettingStartedConfig::shouldConfigureOrgSettings),
         };
     }
     bool operator==(const OrganisationGettingStartedConfig&) const = default;

@@ -15,7 +15,7 @@ struct OrganisationLogConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customersWhiteList", &OrganisationLogConfig::customersWhiteList),
+            QuorvaneRuntime::field("customersWhiteList", &OrganisationLogConfig::customersWhiteList),
         };
     }
     bool operator==(const OrganisationLogConfig&) const = default;

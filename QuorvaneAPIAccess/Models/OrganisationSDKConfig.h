@@ -21,7 +21,7 @@ struct OrganisationSDKSessionReplayConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &OrganisationSDKSessionReplayConfig::isEnabled),
+            QuorvaneRuntime::field("isEnabled", &OrganisationSDKSessionReplayConfig::isEnabled),
         };
     }
     bool operator==(const OrganisationSDKSessionReplayConfig&) const = default;
@@ -49,22 +49,22 @@ struct OrganisationSDKConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isBlocked", &OrganisationSDKConfig::isBlocked),
-            runtime::field("theme", &OrganisationSDKConfig::theme),
-            runtime::field("requestSupportEnabled", &OrganisationSDKConfig::requestSupportEnabled),
-            runtime::field("requestSupportComponentsVisible", &OrganisationSDKConfig::requestSupportComponentsVisible),
-            runtime::field("triggerButtonEnabled", &OrganisationSDKConfig::triggerButtonEnabled),
-            runtime::field("triggerButtonVerticalPlacement", &OrganisationSDKConfig::triggerButtonVerticalPlacement),
-            runtime::field("triggerButtonHorizontalPlacement", &OrganisationSDKConfig::triggerButtonHorizontalPlacement),
-            runtime::field("isSinglePageApp", &OrganisationSDKConfig::isSinglePageApp),
-            runtime::field("meetingsEnabled", &OrganisationSDKConfig::meetingsEnabled),
-            runtime::field("coBrowse", &OrganisationSDKConfig::coBrowse),
-            runtime::field("sessionReplay", &OrganisationSDKConfig::sessionReplay),
-            runtime::field("screenRecording", &OrganisationSDKConfig::screenRecording),
-            runtime::field("log", &OrganisationSDKConfig::log),
-            runtime::field("customerExternalData", &OrganisationSDKConfig::customerExternalData),
-            runtime::field("widget", &OrganisationSDKConfig::widget),
-            runtime::field("featureFlags", &OrganisationSDKConfig::featureFlags),
+            QuorvaneRuntime::field("isBlocked", &OrganisationSDKConfig::isBlocked),
+            QuorvaneRuntime::field("theme", &OrganisationSDKConfig::theme),
+            QuorvaneRuntime::field("requestSupportEnabled", &OrganisationSDKConfig::requestSupportEnabled),
+            QuorvaneRuntime::field("requestSupportComponentsVisible", &OrganisationSDKConfig::requestSupportComponentsVisible),
+            QuorvaneRuntime::field("triggerButtonEnabled", &OrganisationSDKConfig::triggerButtonEnabled),
+            QuorvaneRuntime::field("triggerButtonVerticalPlacement", &OrganisationSDKConfig::triggerButtonVerticalPlacement),
+            QuorvaneRuntime::field("triggerButtonHorizontalPlacement", &OrganisationSDKConfig::triggerButtonHorizontalPlacement),
+            QuorvaneRuntime::field("isSinglePageApp", &OrganisationSDKConfig::isSinglePageApp),
+            QuorvaneRuntime::field("meetingsEnabled", &OrganisationSDKConfig::meetingsEnabled),
+            QuorvaneRuntime::field("coBrowse", &OrganisationSDKConfig::coBrowse),
+            QuorvaneRuntime::field("sessionReplay", &OrganisationSDKConfig::sessionReplay),
+            QuorvaneRuntime::field("screenRecording", &OrganisationSDKConfig::screenRecording),
+            QuorvaneRuntime::field("log", &OrganisationSDKConfig::log),
+            QuorvaneRuntime::field("customerExternalData", &OrganisationSDKConfig::customerExternalData),
+            QuorvaneRuntime::field("widget", &OrganisationSDKConfig::widget),
+            QuorvaneRuntime::field("featureFlags", &OrganisationSDKConfig::featureFlags),
         };
     }
     bool operator==(const OrganisationSDKConfig&) const = default;

@@ -15,8 +15,8 @@ struct OrganisationSDKLoaderConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isBlocked", &OrganisationSDKLoaderConfig::isBlocked),
-            runtime::field("version", &OrganisationSDKLoaderConfig::version),
+            QuorvaneRuntime::field("isBlocked", &OrganisationSDKLoaderConfig::isBlocked),
+            QuorvaneRuntime::field("version", &OrganisationSDKLoaderConfig::version),
         };
     }
     bool operator==(const OrganisationSDKLoaderConfig&) const = default;

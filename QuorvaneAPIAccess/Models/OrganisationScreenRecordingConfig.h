@@ -20,11 +20,11 @@ struct ContentMaskingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &ContentMaskingConfig::enabled),
-            runtime::field("maskAllInputs", &ContentMaskingConfig::maskAllInputs),
-            runtime::field("blockSelectors", &ContentMaskingConfig::blockSelectors),
-            runtime::field("maskSelectors", &ContentMaskingConfig::maskSelectors),
-            runtime::field("whiteListDeleteSelectors", &ContentMaskingConfig::whiteListDeleteSelectors),
+            QuorvaneRuntime::field("enabled", &ContentMaskingConfig::enabled),
+            QuorvaneRuntime::field("maskAllInputs", &ContentMaskingConfig::maskAllInputs),
+            QuorvaneRuntime::field("blockSelectors", &ContentMaskingConfig::blockSelectors),
+            QuorvaneRuntime::field("maskSelectors", &ContentMaskingConfig::maskSelectors),
+            QuorvaneRuntime::field("whiteListDeleteSelectors", &ContentMaskingConfig::whiteListDeleteSelectors),
         };
     }
     bool operator==(const ContentMaskingConfig&) const = default;
@@ -37,8 +37,8 @@ struct AdditionalFullSnapshotsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &AdditionalFullSnapshotsConfig::enabled),
-            runtime::field("interval", &AdditionalFullSnapshotsConfig::interval),
+            QuorvaneRuntime::field("enabled", &AdditionalFullSnapshotsConfig::enabled),
+            QuorvaneRuntime::field("interval", &AdditionalFullSnapshotsConfig::interval),
         };
     }
     bool operator==(const AdditionalFullSnapshotsConfig&) const = default;
@@ -51,8 +51,8 @@ struct URLOptionsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("type", &URLOptionsConfig::type),
-            runtime::field("quality", &URLOptionsConfig::quality),
+            QuorvaneRuntime::field("type", &URLOptionsConfig::type),
+            QuorvaneRuntime::field("quality", &URLOptionsConfig::quality),
         };
     }
     bool operator==(const URLOptionsConfig&) const = default;
@@ -66,9 +66,9 @@ struct CanvasConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &CanvasConfig::enabled),
-            runtime::field("samplingInterval", &CanvasConfig::samplingInterval),
-            runtime::field("urlOptions", &CanvasConfig::urlOptions),
+            QuorvaneRuntime::field("enabled", &CanvasConfig::enabled),
+            QuorvaneRuntime::field("samplingInterval", &CanvasConfig::samplingInterval),
+            QuorvaneRuntime::field("urlOptions", &CanvasConfig::urlOptions),
         };
     }
     bool operator==(const CanvasConfig&) const = default;
@@ -81,8 +81,8 @@ struct LargeMutationsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("limit", &LargeMutationsConfig::limit),
-            runtime::field("fullSnapshotDebounce", &LargeMutationsConfig::fullSnapshotDebounce),
+            QuorvaneRuntime::field("limit", &LargeMutationsConfig::limit),
+            QuorvaneRuntime::field("fullSnapshotDebounce", &LargeMutationsConfig::fullSnapshotDebounce),
         };
     }
     bool operator==(const LargeMutationsConfig&) const = default;
@@ -98,11 +98,11 @@ struct OrganisationScreenRecordingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("inlineStylesheet", &OrganisationScreenRecordingConfig::inlineStylesheet),
-            runtime::field("contentMasking", &OrganisationScreenRecordingConfig::contentMasking),
-            runtime::field("additionalFullSnapshots", &OrganisationScreenRecordingConfig::additionalFullSnapshots),
-            runtime::field("canvas", &OrganisationScreenRecordingConfig::canvas),
-            runtime::field("largeMutations", &OrganisationScreenRecordingConfig::largeMutations),
+            QuorvaneRuntime::field("inlineStylesheet", &OrganisationScreenRecordingConfig::inlineStylesheet),
+            QuorvaneRuntime::field("contentMasking", &OrganisationScreenRecordingConfig::contentMasking),
+            QuorvaneRuntime::field("additionalFullSnapshots", &OrganisationScreenRecordingConfig::additionalFullSnapshots),
+            QuorvaneRuntime::field("canvas", &OrganisationScreenRecordingConfig::canvas),
+            QuorvaneRuntime::field("largeMutations", &OrganisationScreenRecordingConfig::largeMutations),
         };
     }
     bool operator==(const OrganisationScreenRecordingConfig&) const = default;

@@ -16,20 +16,20 @@ struct SessionReplayConfig {
     std::optional<bool> isEnabled;
     std::optional<std::int64_t> sessionTTL;
     std::optional<bool> coBrowseReplaysEnabled;
-    std::optional<platform::Date> maxLimitReachedAt;
+    std::optional<QuorvanePlatform::Date> maxLimitReachedAt;
     std::optional<std::int64_t> maxSessions;
     std::optional<std::int64_t> totalRecordedSessions;
     std::optional<bool> isEnabledAndInLimits;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &SessionReplayConfig::isEnabled),
-            runtime::field("sessionTTL", &SessionReplayConfig::sessionTTL),
-            runtime::field("coBrowseReplaysEnabled", &SessionReplayConfig::coBrowseReplaysEnabled),
-            runtime::field("maxLimitReachedAt", &SessionReplayConfig::maxLimitReachedAt),
-            runtime::field("maxSessions", &SessionReplayConfig::maxSessions),
-            runtime::field("totalRecordedSessions", &SessionReplayConfig::totalRecordedSessions),
-            runtime::field("isEnabledAndInLimits", &SessionReplayConfig::isEnabledAndInLimits),
+            QuorvaneRuntime::field("isEnabled", &SessionReplayConfig::isEnabled),
+            QuorvaneRuntime::field("sessionTTL", &SessionReplayConfig::sessionTTL),
+            QuorvaneRuntime::field("coBrowseReplaysEnabled", &SessionReplayConfig::coBrowseReplaysEnabled),
+            QuorvaneRuntime::field("maxLimitReachedAt", &SessionReplayConfig::maxLimitReachedAt),
+            QuorvaneRuntime::field("maxSessions", &SessionReplayConfig::maxSessions),
+            QuorvaneRuntime::field("totalRecordedSessions", &SessionReplayConfig::totalRecordedSessions),
+            QuorvaneRuntime::field("isEnabledAndInLimits", &SessionReplayConfig::isEnabledAndInLimits),
         };
     }
     bool operator==(const SessionReplayConfig&) const = default;
@@ -37,19 +37,19 @@ struct SessionReplayConfig {
 
 // An organisation's resolved subscription.
 struct OrganisationSubscriptionConfig {
-    std::optional<platform::Date> startDate;
-    std::optional<platform::Date> resetDate;
-    std::optional<platform::Date> trialStartDate;
-    std::optional<platform::Date> trialEndDate;
+    std::optional<QuorvanePlatform::Date> startDate;
+    std::optional<QuorvanePlatform::Date> resetDate;
+    std::optional<QuorvanePlatform::Date> trialStartDate;
+    std::optional<QuorvanePlatform::Date> trialEndDate;
     std::optional<SessionReplayConfig> sessionReplay;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("startDate", &OrganisationSubscriptionConfig::startDate),
-            runtime::field("resetDate", &OrganisationSubscriptionConfig::resetDate),
-            runtime::field("trialStartDate", &OrganisationSubscriptionConfig::trialStartDate),
-            runtime::field("trialEndDate", &OrganisationSubscriptionConfig::trialEndDate),
-            runtime::field("sessionReplay", &OrganisationSubscriptionConfig::sessionReplay),
+            QuorvaneRuntime::field("startDate", &OrganisationSubscriptionConfig::startDate),
+            QuorvaneRuntime::field("resetDate", &OrganisationSubscriptionConfig::resetDate),
+            QuorvaneRuntime::field("trialStartDate", &OrganisationSubscriptionConfig::trialStartDate),
+            QuorvaneRuntime::field("trialEndDate", &OrganisationSubscriptionConfig::trialEndDate),
+            QuorvaneRuntime::field("sessionReplay", &OrganisationSubscriptionConfig::sessionReplay),
         };
     }
     bool operator==(const OrganisationSubscriptionConfig&) const = default;

@@ -15,8 +15,8 @@ struct OrganisationWidgetConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &OrganisationWidgetConfig::isEnabled),
-            runtime::field("supportAddress", &OrganisationWidgetConfig::supportAddress),
+            QuorvaneRuntime::field("isEnabled", &OrganisationWidgetConfig::isEnabled),
+            QuorvaneRuntime::field("supportAddress", &OrganisationWidgetConfig::supportAddress),
         };
     }
     bool operator==(const OrganisationWidgetConfig&) const = default;

@@ -16,8 +16,8 @@ struct RawMirrorPosition {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("vertical", &RawMirrorPosition::vertical),
-            runtime::field("horizontal", &RawMirrorPosition::horizontal),
+            QuorvaneRuntime::field("vertical", &RawMirrorPosition::vertical),
+            QuorvaneRuntime::field("horizontal", &RawMirrorPosition::horizontal),
         };
     }
     bool operator==(const RawMirrorPosition&) const = default;
@@ -46,24 +46,24 @@ struct RawCoBrowseConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("agentClicksEnabled", &RawCoBrowseConfig::agentClicksEnabled),
-            runtime::field("bypassRequestAndStartImmediately", &RawCoBrowseConfig::bypassRequestAndStartImmediately),
-            runtime::field("chatEnabled", &RawCoBrowseConfig::chatEnabled),
-            runtime::field("coBrowseWithAnonymous", &RawCoBrowseConfig::coBrowseWithAnonymous),
-            runtime::field("coBrowseWithAnonymousUrl", &RawCoBrowseConfig::coBrowseWithAnonymousUrl),
-            runtime::field("enableAudio", &RawCoBrowseConfig::enableAudio),
-            runtime::field("enableVideo", &RawCoBrowseConfig::enableVideo),
-            runtime::field("privacyPolicyURL", &RawCoBrowseConfig::privacyPolicyURL),
-            runtime::field("privacyPolicyCustomText", &RawCoBrowseConfig::privacyPolicyCustomText),
-            runtime::field("startWithCameraOff", &RawCoBrowseConfig::startWithCameraOff),
-            runtime::field("startWithMicrophoneOff", &RawCoBrowseConfig::startWithMicrophoneOff),
-            runtime::field("webRTCScreenShareEnabled", &RawCoBrowseConfig::webRTCScreenShareEnabled),
-            runtime::field("agentWebRTCScreenShareEnabled", &RawCoBrowseConfig::agentWebRTCScreenShareEnabled),
-            runtime::field("showFeedbackPopup", &RawCoBrowseConfig::showFeedbackPopup),
-            runtime::field("mirrorPosition", &RawCoBrowseConfig::mirrorPosition),
-            runtime::field("agentClicksSelectors", &RawCoBrowseConfig::agentClicksSelectors),
-            runtime::field("scrollBarEnabled", &RawCoBrowseConfig::scrollBarEnabled),
-            runtime::field("sdkLanguage", &RawCoBrowseConfig::sdkLanguage),
+            QuorvaneRuntime::field("agentClicksEnabled", &RawCoBrowseConfig::agentClicksEnabled),
+            QuorvaneRuntime::field("bypassRequestAndStartImmediately", &RawCoBrowseConfig::bypassRequestAndStartImmediately),
+            QuorvaneRuntime::field("chatEnabled", &RawCoBrowseConfig::chatEnabled),
+            QuorvaneRuntime::field("coBrowseWithAnonymous", &RawCoBrowseConfig::coBrowseWithAnonymous),
+            QuorvaneRuntime::field("coBrowseWithAnonymousUrl", &RawCoBrowseConfig::coBrowseWithAnonymousUrl),
+            QuorvaneRuntime::field("enableAudio", &RawCoBrowseConfig::enableAudio),
+            QuorvaneRuntime::field("enableVideo", &RawCoBrowseConfig::enableVideo),
+            QuorvaneRuntime::field("privacyPolicyURL", &RawCoBrowseConfig::privacyPolicyURL),
+            QuorvaneRuntime::field("privacyPolicyCustomText", &RawCoBrowseConfig::privacyPolicyCustomText),
+            QuorvaneRuntime::field("startWithCameraOff", &RawCoBrowseConfig::startWithCameraOff),
+            QuorvaneRuntime::field("startWithMicrophoneOff", &RawCoBrowseConfig::startWithMicrophoneOff),
+            QuorvaneRuntime::field("webRTCScreenShareEnabled", &RawCoBrowseConfig::webRTCScreenShareEnabled),
+            QuorvaneRuntime::field("agentWebRTCScreenShareEnabled", &RawCoBrowseConfig::agentWebRTCScreenShareEnabled),
+            QuorvaneRuntime::field("showFeedbackPopup", &RawCoBrowseConfig::showFeedbackPopup),
+            QuorvaneRuntime::field("mirrorPosition", &RawCoBrowseConfig::mirrorPosition),
+            QuorvaneRuntime::field("agentClicksSelectors", &RawCoBrowseConfig::agentClicksSelectors),
+            QuorvaneRuntime::field("scrollBarEnabled", &RawCoBrowseConfig::scrollBarEnabled),
+            QuorvaneRuntime::field("sdkLanguage", &RawCoBrowseConfig::sdkLanguage),
         };
     }
     bool operator==(const RawCoBrowseConfig&) const = default;

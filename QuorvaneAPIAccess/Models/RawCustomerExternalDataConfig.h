@@ -16,8 +16,8 @@ struct RawCustomerExternalDataKeyStatus {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("key", &RawCustomerExternalDataKeyStatus::key),
-            runtime::field("isEnabled", &RawCustomerExternalDataKeyStatus::isEnabled),
+            QuorvaneRuntime::field("key", &RawCustomerExternalDataKeyStatus::key),
+            QuorvaneRuntime::field("isEnabled", &RawCustomerExternalDataKeyStatus::isEnabled),
         };
     }
     bool operator==(const RawCustomerExternalDataKeyStatus&) const = default;
@@ -30,8 +30,8 @@ struct RawCustomerExternalDataConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("sdkEnvs", &RawCustomerExternalDataConfig::sdkEnvs),
-            runtime::field("sdkRoles", &RawCustomerExternalDataConfig::sdkRoles),
+            QuorvaneRuntime::field("sdkEnvs", &RawCustomerExternalDataConfig::sdkEnvs),
+            QuorvaneRuntime::field("sdkRoles", &RawCustomerExternalDataConfig::sdkRoles),
         };
     }
     bool operator==(const RawCustomerExternalDataConfig&) const = default;

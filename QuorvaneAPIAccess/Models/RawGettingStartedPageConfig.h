@@ -15,8 +15,8 @@ struct RawGettingStartedPageConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("shouldScheduleOnboardingCall", &RawGettingStartedPageConfig::shouldScheduleOnboardingCall),
-            runtime::field("shouldConfigureOrgSettings", &RawGettingStartedPageConfig::shouldConfigureOrgSettings),
+            QuorvaneRuntime::field("shouldScheduleOnboardingCall", &RawGettingStartedPageConfig::shouldScheduleOnboardingCall),
+            QuorvaneRuntime::field("shouldConfigureOrgSettings", &RawGettingStartedPageConfig::shouldConfigureOrgSettings),
         };
     }
     bool operator==(const RawGettingStartedPageConfig&) const = default;

@@ -15,7 +15,7 @@ struct RawLogConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("customersWhiteList", &RawLogConfig::customersWhiteList),
+            QuorvaneRuntime::field("customersWhiteList", &RawLogConfig::customersWhiteList),
         };
     }
     bool operator==(const RawLogConfig&) const = default;

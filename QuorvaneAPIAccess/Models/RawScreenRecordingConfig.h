@@ -20,11 +20,11 @@ struct RawContentMaskingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &RawContentMaskingConfig::enabled),
-            runtime::field("maskAllInputs", &RawContentMaskingConfig::maskAllInputs),
-            runtime::field("blockSelectors", &RawContentMaskingConfig::blockSelectors),
-            runtime::field("maskSelectors", &RawContentMaskingConfig::maskSelectors),
-            runtime::field("whiteListDeleteSelectors", &RawContentMaskingConfig::whiteListDeleteSelectors),
+            QuorvaneRuntime::field("enabled", &RawContentMaskingConfig::enabled),
+            QuorvaneRuntime::field("maskAllInputs", &RawContentMaskingConfig::maskAllInputs),
+            QuorvaneRuntime::field("blockSelectors", &RawContentMaskingConfig::blockSelectors),
+            QuorvaneRuntime::field("maskSelectors", &RawContentMaskingConfig::maskSelectors),
+            QuorvaneRuntime::field("whiteListDeleteSelectors", &RawContentMaskingConfig::whiteListDeleteSelectors),
         };
     }
     bool operator==(const RawContentMaskingConfig&) const = default;
@@ -37,8 +37,8 @@ struct RawAdditionalFullSnapshotsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &RawAdditionalFullSnapshotsConfig::enabled),
-            runtime::field("interval", &RawAdditionalFullSnapshotsConfig::interval),
+            QuorvaneRuntime::field("enabled", &RawAdditionalFullSnapshotsConfig::enabled),
+            QuorvaneRuntime::field("interval", &RawAdditionalFullSnapshotsConfig::interval),
         };
     }
     bool operator==(const RawAdditionalFullSnapshotsConfig&) const = default;
@@ -51,8 +51,8 @@ struct RawUrlOptionsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("type", &RawUrlOptionsConfig::type),
-            runtime::field("quality", &RawUrlOptionsConfig::quality),
+            QuorvaneRuntime::field("type", &RawUrlOptionsConfig::type),
+            QuorvaneRuntime::field("quality", &RawUrlOptionsConfig::quality),
         };
     }
     bool operator==(const RawUrlOptionsConfig&) const = default;
@@ -66,9 +66,9 @@ struct RawCanvasConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &RawCanvasConfig::enabled),
-            runtime::field("samplingInterval", &RawCanvasConfig::samplingInterval),
-            runtime::field("urlOptions", &RawCanvasConfig::urlOptions),
+            QuorvaneRuntime::field("enabled", &RawCanvasConfig::enabled),
+            QuorvaneRuntime::field("samplingInterval", &RawCanvasConfig::samplingInterval),
+            QuorvaneRuntime::field("urlOptions", &RawCanvasConfig::urlOptions),
         };
     }
     bool operator==(const RawCanvasConfig&) const = default;
@@ -81,8 +81,8 @@ struct RawLargeMutationsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("limit", &RawLargeMutationsConfig::limit),
-            runtime::field("fullSnapshotDebounce", &RawLargeMutationsConfig::fullSnapshotDebounce),
+            QuorvaneRuntime::field("limit", &RawLargeMutationsConfig::limit),
+            QuorvaneRuntime::field("fullSnapshotDebounce", &RawLargeMutationsConfig::fullSnapshotDebounce),
         };
     }
     bool operator==(const RawLargeMutationsConfig&) const = default;
@@ -98,11 +98,11 @@ struct RawScreenRecordingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("inlineStylesheet", &RawScreenRecordingConfig::inlineStylesheet),
-            runtime::field("contentMasking", &RawScreenRecordingConfig::contentMasking),
-            runtime::field("additionalFullSnapshots", &RawScreenRecordingConfig::additionalFullSnapshots),
-            runtime::field("canvas", &RawScreenRecordingConfig::canvas),
-            runtime::field("largeMutations", &RawScreenRecordingConfig::largeMutations),
+            QuorvaneRuntime::field("inlineStylesheet", &RawScreenRecordingConfig::inlineStylesheet),
+            QuorvaneRuntime::field("contentMasking", &RawScreenRecordingConfig::contentMasking),
+            QuorvaneRuntime::field("additionalFullSnapshots", &RawScreenRecordingConfig::additionalFullSnapshots),
+            QuorvaneRuntime::field("canvas", &RawScreenRecordingConfig::canvas),
+            QuorvaneRuntime::field("largeMutations", &RawScreenRecordingConfig::largeMutations),
         };
     }
     bool operator==(const RawScreenRecordingConfig&) const = default;

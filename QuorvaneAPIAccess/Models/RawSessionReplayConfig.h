@@ -18,10 +18,10 @@ struct RawLabel {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &RawLabel::id),
-            runtime::field("name", &RawLabel::name),
-            runtime::field("color", &RawLabel::color),
-            runtime::field("isSystemLabel", &RawLabel::isSystemLabel),
+            QuorvaneRuntime::field("id", &RawLabel::id),
+            QuorvaneRuntime::field("name", &RawLabel::name),
+            QuorvaneRuntime::field("color", &RawLabel::color),
+            QuorvaneRuntime::field("isSystemLabel", &RawLabel::isSystemLabel),
         };
     }
     bool operator==(const RawLabel&) const = default;
@@ -35,9 +35,9 @@ struct RawSessionReplayConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("noReplayRecordingByDefault", &RawSessionReplayConfig::noReplayRecordingByDefault),
-            runtime::field("skipDeletion", &RawSessionReplayConfig::skipDeletion),
-            runtime::field("labels", &RawSessionReplayConfig::labels),
+            QuorvaneRuntime::field("noReplayRecordingByDefault", &RawSessionReplayConfig::noReplayRecordingByDefault),
+            QuorvaneRuntime::field("skipDeletion", &RawSessionReplayConfig::skipDeletion),
+            QuorvaneRuntime::field("labels", &RawSessionReplayConfig::labels),
         };
     }
     bool operator==(const RawSessionReplayConfig&) const = default;

@@ -17,17 +17,17 @@ struct RawSessionReplay {
     std::optional<std::int64_t> sessionTTL;
     std::optional<bool> cobrowseReplaysEnabled;
     std::optional<std::int64_t> maxSessions;
-    std::optional<platform::Date> maxLimitReachedAt;
+    std::optional<QuorvanePlatform::Date> maxLimitReachedAt;
     std::optional<std::int64_t> totalRecordedSessions;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &RawSessionReplay::isEnabled),
-            runtime::field("sessionTTL", &RawSessionReplay::sessionTTL),
-            runtime::field("cobrowseReplaysEnabled", &RawSessionReplay::cobrowseReplaysEnabled),
-            runtime::field("maxSessions", &RawSessionReplay::maxSessions),
-            runtime::field("maxLimitReachedAt", &RawSessionReplay::maxLimitReachedAt),
-            runtime::field("totalRecordedSessions", &RawSessionReplay::totalRecordedSessions),
+            QuorvaneRuntime::field("isEnabled", &RawSessionReplay::isEnabled),
+            QuorvaneRuntime::field("sessionTTL", &RawSessionReplay::sessionTTL),
+            QuorvaneRuntime::field("cobrowseReplaysEnabled", &RawSessionReplay::cobrowseReplaysEnabled),
+            QuorvaneRuntime::field("maxSessions", &RawSessionReplay::maxSessions),
+            QuorvaneRuntime::field("maxLimitReachedAt", &RawSessionReplay::maxLimitReachedAt),
+            QuorvaneRuntime::field("totalRecordedSessions", &RawSessionReplay::totalRecordedSessions),
         };
     }
     bool operator==(const RawSessionReplay&) const = default;
@@ -35,19 +35,19 @@ struct RawSessionReplay {
 
 // The stored subscription of an organisation document.
 struct RawSubscription {
-    std::optional<platform::Date> startDate;
-    std::optional<platform::Date> resetDate;
-    std::optional<platform::Date> trialStartDate;
-    std::optional<platform::Date> trialEndDate;
+    std::optional<QuorvanePlatform::Date> startDate;
+    std::optional<QuorvanePlatform::Date> resetDate;
+    std::optional<QuorvanePlatform::Date> trialStartDate;
+    std::optional<QuorvanePlatform::Date> trialEndDate;
     std::optional<RawSessionReplay> sessionReplay;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("startDate", &RawSubscription::startDate),
-            runtime::field("resetDate", &RawSubscription::resetDate),
-            runtime::field("trialStartDate", &RawSubscription::trialStartDate),
-            runtime::field("trialEndDate", &RawSubscription::trialEndDate),
-            runtime::field("sessionReplay", &RawSubscription::sessionReplay),
+            QuorvaneRuntime::field("startDate", &RawSubscription::startDate),
+            QuorvaneRuntime::field("resetDate", &RawSubscription::resetDate),
+            QuorvaneRuntime::field("trialStartDate", &RawSubscription::trialStartDate),
+            QuorvaneRuntime::field("trialEndDate", &RawSubscription::trialEndDate),
+            QuorvaneRuntime::field("sessionReplay", &RawSubscription::sessionReplay),
         };
     }
     bool operator==(const RawSubscription&) const = default;

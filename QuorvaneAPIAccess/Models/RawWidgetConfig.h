@@ -15,8 +15,8 @@ struct RawWidgetConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &RawWidgetConfig::isEnabled),
-            runtime::field("supportAddress", &RawWidgetConfig::supportAddress),
+            QuorvaneRuntime::field("isEnabled", &RawWidgetConfig::isEnabled),
+            QuorvaneRuntime::field("supportAddress", &RawWidgetConfig::supportAddress),
         };
     }
     bool operator==(const RawWidgetConfig&) const = default;

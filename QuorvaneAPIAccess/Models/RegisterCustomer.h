@@ -24,12 +24,12 @@ struct CustomerExternalData {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("externalId", &CustomerExternalData::externalId),
-            runtime::field("name", &CustomerExternalData::name),
-            runtime::field("email", &CustomerExternalData::email),
-            runtime::field("roles", &CustomerExternalData::roles),
-            runtime::field("env", &CustomerExternalData::env),
-            runtime::field("customData", &CustomerExternalData::customData),
+            QuorvaneRuntime::field("externalId", &CustomerExternalData::externalId),
+            QuorvaneRuntime::field("name", &CustomerExternalData::name),
+            QuorvaneRuntime::field("email", &CustomerExternalData::email),
+            QuorvaneRuntime::field("roles", &CustomerExternalData::roles),
+            QuorvaneRuntime::field("env", &CustomerExternalData::env),
+            QuorvaneRuntime::field("customData", &CustomerExternalData::customData),
         };
     }
     bool operator==(const CustomerExternalData&) const = default;
@@ -51,17 +51,17 @@ struct DeviceInfoData {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("browser", &DeviceInfoData::browser),
-            runtime::field("os", &DeviceInfoData::os),
-            runtime::field("engine", &DeviceInfoData::engine),
-            runtime::field("screen", &DeviceInfoData::screen),
-            runtime::field("window", &DeviceInfoData::window),
-            runtime::field("type", &DeviceInfoData::type),
-            runtime::field("locale", &DeviceInfoData::locale),
-            runtime::field("timezone", &DeviceInfoData::timezone),
-            runtime::field("ua", &DeviceInfoData::ua),
-            runtime::field("domain", &DeviceInfoData::domain),
-            runtime::field("fingerprintId", &DeviceInfoData::fingerprintId),
+            QuorvaneRuntime::field("browser", &DeviceInfoData::browser),
+            QuorvaneRuntime::field("os", &DeviceInfoData::os),
+            QuorvaneRuntime::field("engine", &DeviceInfoData::engine),
+            QuorvaneRuntime::field("screen", &DeviceInfoData::screen),
+            QuorvaneRuntime::field("window", &DeviceInfoData::window),
+            QuorvaneRuntime::field("type", &DeviceInfoData::type),
+            QuorvaneRuntime::field("locale", &DeviceInfoData::locale),
+            QuorvaneRuntime::field("timezone", &DeviceInfoData::timezone),
+            QuorvaneRuntime::field("ua", &DeviceInfoData::ua),
+            QuorvaneRuntime::field("domain", &DeviceInfoData::domain),
+            QuorvaneRuntime::field("fingerprintId", &DeviceInfoData::fingerprintId),
         };
     }
     bool operator==(const DeviceInfoData&) const = default;
@@ -85,19 +85,19 @@ struct RegisterCustomer {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("organisationId", &RegisterCustomer::organisationId),
-            runtime::field("deviceId", &RegisterCustomer::deviceId),
-            runtime::field("tabId", &RegisterCustomer::tabId),
-            runtime::field("externalData", &RegisterCustomer::externalData),
-            runtime::field("domain", &RegisterCustomer::domain),
-            runtime::field("userAgent", &RegisterCustomer::userAgent),
-            runtime::field("sdkPlatform", &RegisterCustomer::sdkPlatform),
-            runtime::field("sdkVersion", &RegisterCustomer::sdkVersion),
-            runtime::field("isAnonymous", &RegisterCustomer::isAnonymous),
-            runtime::field("tabOpenAt", &RegisterCustomer::tabOpenAt),
-            runtime::field("tabCurrentUrl", &RegisterCustomer::tabCurrentUrl),
-            runtime::field("agentReferenceId", &RegisterCustomer::agentReferenceId),
-            runtime::field("deviceInfo", &RegisterCustomer::deviceInfo),
+            QuorvaneRuntime::field("organisationId", &RegisterCustomer::organisationId),
+            QuorvaneRuntime::field("deviceId", &RegisterCustomer::deviceId),
+            QuorvaneRuntime::field("tabId", &RegisterCustomer::tabId),
+            QuorvaneRuntime::field("externalData", &RegisterCustomer::externalData),
+            QuorvaneRuntime::field("domain", &RegisterCustomer::domain),
+            QuorvaneRuntime::field("userAgent", &RegisterCustomer::userAgent),
+            QuorvaneRuntime::field("sdkPlatform", &RegisterCustomer::sdkPlatform),
+            QuorvaneRuntime::field("sdkVersion", &RegisterCustomer::sdkVersion),
+            QuorvaneRuntime::field("isAnonymous", &RegisterCustomer::isAnonymous),
+            QuorvaneRuntime::field("tabOpenAt", &RegisterCustomer::tabOpenAt),
+            QuorvaneRuntime::field("tabCurrentUrl", &RegisterCustomer::tabCurrentUrl),
+            QuorvaneRuntime::field("agentReferenceId", &RegisterCustomer::agentReferenceId),
+            QuorvaneRuntime::field("deviceInfo", &RegisterCustomer::deviceInfo),
         };
     }
     bool operator==(const RegisterCustomer&) const = default;

@@ -18,10 +18,10 @@ struct RegisterCustomerResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &RegisterCustomerResponse::id),
-            runtime::secretField("accessToken", &RegisterCustomerResponse::accessToken),
-            runtime::field("siloId", &RegisterCustomerResponse::siloId),
-            runtime::field("customer", &RegisterCustomerResponse::customer),
+            QuorvaneRuntime::field("id", &RegisterCustomerResponse::id),
+            QuorvaneRuntime::secretField("accessToken", &RegisterCustomerResponse::accessToken),
+            QuorvaneRuntime::field("siloId", &RegisterCustomerResponse::siloId),
+            QuorvaneRuntime::field("customer", &RegisterCustomerResponse::customer),
         };
     }
     bool operator==(const RegisterCustomerResponse&) const = default;

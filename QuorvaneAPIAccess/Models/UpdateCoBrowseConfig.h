@@ -16,8 +16,8 @@ struct UpdateCoBrowseMirrorPosition {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("vertical", &UpdateCoBrowseMirrorPosition::vertical),
-            runtime::field("horizontal", &UpdateCoBrowseMirrorPosition::horizontal),
+            QuorvaneRuntime::field("vertical", &UpdateCoBrowseMirrorPosition::vertical),
+            QuorvaneRuntime::field("horizontal", &UpdateCoBrowseMirrorPosition::horizontal),
         };
     }
     bool operator==(const UpdateCoBrowseMirrorPosition&) const = default;
@@ -46,24 +46,24 @@ struct UpdateCoBrowseConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("agentClicksEnabled", &UpdateCoBrowseConfig::agentClicksEnabled),
-            runtime::field("agentClicksSelectors", &UpdateCoBrowseConfig::agentClicksSelectors),
-            runtime::field("bypassRequestAndStartImmediately", &UpdateCoBrowseConfig::bypassRequestAndStartImmediately),
-            runtime::field("chatEnabled", &UpdateCoBrowseConfig::chatEnabled),
-            runtime::field("coBrowseWithAnonymous", &UpdateCoBrowseConfig::coBrowseWithAnonymous),
-            runtime::field("coBrowseWithAnonymousUrl", &UpdateCoBrowseConfig::coBrowseWithAnonymousUrl),
-            runtime::field("enableAudio", &UpdateCoBrowseConfig::enableAudio),
-            runtime::field("enableVideo", &UpdateCoBrowseConfig::enableVideo),
-            runtime::field("startWithMicrophoneOff", &UpdateCoBrowseConfig::startWithMicrophoneOff),
-            runtime::field("startWithCameraOff", &UpdateCoBrowseConfig::startWithCameraOff),
-            runtime::field("webRTCScreenShareEnabled", &UpdateCoBrowseConfig::webRTCScreenShareEnabled),
-            runtime::field("agentWebRTCScreenShareEnabled", &UpdateCoBrowseConfig::agentWebRTCScreenShareEnabled),
-            runtime::field("privacyPolicyURL", &UpdateCoBrowseConfig::privacyPolicyURL),
-            runtime::field("privacyPolicyCustomText", &UpdateCoBrowseConfig::privacyPolicyCustomText),
-            runtime::field("scrollBarEnabled", &UpdateCoBrowseConfig::scrollBarEnabled),
-            runtime::field("showFeedbackPopup", &UpdateCoBrowseConfig::showFeedbackPopup),
-            runtime::field("mirrorPosition", &UpdateCoBrowseConfig::mirrorPosition),
-            runtime::field("sdkLanguage", &UpdateCoBrowseConfig::sdkLanguage),
+            QuorvaneRuntime::field("agentClicksEnabled", &UpdateCoBrowseConfig::agentClicksEnabled),
+            QuorvaneRuntime::field("agentClicksSelectors", &UpdateCoBrowseConfig::agentClicksSelectors),
+            QuorvaneRuntime::field("bypassRequestAndStartImmediately", &UpdateCoBrowseConfig::bypassRequestAndStartImmediately),
+            QuorvaneRuntime::field("chatEnabled", &UpdateCoBrowseConfig::chatEnabled),
+            QuorvaneRuntime::field("coBrowseWithAnonymous", &UpdateCoBrowseConfig::coBrowseWithAnonymous),
+            QuorvaneRuntime::field("coBrowseWithAnonymousUrl", &UpdateCoBrowseConfig::coBrowseWithAnonymousUrl),
+            QuorvaneRuntime::field("enableAudio", &UpdateCoBrowseConfig::enableAudio),
+            QuorvaneRuntime::field("enableVideo", &UpdateCoBrowseConfig::enableVideo),
+            QuorvaneRuntime::field("startWithMicrophoneOff", &UpdateCoBrowseConfig::startWithMicrophoneOff),
+            QuorvaneRuntime::field("startWithCameraOff", &UpdateCoBrowseConfig::startWithCameraOff),
+            QuorvaneRuntime::field("webRTCScreenShareEnabled", &UpdateCoBrowseConfig::webRTCScreenShareEnabled),
+            QuorvaneRuntime::field("agentWebRTCScreenShareEnabled", &UpdateCoBrowseConfig::agentWebRTCScreenShareEnabled),
+            QuorvaneRuntime::field("privacyPolicyURL", &UpdateCoBrowseConfig::privacyPolicyURL),
+            QuorvaneRuntime::field("privacyPolicyCustomText", &UpdateCoBrowseConfig::privacyPolicyCustomText),
+            QuorvaneRuntime::field("scrollBarEnabled", &UpdateCoBrowseConfig::scrollBarEnabled),
+            QuorvaneRuntime::field("showFeedbackPopup", &UpdateCoBrowseConfig::showFeedbackPopup),
+            QuorvaneRuntime::field("mirrorPosition", &UpdateCoBrowseConfig::mirrorPosition),
+            QuorvaneRuntime::field("sdkLanguage", &UpdateCoBrowseConfig::sdkLanguage),
         };
     }
     bool operator==(const UpdateCoBrowseConfig&) const = default;

@@ -18,10 +18,10 @@ struct UpdateContentMaskingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &UpdateContentMaskingConfig::enabled),
-            runtime::field("maskAllInputs", &UpdateContentMaskingConfig::maskAllInputs),
-            runtime::field("blockSelectors", &UpdateContentMaskingConfig::blockSelectors),
-            runtime::field("maskSelectors", &UpdateContentMaskingConfig::maskSelectors),
+            QuorvaneRuntime::field("enabled", &UpdateContentMaskingConfig::enabled),
+            QuorvaneRuntime::field("maskAllInputs", &UpdateContentMaskingConfig::maskAllInputs),
+            QuorvaneRuntime::field("blockSelectors", &UpdateContentMaskingConfig::blockSelectors),
+            QuorvaneRuntime::field("maskSelectors", &UpdateContentMaskingConfig::maskSelectors),
         };
     }
     bool operator==(const UpdateContentMaskingConfig&) const = default;

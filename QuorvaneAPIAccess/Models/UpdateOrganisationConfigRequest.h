@@ -28,16 +28,16 @@ struct UpdateOrganisationConfigRequest {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("sdkTheme", &UpdateOrganisationConfigRequest::sdkTheme),
-            runtime::field("requestSupportComponentsVisible", &UpdateOrganisationConfigRequest::requestSupportComponentsVisible),
-            runtime::field("requestSupportEnabled", &UpdateOrganisationConfigRequest::requestSupportEnabled),
-            runtime::field("triggerButtonEnabled", &UpdateOrganisationConfigRequest::triggerButtonEnabled),
-            runtime::field("isSinglePageApp", &UpdateOrganisationConfigRequest::isSinglePageApp),
-            runtime::field("coBrowse", &UpdateOrganisationConfigRequest::coBrowse),
-            runtime::field("widget", &UpdateOrganisationConfigRequest::widget),
-            runtime::field("screenRecording", &UpdateOrganisationConfigRequest::screenRecording),
-            runtime::field("quotas", &UpdateOrganisationConfigRequest::quotas),
-            runtime::field("enableCobrowseRecordings", &UpdateOrganisationConfigRequest::enableCobrowseRecordings),
+            QuorvaneRuntime::field("sdkTheme", &UpdateOrganisationConfigRequest::sdkTheme),
+            QuorvaneRuntime::field("requestSupportComponentsVisible", &UpdateOrganisationConfigRequest::requestSupportComponentsVisible),
+            QuorvaneRuntime::field("requestSupportEnabled", &UpdateOrganisationConfigRequest::requestSupportEnabled),
+            QuorvaneRuntime::field("triggerButtonEnabled", &UpdateOrganisationConfigRequest::triggerButtonEnabled),
+            QuorvaneRuntime::field("isSinglePageApp", &UpdateOrganisationConfigRequest::isSinglePageApp),
+            QuorvaneRuntime::field("coBrowse", &UpdateOrganisationConfigRequest::coBrowse),
+            QuorvaneRuntime::field("widget", &UpdateOrganisationConfigRequest::widget),
+            QuorvaneRuntime::field("screenRecording", &UpdateOrganisationConfigRequest::screenRecording),
+            QuorvaneRuntime::field("quotas", &UpdateOrganisationConfigRequest::quotas),
+            QuorvaneRuntime::field("enableCobrowseRecordings", &UpdateOrganisationConfigRequest::enableCobrowseRecordings),
         };
     }
     bool operator==(const UpdateOrganisationConfigRequest&) const = default;

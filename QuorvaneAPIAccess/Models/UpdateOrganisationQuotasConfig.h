@@ -15,14 +15,14 @@ struct UpdateOrganisationQuotasConfig {
     std::optional<bool> enableReplays;
     std::optional<std::int64_t> maxReplays;
     std::optional<bool> isOnTrial;
-    std::optional<platform::Date> trialEndDate;
+    std::optional<QuorvanePlatform::Date> trialEndDate;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enableReplays", &UpdateOrganisationQuotasConfig::enableReplays),
-            runtime::field("maxReplays", &UpdateOrganisationQuotasConfig::maxReplays),
-            runtime::field("isOnTrial", &UpdateOrganisationQuotasConfig::isOnTrial),
-            runtime::field("trialEndDate", &UpdateOrganisationQuotasConfig::trialEndDate),
+            QuorvaneRuntime::field("enableReplays", &UpdateOrganisationQuotasConfig::enableReplays),
+            QuorvaneRuntime::field("maxReplays", &UpdateOrganisationQuotasConfig::maxReplays),
+            QuorvaneRuntime::field("isOnTrial", &UpdateOrganisationQuotasConfig::isOnTrial),
+            QuorvaneRuntime::field("trialEndDate", &UpdateOrganisationQuotasConfig::trialEndDate),
         };
     }
     bool operator==(const UpdateOrganisationQuotasConfig&) const = default;

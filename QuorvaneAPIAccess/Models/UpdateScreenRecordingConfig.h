@@ -17,8 +17,8 @@ struct UpdateAdditionalFullSnapshotsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &UpdateAdditionalFullSnapshotsConfig::enabled),
-            runtime::field("interval", &UpdateAdditionalFullSnapshotsConfig::interval),
+            QuorvaneRuntime::field("enabled", &UpdateAdditionalFullSnapshotsConfig::enabled),
+            QuorvaneRuntime::field("interval", &UpdateAdditionalFullSnapshotsConfig::interval),
         };
     }
     bool operator==(const UpdateAdditionalFullSnapshotsConfig&) const = default;
@@ -31,8 +31,8 @@ struct UpdateURLOptionsConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("type", &UpdateURLOptionsConfig::type),
-            runtime::field("quality", &UpdateURLOptionsConfig::quality),
+            QuorvaneRuntime::field("type", &UpdateURLOptionsConfig::type),
+            QuorvaneRuntime::field("quality", &UpdateURLOptionsConfig::quality),
         };
     }
     bool operator==(const UpdateURLOptionsConfig&) const = default;
@@ -46,9 +46,9 @@ struct UpdateCanvasConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("enabled", &UpdateCanvasConfig::enabled),
-            runtime::field("samplingInterval", &UpdateCanvasConfig::samplingInterval),
-            runtime::field("urlOptions", &UpdateCanvasConfig::urlOptions),
+            QuorvaneRuntime::field("enabled", &UpdateCanvasConfig::enabled),
+            QuorvaneRuntime::field("samplingInterval", &UpdateCanvasConfig::samplingInterval),
+            QuorvaneRuntime::field("urlOptions", &UpdateCanvasConfig::urlOptions),
         };
     }
     bool operator==(const UpdateCanvasConfig&) const = default;
@@ -63,10 +63,10 @@ struct UpdateScreenRecordingConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("inlineStylesheet", &UpdateScreenRecordingConfig::inlineStylesheet),
-            runtime::field("contentMasking", &UpdateScreenRecordingConfig::contentMasking),
-            runtime::field("additionalFullSnapshots", &UpdateScreenRecordingConfig::additionalFullSnapshots),
-            runtime::field("canvas", &UpdateScreenRecordingConfig::canvas),
+            QuorvaneRuntime::field("inlineStylesheet", &UpdateScreenRecordingConfig::inlineStylesheet),
+            QuorvaneRuntime::field("contentMasking", &UpdateScreenRecordingConfig::contentMasking),
+            QuorvaneRuntime::field("additionalFullSnapshots", &UpdateScreenRecordingConfig::additionalFullSnapshots),
+            QuorvaneRuntime::field("canvas", &UpdateScreenRecordingConfig::canvas),
         };
     }
     bool operator==(const UpdateScreenRecordingConfig&) const = default;

@@ -15,8 +15,8 @@ struct UpdateWidgetConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("isEnabled", &UpdateWidgetConfig::isEnabled),
-            runtime::field("supportAddress", &UpdateWidgetConfig::supportAddress),
+            QuorvaneRuntime::field("isEnabled", &UpdateWidgetConfig::isEnabled),
+            QuorvaneRuntime::field("supportAddress", &UpdateWidgetConfig::supportAddress),
         };
     }
     bool operator==(const UpdateWidgetConfig&) const = default;

@@ -5,7 +5,7 @@
 namespace QuorvaneSDK {
 
 // Decides when to capture while a session runs, and calls its capture callback then. Its calls
-// may wait for the scheduler's own thread, so make them from a task thread (platform::Task).
+// may wait for the scheduler's own thread, so make them from a task thread (QuorvanePlatform::Task).
 class CaptureScheduler {
 public:
     // Captures one frame; true asks for a full frame. Returns once the frame is captured.

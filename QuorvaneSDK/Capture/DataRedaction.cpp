@@ -15,14 +15,14 @@ std::shared_ptr<DataRedaction> DataRedaction::make(Content content) {
         view->addSubview(built);
     }
     std::weak_ptr<DataRedaction> weakView = view;
-    view->observer_ = platform::NotificationCenter::defaultCenter().addObserver(
-        quorvaneUpdateDataRedaction, [weakView](const platform::Notification&) {
+    view->observer_ = QuorvanePlatform::NotificationCenter::defaultCenter().addObserver(
+        quorvaneUpdateDataRedaction, [weakView](const QuorvanePlatform::Notification&) {
             if (auto view = weakView.lock()) view->reportFrame();
         });
     return view;
 }
 
-DataRedaction::~DataRedaction() { platform::NotificationCenter::defaultCenter().removeObserver(observer_); }
+DataRedaction::~DataRedaction() { QuorvanePlatform::NotificationCenter::defaultCenter().removeObserver(observer_); }
 
 void DataRedaction::reportFrame() const {
     auto window = this->window();

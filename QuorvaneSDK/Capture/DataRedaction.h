@@ -11,9 +11,9 @@ namespace QuorvaneSDK {
 // A container that the host wraps around content to keep it out of captures. While it is in a
 // window's hierarchy, it reports its frame in that window's coordinates to every collection
 // (DataRedactionEditor); off the hierarchy it reports nothing.
-class DataRedaction final : public platform::View {
+class DataRedaction final : public QuorvanePlatform::View {
 public:
-    using Content = std::function<std::shared_ptr<platform::View>()>;
+    using Content = std::function<std::shared_ptr<QuorvanePlatform::View>()>;
 
     // Builds the content and holds it at its own origin, taking the content's size.
     static std::shared_ptr<DataRedaction> make(Content content);
@@ -26,7 +26,7 @@ private:
     void reportFrame() const;
 
     const Content content_;
-    platform::NotificationCenter::ObserverToken observer_;
+    QuorvanePlatform::NotificationCenter::ObserverToken observer_;
 };
 
 }  // namespace QuorvaneSDK

@@ -11,7 +11,7 @@ namespace {
 std::mutex sharedMutex;
 std::vector<DataRedactionInformation> sharedRedactions;
 
-void appendTaggedViews(const platform::View& view, const platform::View& rootView,
+void appendTaggedViews(const QuorvanePlatform::View& view, const QuorvanePlatform::View& rootView,
                        std::vector<DataRedactionInformation>& records) {
     if (view.tag() == DataRedactionTag) {
         if (auto frame = view.convert(view.bounds(), rootView)) {
@@ -38,7 +38,7 @@ void DataRedactionEditor::removeAllRedactions() {
     sharedRedactions.clear();
 }
 
-std::vector<DataRedactionInformation> DataRedactionEditor::collectRedactions(const platform::View& rootView) const {
+std::vector<DataRedactionInformation> DataRedactionEditor::collectRedactions(const QuorvanePlatform::View& rootView) const {
     std::vector<DataRedactionInformation> records;
     appendTaggedViews(rootView, rootView, records);
     {
@@ -48,7 +48,7 @@ std::vector<DataRedactionInformation> DataRedactionEditor::collectRedactions(con
         });
     }
     // Not under the lock: the views that answer append to the list.
-    platform::NotificationCenter::defaultCenter().post(quorvaneUpdateDataRedaction);
+    QuorvanePlatform::NotificationCenter::defaultCenter().post(quorvaneUpdateDataRedaction);
     auto shared = redactions();
     records.insert(records.end(), shared.begin(), shared.end());
     return records;

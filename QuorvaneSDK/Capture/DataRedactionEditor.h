@@ -4,7 +4,7 @@
 
 #include "platform/Geometry.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 class View;
 }
 
@@ -25,7 +25,7 @@ struct DataRedactionInformation {
     };
 
     SourceType source = SourceType::Developer;
-    platform::Rect frame;
+    QuorvanePlatform::Rect frame;
 
     friend bool operator==(const DataRedactionInformation&, const DataRedactionInformation&) = default;
 };
@@ -43,7 +43,7 @@ public:
 
     // The window's tagged views (depth first, a view before its subviews), then what the
     // shared list holds once the DataRedaction views have answered. Main thread only.
-    std::vector<DataRedactionInformation> collectRedactions(const platform::View& rootView) const;
+    std::vector<DataRedactionInformation> collectRedactions(const QuorvanePlatform::View& rootView) const;
 };
 
 }  // namespace QuorvaneSDK

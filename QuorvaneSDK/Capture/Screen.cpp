@@ -7,9 +7,9 @@
 namespace QuorvaneSDK {
 
 std::optional<Screenshot> Screen::captureScreenshot() {
-    auto& application = platform::Application::shared();
+    auto& application = QuorvanePlatform::Application::shared();
     auto scenes = application.connectedScenes();
-    auto* scene = scenes.empty() ? nullptr : dynamic_cast<platform::WindowScene*>(scenes.front().get());
+    auto* scene = scenes.empty() ? nullptr : dynamic_cast<QuorvanePlatform::WindowScene*>(scenes.front().get());
     if (!scene) return std::nullopt;
 
     auto skipped = windowToSkip();
@@ -23,7 +23,7 @@ std::optional<Screenshot> Screen::captureScreenshot() {
         // A root view with empty bounds gives no image: such a window has nothing to show.
         auto image = rootView->recordImage();
         if (!image) continue;
-        std::string windowId = platform::makeUUIDString();
+        std::string windowId = QuorvanePlatform::makeUUIDString();
         screenshot.windows.push_back({windowId, window->windowLevel(), image});
         for (const auto& record : dataRedactionEditor.collectRedactions(*rootView)) {
             screenshot.areas.push_back(SensitiveArea(windowId, record.frame));

@@ -12,7 +12,7 @@ class ScreenCapture {
 public:
     virtual ~ScreenCapture() = default;
     virtual std::optional<Screenshot> captureScreenshot() = 0;
-    // The window that captures leave out (the overlay's, by platform::Window::identifier()), or none.
+    // The window that captures leave out (the overlay's, by QuorvanePlatform::Window::identifier()), or none.
     virtual void setWindowToSkip(std::optional<std::string> windowId) = 0;
 };
 

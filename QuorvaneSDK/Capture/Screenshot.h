@@ -8,7 +8,7 @@
 
 #include "platform/Geometry.h"
 
-namespace platform {
+namespace QuorvanePlatform {
 class Image;  // a rendered window; defined by the capture pipeline
 }
 
@@ -33,7 +33,7 @@ struct Screenshot {
     struct WindowInfo {
         std::string windowId;  // a new UUID per window and capture
         double windowLevel = 0;
-        std::shared_ptr<const platform::Image> image;  // as captured, a recording of the window's drawing
+        std::shared_ptr<const QuorvanePlatform::Image> image;  // as captured, a recording of the window's drawing
     };
 
     struct DataType {
@@ -49,7 +49,7 @@ struct Screenshot {
     // windowId is "HUD". A roundedCorners of 0 or less paints square corners.
     struct Area {
         std::string windowId;
-        platform::Rect frame;
+        QuorvanePlatform::Rect frame;
         Color color;
         Color strockeColor;
         double roundedCorners = 0;
@@ -61,19 +61,19 @@ struct Screenshot {
     static constexpr double canvasScale = 1;
 
     std::vector<WindowInfo> windows;
-    platform::Size size;  // of the first window's image, in points
+    QuorvanePlatform::Size size;  // of the first window's image, in points
     DataType dataType;
     std::optional<std::vector<std::uint8_t>> mergedData;
     std::vector<Area> areas;
 };
 
 // A redacted area of one window: black with a white outline.
-inline Screenshot::Area SensitiveArea(std::string windowId, platform::Rect frame) {
+inline Screenshot::Area SensitiveArea(std::string windowId, QuorvanePlatform::Rect frame) {
     return {std::move(windowId), frame, Color::black(), Color::white(), 0};
 }
 
 // The overlay's own controls, painted over every window.
-inline Screenshot::Area HUDArea(platform::Rect frame) {
+inline Screenshot::Area HUDArea(QuorvanePlatform::Rect frame) {
     return {"HUD", frame, Color::black(0.25), Color::white(), 16};
 }
 

@@ -14,7 +14,7 @@ namespace QuorvaneSDK {
 class ScreenshotProcessing {
 public:
     struct EncodedFrame {
-        platform::Size size;  // of the merged image, in points
+        QuorvanePlatform::Size size;  // of the merged image, in points
         std::vector<std::uint8_t> jpegData;
     };
     enum class Failure {

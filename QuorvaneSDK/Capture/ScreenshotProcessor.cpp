@@ -54,7 +54,7 @@ void setColor(cairo_t* context, const Color& color) {
 // Fills the area's rectangle, then strokes its outline one point wide.
 void paint(cairo_t* context, const Screenshot::Area& area) {
     cairo_new_path(context);
-    platform::addRoundedRectangle(context, area.frame, area.roundedCorners);
+    QuorvanePlatform::addRoundedRectangle(context, area.frame, area.roundedCorners);
     setColor(context, area.color);
     cairo_fill_preserve(context);
     setColor(context, area.strockeColor);
@@ -71,8 +71,8 @@ void paintAreas(cairo_t* context, const std::vector<Screenshot::Area>& areas, co
 // A window's areas are in its own points: an image scaled to the canvas takes them along, so
 // each still covers the view it names.
 void paintWindowAreas(cairo_t* context, const std::vector<Screenshot::Area>& areas,
-                      const Screenshot::WindowInfo& window, platform::Size canvas) {
-    platform::Size own = window.image ? window.image->size() : canvas;
+                      const Screenshot::WindowInfo& window, QuorvanePlatform::Size canvas) {
+    QuorvanePlatform::Size own = window.image ? window.image->size() : canvas;
     if (own == canvas || !(own.width > 0 && own.height > 0)) {
         paintAreas(context, areas, window.windowId);
         return;
@@ -153,7 +153,7 @@ ScreenshotProcessor::~ScreenshotProcessor() = default;
 cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vector<Screenshot::WindowInfo>& windows,
                                             const std::vector<Screenshot::Area>& areas) {
     if (windows.empty() || !windows.front().image) return nullptr;
-    platform::Size canvasSize = windows.front().image->size();
+    QuorvanePlatform::Size canvasSize = windows.front().image->size();
     double width = std::ceil(canvasSize.width * Screenshot::canvasScale);
     double height = std::ceil(canvasSize.height * Screenshot::canvasScale);
     if (!(width >= 1 && height >= 1) || width > std::numeric_limits<int>::max() ||
@@ -164,7 +164,7 @@ cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vecto
     if (!canvas) return nullptr;
     std::unique_ptr<cairo_t, CairoContextDeleter> context(cairo_create(canvas));
     clear(context.get());
-    platform::Rect bounds{{0, 0}, canvasSize};
+    QuorvanePlatform::Rect bounds{{0, 0}, canvasSize};
     bool covered = false;
     for (const auto* window : inDrawingOrder(windows)) {
         if (window->image) {
@@ -195,15 +195,15 @@ cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vecto
     return canvas;
 }
 
-std::shared_ptr<const platform::Image> ScreenshotProcessor::renderImage(const std::vector<Screenshot::WindowInfo>& windows,
+std::shared_ptr<const QuorvanePlatform::Image> ScreenshotProcessor::renderImage(const std::vector<Screenshot::WindowInfo>& windows,
                                                                         const std::vector<Screenshot::Area>& areas) const {
     Surfaces surfaces;
     if (!merge(surfaces, windows, areas)) return nullptr;
-    return platform::Image::adopting(surfaces.canvas.release(), Screenshot::canvasScale);
+    return QuorvanePlatform::Image::adopting(surfaces.canvas.release(), Screenshot::canvasScale);
 }
 
 std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> ScreenshotProcessor::jpegData(
-    const platform::Image& image) const {
+    const QuorvanePlatform::Image& image) const {
     if (!image.pixels()) return std::unexpected(Failure::JPGCompressionFailed);
     return JpegEncoder().encode(image.pixels(), image.pixelWidth(), image.stride(), image.pixelHeight(), jpegQuality_);
 }
@@ -218,7 +218,7 @@ std::expected<ScreenshotProcessing::EncodedFrame, ScreenshotProcessing::Failure>
     auto bytes = kept_->encoder.encode(cairo_image_surface_get_data(canvas), width, cairo_image_surface_get_stride(canvas),
                                        height, jpegQuality_);
     if (!bytes) return std::unexpected(bytes.error());
-    platform::Size size{width / Screenshot::canvasScale, height / Screenshot::canvasScale};
+    QuorvanePlatform::Size size{width / Screenshot::canvasScale, height / Screenshot::canvasScale};
     return EncodedFrame{size, std::move(*bytes)};
 }
 

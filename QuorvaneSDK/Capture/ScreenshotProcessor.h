@@ -26,10 +26,10 @@ public:
 
     // The merged image at scale 1, the size of the first window's image in points; nothing
     // without windows or when that size holds no pixel.
-    std::shared_ptr<const platform::Image> renderImage(const std::vector<Screenshot::WindowInfo>& windows,
+    std::shared_ptr<const QuorvanePlatform::Image> renderImage(const std::vector<Screenshot::WindowInfo>& windows,
                                                        const std::vector<Screenshot::Area>& areas) const;
     // The image as JPEG at the processor's quality.
-    std::expected<std::vector<std::uint8_t>, Failure> jpegData(const platform::Image& image) const;
+    std::expected<std::vector<std::uint8_t>, Failure> jpegData(const QuorvanePlatform::Image& image) const;
 
 private:
     // The pixels a merge draws into, and the JPEG encoder.

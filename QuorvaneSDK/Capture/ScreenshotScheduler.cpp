@@ -17,12 +17,12 @@ std::chrono::nanoseconds seconds(double value) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(value));
 }
 
-double secondsBetween(platform::Date from, platform::Date to) {
+double secondsBetween(QuorvanePlatform::Date from, QuorvanePlatform::Date to) {
     return static_cast<double>(to.microsecondsSince1970() - from.microsecondsSince1970()) / 1e6;
 }
 
 // "2026-01-31 12:00:00 +0000"
-std::string describe(platform::Date date) {
+std::string describe(QuorvanePlatform::Date date) {
     auto microseconds = date.microsecondsSince1970();
     std::time_t wholeSeconds = static_cast<std::time_t>(microseconds / 1'000'000 - (microseconds % 1'000'000 < 0));
     std::tm utc{};
@@ -43,8 +43,8 @@ std::shared_ptr<ScreenshotScheduler> ScreenshotScheduler::make(Config config, En
 ScreenshotScheduler::ScreenshotScheduler(Config config, Environment environment)
     : config_(config),
       environment_(std::move(environment)),
-      queue_(platform::DispatchQueue::makeSerial("ScreenshotScheduler", environment_.clock)),
-      dateOrigin_(platform::Date::now()),
+      queue_(QuorvanePlatform::DispatchQueue::makeSerial("ScreenshotScheduler", environment_.clock)),
+      dateOrigin_(QuorvanePlatform::Date::now()),
       clockOrigin_(environment_.clock->now()) {}
 
 ScreenshotScheduler::~ScreenshotScheduler() = default;
@@ -58,9 +58,9 @@ auto ScreenshotScheduler::sync(Work work) -> decltype(work()) {
     return result.get();
 }
 
-platform::Date ScreenshotScheduler::currentDate() const {
+QuorvanePlatform::Date ScreenshotScheduler::currentDate() const {
     auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(environment_.clock->now() - clockOrigin_);
-    return platform::Date::fromMicrosecondsSince1970(dateOrigin_.microsecondsSince1970() + elapsed.count());
+    return QuorvanePlatform::Date::fromMicrosecondsSince1970(dateOrigin_.microsecondsSince1970() + elapsed.count());
 }
 
 // --- public calls ---------------------------------------------------------------------------
@@ -98,7 +98,7 @@ void ScreenshotScheduler::takeScreenshot() {
     });
 }
 
-void ScreenshotScheduler::requestScreenshot(std::optional<platform::Date> targetDate) {
+void ScreenshotScheduler::requestScreenshot(std::optional<QuorvanePlatform::Date> targetDate) {
     if (targetDate) {
         sync([&] { requestDated(*targetDate); });
         return;
@@ -112,7 +112,7 @@ bool ScreenshotScheduler::isRunning() {
     return sync([&] { return interceptorTask_.isActive(); });
 }
 
-std::optional<platform::Date> ScreenshotScheduler::latestScreenshotDate() {
+std::optional<QuorvanePlatform::Date> ScreenshotScheduler::latestScreenshotDate() {
     return sync([&] { return latestScreenshotDate_; });
 }
 
@@ -172,15 +172,15 @@ void ScreenshotScheduler::attachToNotificationCenter() {
     auto& center = *environment_.notificationCenter;
     auto self = shared_from_this();
     // The blocks run on the posting thread and must not wait for the scheduler there.
-    auto resigned = center.addObserver(platform::UIApplicationWillResignActiveNotification,
-                                       [self](const platform::Notification&) {
+    auto resigned = center.addObserver(QuorvanePlatform::UIApplicationWillResignActiveNotification,
+                                       [self](const QuorvanePlatform::Notification&) {
         QLOG_VERBOSE("App going into the background... ⬇️ Disabling Interceptor ⬇️ ");
-        platform::Task::detached([self] { self->stop(false); });
+        QuorvanePlatform::Task::detached([self] { self->stop(false); });
     });
-    auto returned = center.addObserver(platform::UIApplicationWillEnterForegroundNotification,
-                                       [self](const platform::Notification&) {
+    auto returned = center.addObserver(QuorvanePlatform::UIApplicationWillEnterForegroundNotification,
+                                       [self](const QuorvanePlatform::Notification&) {
         QLOG_VERBOSE("App coming back to the foreground... ⬆️ Enabling Interceptor ⬆️");
-        platform::Task::detached([self] {
+        QuorvanePlatform::Task::detached([self] {
             self->start(false);
             self->requestScreenshot(std::nullopt);
         });
@@ -250,14 +250,14 @@ void ScreenshotScheduler::requestUndated(std::function<void()> done) {
     });
 }
 
-void ScreenshotScheduler::requestDated(platform::Date targetDate) {
+void ScreenshotScheduler::requestDated(QuorvanePlatform::Date targetDate) {
     QLOG_VERBOSE("Going to request a screenshot for date: {}.", describe(targetDate));
     auto delay = std::chrono::microseconds(targetDate.microsecondsSince1970() - currentDate().microsecondsSince1970());
     cancelTimer();
     armTimer(delay, false);
 }
 
-void ScreenshotScheduler::capture(bool isFullScreenshot, platform::Date start, std::function<void()> done) {
+void ScreenshotScheduler::capture(bool isFullScreenshot, QuorvanePlatform::Date start, std::function<void()> done) {
     auto finish = [this, start, done = std::move(done)] {
         auto end = currentDate();
         QLOG_VERBOSE("Screenshot time: {}", secondsBetween(start, end));
@@ -272,7 +272,7 @@ void ScreenshotScheduler::capture(bool isFullScreenshot, platform::Date start, s
     }
     // The callback blocks until the frame is captured, so it runs on a task thread; the
     // scheduler's queue stays free meanwhile.
-    platform::Task::detached([self = shared_from_this(), callback = onScreenshot_, isFullScreenshot,
+    QuorvanePlatform::Task::detached([self = shared_from_this(), callback = onScreenshot_, isFullScreenshot,
                               finish = std::move(finish)]() mutable {
         callback(isFullScreenshot);
         self->queue_->async([self, finish = std::move(finish)] { finish(); });
@@ -298,7 +298,7 @@ void ScreenshotScheduler::consumeNextTouch() {
     auto event = pendingTouches_.front();
     pendingTouches_.pop_front();
     if (event.isSwipe()) {
-        requestDated(platform::Date::fromMicrosecondsSince1970(
+        requestDated(QuorvanePlatform::Date::fromMicrosecondsSince1970(
             currentDate().microsecondsSince1970() +
             std::chrono::duration_cast<std::chrono::microseconds>(seconds(config_.screenshotAfterSwipe)).count()));
         consumeNextTouch();

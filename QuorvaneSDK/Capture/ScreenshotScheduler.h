@@ -42,11 +42,11 @@ public:
 
     // What the scheduler works with; the defaults are the process's own.
     struct Environment {
-        std::shared_ptr<platform::Clock> clock = platform::Clock::steady();
+        std::shared_ptr<QuorvanePlatform::Clock> clock = QuorvanePlatform::Clock::steady();
         // The loop whose timers drive the idle and delayed captures.
-        platform::RunLoop* timerLoop = &platform::RunLoop::main();
+        QuorvanePlatform::RunLoop* timerLoop = &QuorvanePlatform::RunLoop::main();
         std::shared_ptr<TouchesInterceptor> touches = TouchesInterceptor::shared();
-        platform::NotificationCenter* notificationCenter = &platform::NotificationCenter::defaultCenter();
+        QuorvanePlatform::NotificationCenter* notificationCenter = &QuorvanePlatform::NotificationCenter::defaultCenter();
     };
 
     // With the default timing, on the process's own clock, main loop, touches and notifications.
@@ -64,12 +64,12 @@ public:
     void takeScreenshot() override;
     // Without a date: capture now unless the last capture ended too recently. With a date:
     // capture then instead, in place of the idle timer until it has fired; returns at once.
-    void requestScreenshot(std::optional<platform::Date> targetDate);
+    void requestScreenshot(std::optional<QuorvanePlatform::Date> targetDate);
 
     // The current date on the scheduler's clock.
-    platform::Date currentDate() const;
+    QuorvanePlatform::Date currentDate() const;
     bool isRunning();
-    std::optional<platform::Date> latestScreenshotDate();
+    std::optional<QuorvanePlatform::Date> latestScreenshotDate();
     // Blocks until no capture or touch is being handled; for tests.
     void waitUntilIdle();
 
@@ -83,8 +83,8 @@ private:
     void detachFromNotificationCenter();
     void restartIdleTimers();
     void requestUndated(std::function<void()> done);
-    void requestDated(platform::Date targetDate);
-    void capture(bool isFullScreenshot, platform::Date start, std::function<void()> done);
+    void requestDated(QuorvanePlatform::Date targetDate);
+    void capture(bool isFullScreenshot, QuorvanePlatform::Date start, std::function<void()> done);
     void timerFired(std::uint64_t timer, bool isDelayedRequest);
     void receiveTouch(std::uint64_t consumer, const TouchEvent& event);
     void consumeNextTouch();
@@ -98,25 +98,25 @@ private:
 
     const Config config_;
     const Environment environment_;
-    const std::shared_ptr<platform::DispatchQueue> queue_;
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_;
     // Wall-clock date at which the clock read clockOrigin_; dates follow the clock from there.
-    const platform::Date dateOrigin_;
-    const platform::Clock::time_point clockOrigin_;
+    const QuorvanePlatform::Date dateOrigin_;
+    const QuorvanePlatform::Clock::time_point clockOrigin_;
 
     // The touch consumer: present exactly while the scheduler runs.
-    platform::Cancellable interceptorTask_;
+    QuorvanePlatform::Cancellable interceptorTask_;
     std::uint64_t consumer_ = 0;
     std::deque<TouchEvent> pendingTouches_;
     bool consumingTouch_ = false;
 
-    platform::Cancellable cancellableTimer_;
+    QuorvanePlatform::Cancellable cancellableTimer_;
     std::uint64_t armedTimer_ = 0;
     std::uint64_t lastTimer_ = 0;
 
     // Paused by the application resigning active; the observers stay attached meanwhile.
     bool paused_ = false;
-    std::vector<platform::NotificationCenter::ObserverToken> appStateObservers_;
-    std::optional<platform::Date> latestScreenshotDate_;
+    std::vector<QuorvanePlatform::NotificationCenter::ObserverToken> appStateObservers_;
+    std::optional<QuorvanePlatform::Date> latestScreenshotDate_;
     Capture onScreenshot_;
     int capturesInFlight_ = 0;
 };

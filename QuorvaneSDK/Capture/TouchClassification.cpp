@@ -9,14 +9,14 @@ bool isStationary(const RawTouchInfo& touch) {
     if (touch.additionalPoints.empty()) return true;
 
     auto count = static_cast<double>(touch.additionalPoints.size() + 1);
-    platform::Point sum = touch.initialPoint;
+    QuorvanePlatform::Point sum = touch.initialPoint;
     for (const auto& point : touch.additionalPoints) {
         sum.x += point.x;
         sum.y += point.y;
     }
-    platform::Point centroid{sum.x / count, sum.y / count};
+    QuorvanePlatform::Point centroid{sum.x / count, sum.y / count};
 
-    auto nearCentroid = [&](const platform::Point& point) {
+    auto nearCentroid = [&](const QuorvanePlatform::Point& point) {
         return std::max(std::abs(point.x - centroid.x), std::abs(point.y - centroid.y)) <= stationaryTolerance;
     };
     return nearCentroid(touch.initialPoint) &&

@@ -20,12 +20,12 @@ inline constexpr std::chrono::milliseconds longPressDuration{500};
 struct RawTouchInfo {
     std::string identifier;
     // Every later location of the touch, in order: moves, then where it ended or was cancelled.
-    std::vector<platform::Point> additionalPoints;
-    platform::Point initialPoint;
-    platform::Clock::time_point startDate;
+    std::vector<QuorvanePlatform::Point> additionalPoints;
+    QuorvanePlatform::Point initialPoint;
+    QuorvanePlatform::Clock::time_point startDate;
     bool cancelled = false;
 
-    platform::Point lastPoint() const {
+    QuorvanePlatform::Point lastPoint() const {
         return additionalPoints.empty() ? initialPoint : additionalPoints.back();
     }
 };

@@ -11,31 +11,31 @@ namespace QuorvaneSDK {
 struct TouchEvent {
     // A short touch that stayed in place; where it ended.
     struct Tap {
-        platform::Point point;
+        QuorvanePlatform::Point point;
         friend bool operator==(const Tap&, const Tap&) = default;
     };
     // A touch that stayed in place for the long-press duration or more; where it ended.
     struct LongPress {
-        platform::Point point;
+        QuorvanePlatform::Point point;
         friend bool operator==(const LongPress&, const LongPress&) = default;
     };
     // A touch that moved; its first and last points.
     struct Swipe {
-        platform::Point from;
-        platform::Point to;
+        QuorvanePlatform::Point from;
+        QuorvanePlatform::Point to;
         friend bool operator==(const Swipe&, const Swipe&) = default;
     };
     // A touch the system cancelled; its first and last points.
     struct Cancel {
-        platform::Point from;
-        platform::Point to;
+        QuorvanePlatform::Point from;
+        QuorvanePlatform::Point to;
         friend bool operator==(const Cancel&, const Cancel&) = default;
     };
 
-    static TouchEvent tap(platform::Point point) { return {Tap{point}}; }
-    static TouchEvent longPress(platform::Point point) { return {LongPress{point}}; }
-    static TouchEvent swipe(platform::Point from, platform::Point to) { return {Swipe{from, to}}; }
-    static TouchEvent cancel(platform::Point from, platform::Point to) { return {Cancel{from, to}}; }
+    static TouchEvent tap(QuorvanePlatform::Point point) { return {Tap{point}}; }
+    static TouchEvent longPress(QuorvanePlatform::Point point) { return {LongPress{point}}; }
+    static TouchEvent swipe(QuorvanePlatform::Point from, QuorvanePlatform::Point to) { return {Swipe{from, to}}; }
+    static TouchEvent cancel(QuorvanePlatform::Point from, QuorvanePlatform::Point to) { return {Cancel{from, to}}; }
 
     bool isSwipe() const { return std::holds_alternative<Swipe>(value); }
 

@@ -4,7 +4,7 @@
 
 namespace QuorvaneSDK {
 
-TouchesInterceptor::TouchesInterceptor(std::shared_ptr<platform::Clock> clock) : clock_(std::move(clock)) {}
+TouchesInterceptor::TouchesInterceptor(std::shared_ptr<QuorvanePlatform::Clock> clock) : clock_(std::move(clock)) {}
 
 std::shared_ptr<TouchesInterceptor> TouchesInterceptor::shared() {
     static auto interceptor = std::make_shared<TouchesInterceptor>();
@@ -40,15 +40,15 @@ void TouchesInterceptor::handleTouches(const std::vector<RawTouch>& allTouches) 
     }
 }
 
-void TouchesInterceptor::touchEnded(const std::string& identifier, platform::Point location) {
+void TouchesInterceptor::touchEnded(const std::string& identifier, QuorvanePlatform::Point location) {
     finishTouch(identifier, location, false);
 }
 
-void TouchesInterceptor::touchCancelled(const std::string& identifier, platform::Point location) {
+void TouchesInterceptor::touchCancelled(const std::string& identifier, QuorvanePlatform::Point location) {
     finishTouch(identifier, location, true);
 }
 
-void TouchesInterceptor::finishTouch(const std::string& identifier, platform::Point location, bool cancelled) {
+void TouchesInterceptor::finishTouch(const std::string& identifier, QuorvanePlatform::Point location, bool cancelled) {
     Receiver receiver;
     TouchEvent event;
     {
@@ -66,7 +66,7 @@ void TouchesInterceptor::finishTouch(const std::string& identifier, platform::Po
     if (receiver) receiver(event);
 }
 
-platform::Cancellable TouchesInterceptor::subscribe(Receiver receiver) {
+QuorvanePlatform::Cancellable TouchesInterceptor::subscribe(Receiver receiver) {
     std::uint64_t subscription = 0;
     {
         std::lock_guard lock(mutex_);
@@ -77,7 +77,7 @@ platform::Cancellable TouchesInterceptor::subscribe(Receiver receiver) {
     // The windows' hook feeds the shared interceptor, and exists while it has a listener.
     if (this == shared().get()) WindowEventMonitoring::monitorEvents(true);
     // The handle neither keeps the interceptor alive nor reaches it once it is gone.
-    return platform::Cancellable([weakSelf = weak_from_this(), subscription] {
+    return QuorvanePlatform::Cancellable([weakSelf = weak_from_this(), subscription] {
         if (auto self = weakSelf.lock()) self->unsubscribe(subscription);
     });
 }

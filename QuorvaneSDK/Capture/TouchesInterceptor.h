@@ -23,7 +23,7 @@ enum class TouchPhase { began, moved, stationary, ended, cancelled };
 struct RawTouch {
     std::string identifier;
     TouchPhase phase = TouchPhase::began;
-    platform::Point location;
+    QuorvanePlatform::Point location;
 };
 
 // Follows the user's touches while someone listens, and hands each finished touch, classified,
@@ -34,7 +34,7 @@ class TouchesInterceptor : public std::enable_shared_from_this<TouchesIntercepto
 public:
     using Receiver = std::function<void(const TouchEvent&)>;
 
-    explicit TouchesInterceptor(std::shared_ptr<platform::Clock> clock = platform::Clock::steady());
+    explicit TouchesInterceptor(std::shared_ptr<QuorvanePlatform::Clock> clock = QuorvanePlatform::Clock::steady());
 
     // The interceptor that the host's window events feed.
     static std::shared_ptr<TouchesInterceptor> shared();
@@ -42,20 +42,20 @@ public:
     // Every touch of one window event, after the window has handled the event itself; the
     // windows' hook (WindowEventMonitoring) calls it for the shared interceptor.
     void handleTouches(const std::vector<RawTouch>& allTouches);
-    void touchEnded(const std::string& identifier, platform::Point location);
-    void touchCancelled(const std::string& identifier, platform::Point location);
+    void touchEnded(const std::string& identifier, QuorvanePlatform::Point location);
+    void touchCancelled(const std::string& identifier, QuorvanePlatform::Point location);
 
     // Makes `receiver` the one listener until the handle is cancelled; a new subscription
     // replaces the previous listener. The receiver runs on the thread that reports the touch
     // and must not block.
-    platform::Cancellable subscribe(Receiver receiver);
+    QuorvanePlatform::Cancellable subscribe(Receiver receiver);
     bool isMonitoringEvents() const;
 
 private:
-    void finishTouch(const std::string& identifier, platform::Point location, bool cancelled);
+    void finishTouch(const std::string& identifier, QuorvanePlatform::Point location, bool cancelled);
     void unsubscribe(std::uint64_t subscription);
 
-    const std::shared_ptr<platform::Clock> clock_;
+    const std::shared_ptr<QuorvanePlatform::Clock> clock_;
     mutable std::mutex mutex_;
     std::map<std::string, RawTouchInfo> touchesDict_;
     Receiver receiver_;

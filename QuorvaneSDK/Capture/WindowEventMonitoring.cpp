@@ -15,19 +15,19 @@ std::atomic<bool> monitoring{false};
 // request made on it, and the latest one must win.
 std::atomic<bool> requested{false};
 
-TouchPhase phaseOf(platform::TouchPhase phase) {
+TouchPhase phaseOf(QuorvanePlatform::TouchPhase phase) {
     switch (phase) {
-    case platform::TouchPhase::began: return TouchPhase::began;
-    case platform::TouchPhase::moved: return TouchPhase::moved;
-    case platform::TouchPhase::stationary: return TouchPhase::stationary;
-    case platform::TouchPhase::ended: return TouchPhase::ended;
-    case platform::TouchPhase::cancelled: return TouchPhase::cancelled;
+    case QuorvanePlatform::TouchPhase::began: return TouchPhase::began;
+    case QuorvanePlatform::TouchPhase::moved: return TouchPhase::moved;
+    case QuorvanePlatform::TouchPhase::stationary: return TouchPhase::stationary;
+    case QuorvanePlatform::TouchPhase::ended: return TouchPhase::ended;
+    case QuorvanePlatform::TouchPhase::cancelled: return TouchPhase::cancelled;
     }
     return TouchPhase::stationary;
 }
 
 // Runs after the window has handled the event itself; points are in the receiving window.
-void forwardTouches(platform::Window&, const platform::Event& event) {
+void forwardTouches(QuorvanePlatform::Window&, const QuorvanePlatform::Event& event) {
     if (event.allTouches().empty()) return;
     std::vector<RawTouch> touches;
     touches.reserve(event.allTouches().size());
@@ -39,7 +39,7 @@ void forwardTouches(platform::Window&, const platform::Event& event) {
 
 void apply(bool enabled) {
     if (monitoring == enabled) return;
-    platform::Window::setEventMonitor(enabled ? platform::Window::EventMonitor(forwardTouches) : nullptr);
+    QuorvanePlatform::Window::setEventMonitor(enabled ? QuorvanePlatform::Window::EventMonitor(forwardTouches) : nullptr);
     monitoring = enabled;
 }
 
@@ -47,7 +47,7 @@ void apply(bool enabled) {
 
 void WindowEventMonitoring::monitorEvents(bool enabled) {
     requested = enabled;
-    auto main = platform::DispatchQueue::main();
+    auto main = QuorvanePlatform::DispatchQueue::main();
     if (main->isCurrent()) {
         apply(enabled);
     } else {

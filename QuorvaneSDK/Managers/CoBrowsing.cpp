@@ -142,7 +142,7 @@ void CoBrowsing::highlightPointReceived(double x, double y) {
     if (currentHighlight_) {
         currentHighlight_->append({x, y});
     } else {
-        currentHighlight_ = std::make_shared<Highlight>(platform::makeUUIDString(), std::vector<platform::Point>{{x, y}});
+        currentHighlight_ = std::make_shared<Highlight>(QuorvanePlatform::makeUUIDString(), std::vector<QuorvanePlatform::Point>{{x, y}});
     }
     if (auto delegate = delegate_.lock()) delegate->agentHighlightUpdated(currentHighlight_);
 }

@@ -64,7 +64,7 @@ public:
     void cancel(const CoBrowsingInvitation& invitation);
 
     const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
-    std::optional<platform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
+    std::optional<QuorvanePlatform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
     bool hasCredentials() const { return accessToken_.has_value() && siloId_.has_value(); }
 
     // RealtimeSessionDelegate
@@ -98,8 +98,8 @@ private:
     const std::shared_ptr<RealtimeSession> realtimeClient_;
     const std::shared_ptr<ScreenshotProcessing> processor_;
     const std::shared_ptr<ScreenshotHashChecking> hashChecker_;
-    std::optional<platform::Size> previousScreenshotSize_;
-    platform::Cancellable realtimeClientStatusCancellable_;
+    std::optional<QuorvanePlatform::Size> previousScreenshotSize_;
+    QuorvanePlatform::Cancellable realtimeClientStatusCancellable_;
     std::weak_ptr<CoBrowsingDelegate> delegate_;
     std::optional<std::string> accessToken_;
     std::optional<std::string> siloId_;

@@ -23,15 +23,15 @@ using AccessAPI = QuorvaneAPIAccess::QuorvaneAPIAccessAPI;
 // client's response queue.
 template <typename T, typename Start>
 std::expected<T, APIError> awaitCompletion(Start start) {
-    auto promise = std::make_shared<std::promise<std::expected<T, runtime::ErrorResponse>>>();
+    auto promise = std::make_shared<std::promise<std::expected<T, QuorvaneRuntime::ErrorResponse>>>();
     auto future = promise->get_future();
-    start([promise](std::expected<T, runtime::ErrorResponse> result) { promise->set_value(std::move(result)); });
+    start([promise](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { promise->set_value(std::move(result)); });
     auto result = future.get();
     if (!result) return std::unexpected(APIError::fromResponse(std::move(result.error())));
     return std::move(*result);
 }
 
-std::expected<void, APIError> withoutValue(const std::expected<runtime::Empty, APIError>& result) {
+std::expected<void, APIError> withoutValue(const std::expected<QuorvaneRuntime::Empty, APIError>& result) {
     if (!result) return std::unexpected(result.error());
     return {};
 }
@@ -40,7 +40,7 @@ std::expected<void, APIError> withoutValue(const std::expected<runtime::Empty, A
 
 QuorvaneAPI::Result<RealtimeConfig> QuorvaneAPI::registerCustomer(const std::string& organisationId,
                                                                   const QuorvaneConfig& userConfig) const {
-    auto now = platform::currentTimeMillis();
+    auto now = QuorvanePlatform::currentTimeMillis();
     if (!now) return std::unexpected(APIError::because("Cannot register: " + now.error().description()));
     auto body = registrationBody(organisationId, userConfig, UserAgent::text(), *now);
     auto reply = awaitCompletion<QuorvaneAPIAccess::RegisterCustomerResponse>([&](auto completion) {
@@ -71,7 +71,7 @@ QuorvaneAPI::Result<void> QuorvaneAPI::makeCoBrowseRequest() const {
 }
 
 QuorvaneAPI::Result<void> QuorvaneAPI::cancelCoBrowseRequest() const {
-    return withoutValue(awaitCompletion<runtime::Empty>([](auto completion) {
+    return withoutValue(awaitCompletion<QuorvaneRuntime::Empty>([](auto completion) {
         QuorvaneAPIAcceptor::CustomerAPI{}.customerCancelCoBrowseRequest(AcceptorAPI::apiResponseQueue(),
                                                                          std::move(completion));
     }));
@@ -79,7 +79,7 @@ QuorvaneAPI::Result<void> QuorvaneAPI::cancelCoBrowseRequest() const {
 
 QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(const std::string& userParticipantUUID) const {
     auto body = participantUpdate(userParticipantUUID);
-    return withoutValue(awaitCompletion<runtime::Empty>([&](auto completion) {
+    return withoutValue(awaitCompletion<QuorvaneRuntime::Empty>([&](auto completion) {
         QuorvaneAPIAcceptor::CustomerAPI{}.customerUpdateParticipant(body, AcceptorAPI::apiResponseQueue(),
                                                                      std::move(completion));
     }));
@@ -88,14 +88,14 @@ QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(const std::string& use
 QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(bool videoEnabled, bool audioEnabled,
                                                           bool broadcastEnabled) const {
     auto body = participantUpdate(videoEnabled, audioEnabled, broadcastEnabled);
-    return withoutValue(awaitCompletion<runtime::Empty>([&](auto completion) {
+    return withoutValue(awaitCompletion<QuorvaneRuntime::Empty>([&](auto completion) {
         QuorvaneAPIAcceptor::CustomerAPI{}.customerUpdateParticipant(body, AcceptorAPI::apiResponseQueue(),
                                                                      std::move(completion));
     }));
 }
 
 std::string QuorvaneAPI::frameworkVersion() {
-    if (auto version = platform::Bundle::sdk().stringForInfoDictionaryKey(platform::Bundle::shortVersionStringKey)) {
+    if (auto version = QuorvanePlatform::Bundle::sdk().stringForInfoDictionaryKey(QuorvanePlatform::Bundle::shortVersionStringKey)) {
         return *version;
     }
     QLOG_ERROR("Unable to retrieve the framework version.");
@@ -103,7 +103,7 @@ std::string QuorvaneAPI::frameworkVersion() {
 }
 
 void QuorvaneAPI::configureServiceClients(const Endpoint& endpoint,
-                                          std::shared_ptr<platform::DispatchQueue> responseQueue) {
+                                          std::shared_ptr<QuorvanePlatform::DispatchQueue> responseQueue) {
     AccessAPI::setBasePath(endpoint.restBasePath("access"));
     AcceptorAPI::setBasePath(endpoint.restBasePath("acceptor"));
     AccessAPI::setAPIResponseQueue(responseQueue);
@@ -111,7 +111,7 @@ void QuorvaneAPI::configureServiceClients(const Endpoint& endpoint,
 }
 
 void QuorvaneAPI::setAuthorizationHeader(const std::string& accessToken) {
-    runtime::Headers headers{{"Authorization", "Bearer " + accessToken}};
+    QuorvaneRuntime::Headers headers{{"Authorization", "Bearer " + accessToken}};
     AccessAPI::setCustomHeaders(headers);
     AcceptorAPI::setCustomHeaders(std::move(headers));
 }

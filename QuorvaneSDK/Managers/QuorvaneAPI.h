@@ -21,16 +21,16 @@ namespace QuorvaneSDK {
 // Why a facade operation failed: the service client's ErrorResponse, unchanged, or a failure of
 // the SDK's own before or after the request. Its description never holds a token.
 struct APIError {
-    std::optional<runtime::ErrorResponse> errorResponse;
+    std::optional<QuorvaneRuntime::ErrorResponse> errorResponse;
     std::string message;
 
-    static APIError fromResponse(runtime::ErrorResponse response) { return {std::move(response), {}}; }
+    static APIError fromResponse(QuorvaneRuntime::ErrorResponse response) { return {std::move(response), {}}; }
     static APIError because(std::string message) { return {std::nullopt, std::move(message)}; }
     std::string description() const { return errorResponse ? errorResponse->description() : message; }
 };
 
 // The SDK's facade over the two service clients: each operation sends one request and waits for
-// its reply. They block, so call them on a task thread (platform::Task), never on the clients'
+// its reply. They block, so call them on a task thread (QuorvanePlatform::Task), never on the clients'
 // response queue, where the replies arrive.
 class QuorvaneAPI {
 public:
@@ -52,7 +52,7 @@ public:
     static std::string frameworkVersion();
 
     // Points both clients at `endpoint`'s REST bases and their replies at `responseQueue`.
-    static void configureServiceClients(const Endpoint& endpoint, std::shared_ptr<platform::DispatchQueue> responseQueue);
+    static void configureServiceClients(const Endpoint& endpoint, std::shared_ptr<QuorvanePlatform::DispatchQueue> responseQueue);
     // Makes "Authorization: Bearer <token>" the only custom header of both clients.
     static void setAuthorizationHeader(const std::string& accessToken);
 

@@ -36,7 +36,7 @@ std::map<std::string, std::string> readOSRelease() {
     return values;
 }
 
-std::string infoValue(const platform::InfoDictionary& info, const char* key) {
+std::string infoValue(const QuorvanePlatform::InfoDictionary& info, const char* key) {
     auto found = info.find(key);
     return found != info.end() && found->second.is_string() ? found->second.get<std::string>() : std::string();
 }
@@ -45,7 +45,7 @@ std::string infoValue(const platform::InfoDictionary& info, const char* key) {
 
 UserAgent::Environment UserAgent::currentEnvironment() {
     Environment environment;
-    environment.hostInfo = platform::Bundle::main().infoDictionary();
+    environment.hostInfo = QuorvanePlatform::Bundle::main().infoDictionary();
     utsname names{};
     if (uname(&names) == 0) {
         environment.machine = trimmedField(names.machine, sizeof names.machine);
@@ -67,7 +67,7 @@ std::string UserAgent::text(const Environment& environment) {
     std::string application;
     if (environment.hostInfo) {
         application = infoValue(*environment.hostInfo, "CFBundleName") + "/" +
-                      infoValue(*environment.hostInfo, platform::Bundle::shortVersionStringKey);
+                      infoValue(*environment.hostInfo, QuorvanePlatform::Bundle::shortVersionStringKey);
     }
     return application + "-QuorvaneSDK " + environment.machine + " " + environment.systemName + "/" +
            environment.systemVersion + " " + "CFNetwork/" + environment.networkLibraryVersion + " " +

@@ -14,7 +14,7 @@ namespace QuorvaneSDK {
 class UserAgent {
 public:
     struct Environment {
-        std::optional<platform::InfoDictionary> hostInfo;  // the main bundle's information
+        std::optional<QuorvanePlatform::InfoDictionary> hostInfo;  // the main bundle's information
         std::string machine;                  // uname's machine field
         std::string systemName;
         std::string systemVersion;

@@ -9,7 +9,7 @@ namespace QuorvaneSDK {
 // A running co-browse as the manager recorded it.
 struct CoBrowseSession {
     std::string coBrowseId;
-    platform::Date startDate;  // when the session was recorded
+    QuorvanePlatform::Date startDate;  // when the session was recorded
     std::string agentName;
     std::string webRTCURL;     // the call address
 

@@ -4,15 +4,15 @@
 
 namespace QuorvaneSDK {
 
-Highlight::Highlight(std::string id, std::vector<platform::Point> points)
+Highlight::Highlight(std::string id, std::vector<QuorvanePlatform::Point> points)
     : id_(std::move(id)), points_(std::move(points)) {}
 
-void Highlight::append(platform::Point point) {
+void Highlight::append(QuorvanePlatform::Point point) {
     std::lock_guard lock(mutex_);
     points_.push_back(point);
 }
 
-std::vector<platform::Point> Highlight::points() const {
+std::vector<QuorvanePlatform::Point> Highlight::points() const {
     std::lock_guard lock(mutex_);
     return points_;
 }

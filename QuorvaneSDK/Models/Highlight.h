@@ -15,25 +15,25 @@ class Highlight {
 public:
     struct Snapshot {
         std::string id;
-        std::vector<platform::Point> points;
+        std::vector<QuorvanePlatform::Point> points;
 
         friend bool operator==(const Snapshot&, const Snapshot&) = default;
     };
 
-    explicit Highlight(std::string id, std::vector<platform::Point> points = {});
+    explicit Highlight(std::string id, std::vector<QuorvanePlatform::Point> points = {});
 
     Highlight(const Highlight&) = delete;
     Highlight& operator=(const Highlight&) = delete;
 
     const std::string& id() const { return id_; }
-    void append(platform::Point point);
-    std::vector<platform::Point> points() const;
+    void append(QuorvanePlatform::Point point);
+    std::vector<QuorvanePlatform::Point> points() const;
     Snapshot snapshot() const;
 
 private:
     const std::string id_;
     mutable std::mutex mutex_;
-    std::vector<platform::Point> points_;
+    std::vector<QuorvanePlatform::Point> points_;
 };
 
 }  // namespace QuorvaneSDK

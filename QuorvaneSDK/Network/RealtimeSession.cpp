@@ -25,7 +25,7 @@ using QuorvaneAPIAcceptor::EventType;
 namespace {
 
 std::optional<std::int64_t> nowMillis() {
-    auto millis = platform::currentTimeMillis();
+    auto millis = QuorvanePlatform::currentTimeMillis();
     if (!millis) {
         QLOG_ERROR("The clock reads outside the millisecond range, message not sent: {}", millis.error().description());
         return std::nullopt;
@@ -34,22 +34,22 @@ std::optional<std::int64_t> nowMillis() {
 }
 
 // Sends are fire and forget; the hub client reports failures that nothing here acts on.
-void ignoreOutcome(const std::optional<signalr::HubError>&) {}
+void ignoreOutcome(const std::optional<QuorvaneSignalR::HubError>&) {}
 
 std::optional<CoBrowseSession> sessionFrom(const std::optional<QuorvaneAPIAcceptor::CoBrowseMirrorModel>& mirror) {
     if (!mirror) return std::nullopt;
-    return CoBrowseSession{mirror->coBrowseId, platform::Date::now(), mirror->agentName, mirror->webRTCURL};
+    return CoBrowseSession{mirror->coBrowseId, QuorvanePlatform::Date::now(), mirror->agentName, mirror->webRTCURL};
 }
 
 // Registers `method` with one argument decoded as T; an argument that does not decode drops the
 // message.
 template <typename T, typename Handler>
-void onDecoded(signalr::HubConnection& connection, const std::weak_ptr<RealtimeSession>& weakSession,
+void onDecoded(QuorvaneSignalR::HubConnection& connection, const std::weak_ptr<RealtimeSession>& weakSession,
                const std::string& method, Handler handler) {
     connection.on(method, [weakSession, method, handler](const nlohmann::json& argument) {
         auto session = weakSession.lock();
         if (!session) return;
-        auto decoded = runtime::decodeHubArgument<T>(argument);
+        auto decoded = QuorvaneRuntime::decodeHubArgument<T>(argument);
         if (!decoded) {
             QLOG_ERROR("Dropped hub message {}: {}", method, decoded.error().description());
             return;
@@ -62,7 +62,7 @@ void onDecoded(signalr::HubConnection& connection, const std::weak_ptr<RealtimeS
 
 std::string toString(const RealtimeSession::State& state) {
     using Kind = RealtimeSession::State::Kind;
-    auto payload = [&] { return "(" + (state.coBrowseMirror ? runtime::describe(*state.coBrowseMirror) : std::string("nil")) + ")"; };
+    auto payload = [&] { return "(" + (state.coBrowseMirror ? QuorvaneRuntime::describe(*state.coBrowseMirror) : std::string("nil")) + ")"; };
     switch (state.kind) {
         case Kind::cobrowsingStarted: return "cobrowsingStarted" + payload();
         case Kind::cobrowsingOngoing: return "cobrowsingOngoing" + payload();
@@ -87,11 +87,11 @@ std::string_view caseName(CustomerTabStateSourceEvent sourceEvent) {
 }
 
 std::shared_ptr<RealtimeSession> RealtimeSession::make(std::string endpoint,
-                                                       std::shared_ptr<platform::DispatchQueue> workQueue) {
+                                                       std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue) {
     return std::make_shared<RealtimeSession>(std::move(endpoint), std::move(workQueue));
 }
 
-RealtimeSession::RealtimeSession(std::string endpoint, std::shared_ptr<platform::DispatchQueue> workQueue)
+RealtimeSession::RealtimeSession(std::string endpoint, std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue)
     : workQueue_(std::move(workQueue)), endpoint_(std::move(endpoint)) {}
 
 RealtimeSession::~RealtimeSession() {
@@ -104,13 +104,13 @@ void RealtimeSession::connect(const std::string& accessToken, const std::string&
         connection_.reset();
     }
     std::string address = endpoint_ + "-" + siloId + "/hubs/customer";
-    signalr::HubConnectionOptions options;
+    QuorvaneSignalR::HubConnectionOptions options;
     options.url = address;
     options.accessTokenProvider = [accessToken] { return accessToken; };
     options.callbackQueue = workQueue_;
     options.delegate = weak_from_this();
-    options.minimumLogLevel = signalr::LogLevel::warning;
-    auto made = signalr::HubConnection::make(std::move(options));
+    options.minimumLogLevel = QuorvaneSignalR::LogLevel::warning;
+    auto made = QuorvaneSignalR::HubConnection::make(std::move(options));
     if (!made) {
         QLOG_ERROR("Cannot connect to the invalid hub address {}: {}", address, made.error().description());
         // The previous connection is gone, so no earlier state holds any more.
@@ -135,7 +135,7 @@ void RealtimeSession::setCurrentState(State state) {
     updatedRealtimeState(currentState_.value(), previous);
 }
 
-platform::Cancellable RealtimeSession::observeState(std::function<void(const State&)> observer) {
+QuorvanePlatform::Cancellable RealtimeSession::observeState(std::function<void(const State&)> observer) {
     return currentState_.subscribe(std::move(observer));
 }
 
@@ -174,7 +174,7 @@ void RealtimeSession::updatedRealtimeState(const State& state, const State& prev
     }
 }
 
-void RealtimeSession::registerHandlers(signalr::HubConnection& connection) {
+void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connection) {
     using namespace QuorvaneAPIAcceptor;
     std::weak_ptr<RealtimeSession> weakSelf = weak_from_this();
     auto coBrowsing = [](RealtimeSession& session) { return session.coBrowsingDelegate_.lock(); };
@@ -223,7 +223,7 @@ void RealtimeSession::registerHandlers(signalr::HubConnection& connection) {
 }
 
 void RealtimeSession::handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabModel& model) {
-    QLOG_INFO("Received stateUpdated request: {}", runtime::describe(model));
+    QLOG_INFO("Received stateUpdated request: {}", QuorvaneRuntime::describe(model));
     if (connection_) sendActivity(*connection_);
     applyTabState(model);
 
@@ -270,7 +270,7 @@ void RealtimeSession::applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel&
     }
 }
 
-bool RealtimeSession::coBrowseSendMetaInformation(platform::Size screenshotSize) {
+bool RealtimeSession::coBrowseSendMetaInformation(QuorvanePlatform::Size screenshotSize) {
     QLOG_INFO("✅ Sending meta information");
     if (coBrowsingDelegate_.expired()) return false;
     auto millis = nowMillis();
@@ -289,40 +289,40 @@ bool RealtimeSession::coBrowseSendScreenshot(EventType eventType, std::string_vi
     return sendEvent(*connection_, eventType, *event);
 }
 
-void RealtimeSession::sendActivity(signalr::HubConnection& connection) {
+void RealtimeSession::sendActivity(QuorvaneSignalR::HubConnection& connection) {
     auto millis = nowMillis();
     if (!millis) return;
     connection.send("activity", nlohmann::json::array({*millis}), ignoreOutcome);
 }
 
-bool RealtimeSession::sendEvent(signalr::HubConnection& connection, EventType type, std::string_view payload) {
+bool RealtimeSession::sendEvent(QuorvaneSignalR::HubConnection& connection, EventType type, std::string_view payload) {
     auto millis = nowMillis();
     if (!millis) return false;
     QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, type, PayloadTransport::encode(payload), *millis};
-    auto argument = runtime::encodeHubArgument(event);
+    auto argument = QuorvaneRuntime::encodeHubArgument(event);
     if (!argument) {
-        QLOG_ERROR("Cannot encode the {} event: {}", runtime::toString(type), argument.error().description());
+        QLOG_ERROR("Cannot encode the {} event: {}", QuorvaneRuntime::toString(type), argument.error().description());
         return false;
     }
     connection.send("event", nlohmann::json::array({std::move(*argument)}), ignoreOutcome);
-    return connection.state() == signalr::ConnectionState::connected;
+    return connection.state() == QuorvaneSignalR::ConnectionState::connected;
 }
 
-void RealtimeSession::connectionDidOpen(signalr::HubConnection& connection) {
+void RealtimeSession::connectionDidOpen(QuorvaneSignalR::HubConnection& connection) {
     if (!isCurrent(connection)) return;
     setCurrentState(State::connected());
     QLOG_INFO("Connection did open.");
     sendActivity(connection);
 }
 
-void RealtimeSession::connectionDidFailToOpen(signalr::HubConnection& connection, const signalr::HubError& error) {
+void RealtimeSession::connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) {
     if (!isCurrent(connection)) return;
     QLOG_ERROR("Connection failed to open with error: {}", error.description());
     setCurrentState(State::disconnected());
 }
 
-void RealtimeSession::connectionDidClose(signalr::HubConnection& connection,
-                                         const std::optional<signalr::HubError>& error) {
+void RealtimeSession::connectionDidClose(QuorvaneSignalR::HubConnection& connection,
+                                         const std::optional<QuorvaneSignalR::HubError>& error) {
     if (!isCurrent(connection)) return;
     if (error) {
         QLOG_ERROR("Connection closed with error: {}", error->description());
@@ -332,12 +332,12 @@ void RealtimeSession::connectionDidClose(signalr::HubConnection& connection,
     setCurrentState(State::disconnected());
 }
 
-void RealtimeSession::connectionWillReconnect(signalr::HubConnection& connection, const signalr::HubError& error) {
+void RealtimeSession::connectionWillReconnect(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) {
     if (!isCurrent(connection)) return;
     QLOG_ERROR("Connection will reconnect with error: {}", error.description());
 }
 
-void RealtimeSession::connectionDidReconnect(signalr::HubConnection& connection) {
+void RealtimeSession::connectionDidReconnect(QuorvaneSignalR::HubConnection& connection) {
     if (!isCurrent(connection)) return;
     QLOG_INFO("Connection did reconnect.");
 }

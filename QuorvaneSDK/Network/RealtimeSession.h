@@ -26,7 +26,7 @@ class CoBrowsing;
 //
 // Everything runs on the work queue given at creation: the hub client delivers every callback
 // there, and callers must call connect(), the setter and the sends from there too.
-class RealtimeSession final : public signalr::HubConnectionDelegate,
+class RealtimeSession final : public QuorvaneSignalR::HubConnectionDelegate,
                               public std::enable_shared_from_this<RealtimeSession> {
 public:
     struct State {
@@ -52,8 +52,8 @@ public:
 
     // `endpoint` is the realtime base ("wss://<host>/acceptor").
     static std::shared_ptr<RealtimeSession> make(std::string endpoint,
-                                                 std::shared_ptr<platform::DispatchQueue> workQueue);
-    RealtimeSession(std::string endpoint, std::shared_ptr<platform::DispatchQueue> workQueue);
+                                                 std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue);
+    RealtimeSession(std::string endpoint, std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue);
     ~RealtimeSession() override;
 
     // Opens a connection to endpoint + "-" + siloId + "/hubs/customer", replacing the current one.
@@ -65,7 +65,7 @@ public:
     // Delivers the value to the observers before it is stored, then reacts to it.
     void setCurrentState(State state);
     // The observer receives the current state at once, then every state set.
-    [[nodiscard]] platform::Cancellable observeState(std::function<void(const State&)> observer);
+    [[nodiscard]] QuorvanePlatform::Cancellable observeState(std::function<void(const State&)> observer);
 
     void setSessionDelegate(std::weak_ptr<RealtimeSessionDelegate> delegate) { sessionDelegate_ = std::move(delegate); }
     void setCoBrowsingDelegate(std::weak_ptr<RealtimeCobrowsingDelegate> delegate) {
@@ -74,40 +74,40 @@ public:
 
     // Sends the meta event for a frame of `screenshotSize` points. True when it was handed to an
     // open connection.
-    bool coBrowseSendMetaInformation(platform::Size screenshotSize);
+    bool coBrowseSendMetaInformation(QuorvanePlatform::Size screenshotSize);
     // Fills `templateName` with the frame and sends it as an event of `eventType`. True when it
     // was handed to an open connection.
     bool coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType eventType, std::string_view templateName,
                                 std::span<const std::uint8_t> jpegData);
 
-    const std::shared_ptr<platform::DispatchQueue>& workQueue() const { return workQueue_; }
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue>& workQueue() const { return workQueue_; }
     bool hasConnection() const { return connection_ != nullptr; }
 
     // The hub connection's callbacks; those of a connection other than the current one are ignored.
-    void connectionDidOpen(signalr::HubConnection& connection) override;
-    void connectionDidFailToOpen(signalr::HubConnection& connection, const signalr::HubError& error) override;
-    void connectionDidClose(signalr::HubConnection& connection, const std::optional<signalr::HubError>& error) override;
-    void connectionWillReconnect(signalr::HubConnection& connection, const signalr::HubError& error) override;
-    void connectionDidReconnect(signalr::HubConnection& connection) override;
+    void connectionDidOpen(QuorvaneSignalR::HubConnection& connection) override;
+    void connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) override;
+    void connectionDidClose(QuorvaneSignalR::HubConnection& connection, const std::optional<QuorvaneSignalR::HubError>& error) override;
+    void connectionWillReconnect(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) override;
+    void connectionDidReconnect(QuorvaneSignalR::HubConnection& connection) override;
 
     void handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabModel& model);
 
 private:
-    void registerHandlers(signalr::HubConnection& connection);
+    void registerHandlers(QuorvaneSignalR::HubConnection& connection);
     void updatedRealtimeState(const State& state, const State& previousState);
     void applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel& model);
     // "activity" with the current time in milliseconds.
-    void sendActivity(signalr::HubConnection& connection);
+    void sendActivity(QuorvaneSignalR::HubConnection& connection);
     // "event" with one CustomerEvent carrying the transported payload. True when handed to an
     // open connection.
-    bool sendEvent(signalr::HubConnection& connection, QuorvaneAPIAcceptor::EventType type,
+    bool sendEvent(QuorvaneSignalR::HubConnection& connection, QuorvaneAPIAcceptor::EventType type,
                    std::string_view payload);
-    bool isCurrent(const signalr::HubConnection& connection) const { return &connection == connection_.get(); }
+    bool isCurrent(const QuorvaneSignalR::HubConnection& connection) const { return &connection == connection_.get(); }
 
-    platform::Published<State> currentState_{State::disconnected()};
-    const std::shared_ptr<platform::DispatchQueue> workQueue_;
+    QuorvanePlatform::Published<State> currentState_{State::disconnected()};
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> workQueue_;
     const std::string endpoint_;
-    std::shared_ptr<signalr::HubConnection> connection_;
+    std::shared_ptr<QuorvaneSignalR::HubConnection> connection_;
     std::weak_ptr<RealtimeSessionDelegate> sessionDelegate_;
     std::weak_ptr<RealtimeCobrowsingDelegate> coBrowsingDelegate_;
     std::optional<std::int64_t> previousCoBrowseRequestPosition_;

@@ -26,7 +26,7 @@ bool isValidUTF8(std::string_view text) {
 }  // namespace
 
 std::optional<std::string> ReplayTemplate::load(std::string_view name) {
-    auto bytes = platform::Bundle::sdk().resource(name, "json");
+    auto bytes = QuorvanePlatform::Bundle::sdk().resource(name, "json");
     if (!bytes) {
         QLOG_ERROR("Session-replay template {}.json is missing", name);
         return std::nullopt;
@@ -39,7 +39,7 @@ std::optional<std::string> ReplayTemplate::load(std::string_view name) {
     return text;
 }
 
-std::optional<std::string> ReplayTemplate::metaEvent(platform::Size size, std::int64_t timestampMillis) {
+std::optional<std::string> ReplayTemplate::metaEvent(QuorvanePlatform::Size size, std::int64_t timestampMillis) {
     auto text = load(meta);
     if (!text) return std::nullopt;
     replaceAll(*text, "WIDTH_REPLACE", formatPoints(size.width));
@@ -54,7 +54,7 @@ std::optional<std::string> ReplayTemplate::frameEvent(std::string_view templateN
     auto text = load(templateName);
     if (!text) return std::nullopt;
     replaceAll(*text, "TIMESTAMP_REPLACE", std::to_string(timestampMillis));
-    replaceAll(*text, "BASE64_JPG_REPLACE", platform::base64Encode(jpegData));
+    replaceAll(*text, "BASE64_JPG_REPLACE", QuorvanePlatform::base64Encode(jpegData));
     return text;
 }
 

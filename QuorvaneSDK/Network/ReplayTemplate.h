@@ -23,7 +23,7 @@ public:
     static std::optional<std::string> load(std::string_view name);
 
     // The meta event for a frame of `size` points at `timestampMillis`.
-    static std::optional<std::string> metaEvent(platform::Size size, std::int64_t timestampMillis);
+    static std::optional<std::string> metaEvent(QuorvanePlatform::Size size, std::int64_t timestampMillis);
     // A frame event: `templateName` filled with the timestamp and the JPEG bytes in base64.
     static std::optional<std::string> frameEvent(std::string_view templateName,
                                                  std::span<const std::uint8_t> jpegData,

@@ -8,18 +8,18 @@
 namespace QuorvaneSDK {
 namespace {
 
-constexpr platform::Size cursorSize{12, 16};
-constexpr platform::ViewColor drawingGreen{0.56, 0.77, 0.54, 1.0};
-constexpr platform::ViewColor drawingWhite = platform::ViewColor::whiteColor();
+constexpr QuorvanePlatform::Size cursorSize{12, 16};
+constexpr QuorvanePlatform::ViewColor drawingGreen{0.56, 0.77, 0.54, 1.0};
+constexpr QuorvanePlatform::ViewColor drawingWhite = QuorvanePlatform::ViewColor::whiteColor();
 constexpr double nameFontSize = 12;
-constexpr platform::EdgeInsets nameTextInsets{2, 3, 2, 3};
-constexpr platform::Point nameOffset{-2, -2};
+constexpr QuorvanePlatform::EdgeInsets nameTextInsets{2, 3, 2, 3};
+constexpr QuorvanePlatform::Point nameOffset{-2, -2};
 constexpr double nameCornerRadius = 4;
-constexpr platform::ViewColor highlightGreen{0.56, 0.77, 0.54, 0.8};
+constexpr QuorvanePlatform::ViewColor highlightGreen{0.56, 0.77, 0.54, 0.8};
 constexpr double highlightWidth = 10;
 constexpr double pulseScale = 8;
-constexpr platform::Size pulseSize{14, 14};
-constexpr platform::ViewColor clickGreen{highlightGreen.red, highlightGreen.green, highlightGreen.blue, 1.0};
+constexpr QuorvanePlatform::Size pulseSize{14, 14};
+constexpr QuorvanePlatform::ViewColor clickGreen{highlightGreen.red, highlightGreen.green, highlightGreen.blue, 1.0};
 
 constexpr double cursorShownFor = 1.0;
 constexpr double cursorFade = 0.3;
@@ -30,14 +30,14 @@ constexpr double highlightFade = 0.8;
 constexpr double pulseDuration = 0.5;
 
 // Where the name label's top-left corner goes: just inside the cursor's bottom-right corner.
-platform::Point nameOrigin(double x, double y) {
+QuorvanePlatform::Point nameOrigin(double x, double y) {
     return {x + cursorSize.width + nameOffset.x, y + cursorSize.height + nameOffset.y};
 }
 
 // Fades `view` out over `seconds`, then takes it out of the layer.
-void fadeOutAndRemove(const std::shared_ptr<platform::View>& view, double seconds,
+void fadeOutAndRemove(const std::shared_ptr<QuorvanePlatform::View>& view, double seconds,
                       std::function<void()> afterRemoval = {}) {
-    platform::View::animate(
+    QuorvanePlatform::View::animate(
         seconds, [view] { view->setAlpha(0); },
         [view, afterRemoval = std::move(afterRemoval)](bool) {
             view->removeFromSuperview();
@@ -47,41 +47,41 @@ void fadeOutAndRemove(const std::shared_ptr<platform::View>& view, double second
 
 }  // namespace
 
-AgentDrawingView::AgentDrawingView(platform::Rect frame) : PassthroughView(frame) {}
+AgentDrawingView::AgentDrawingView(QuorvanePlatform::Rect frame) : PassthroughView(frame) {}
 
 std::shared_ptr<CursorView> AgentDrawingView::makeCursorView(double x, double y) const {
-    auto cursor = std::make_shared<CursorView>(platform::Rect{{x, y}, cursorSize});
+    auto cursor = std::make_shared<CursorView>(QuorvanePlatform::Rect{{x, y}, cursorSize});
     cursor->setCursorColor(drawingGreen);
     cursor->setCursorBorderColor(drawingWhite);
     cursor->layoutIfNeeded();
     return cursor;
 }
 
-std::shared_ptr<platform::Label> AgentDrawingView::makeNameLabel(const std::string& name, double x,
+std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(const std::string& name, double x,
                                                                  double y) const {
     // A plain label: it shows the name and never takes a touch or the keyboard.
-    auto label = std::make_shared<platform::Label>();
+    auto label = std::make_shared<QuorvanePlatform::Label>();
     label->setUserInteractionEnabled(false);
     label->setText(name);
-    label->setFont(platform::Font::systemFont(nameFontSize));
+    label->setFont(QuorvanePlatform::Font::systemFont(nameFontSize));
     label->setTextColor(drawingWhite);
-    label->setTextAlignment(platform::TextAlignment::center);
-    label->setLineBreakMode(platform::LineBreakMode::byClipping);
+    label->setTextAlignment(QuorvanePlatform::TextAlignment::center);
+    label->setLineBreakMode(QuorvanePlatform::LineBreakMode::byClipping);
     label->setBackgroundColor(drawingGreen);
     label->layer().setCornerRadius(nameCornerRadius);
     label->layer().setBorderColor(drawingWhite);
     label->layer().setBorderWidth(1);
     auto text = label->sizeThatFits({});
-    platform::Size size{text.width + nameTextInsets.left + nameTextInsets.right,
+    QuorvanePlatform::Size size{text.width + nameTextInsets.left + nameTextInsets.right,
                         text.height + nameTextInsets.top + nameTextInsets.bottom};
     label->setFrame({nameOrigin(x, y), size});
     return label;
 }
 
-platform::Cancellable AgentDrawingView::scheduleTimer(double seconds, void (AgentDrawingView::*fire)()) {
+QuorvanePlatform::Cancellable AgentDrawingView::scheduleTimer(double seconds, void (AgentDrawingView::*fire)()) {
     std::weak_ptr<View> weakSelf = weak_from_this();
     auto interval = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::duration<double>(seconds));
-    return platform::RunLoop::main().scheduleTimer(interval, false, [weakSelf, fire] {
+    return QuorvanePlatform::RunLoop::main().scheduleTimer(interval, false, [weakSelf, fire] {
         if (auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock())) ((*self).*fire)();
     });
 }
@@ -110,7 +110,7 @@ void AgentDrawingView::cursorTextTimerFired() {
     auto label = cursorTextView_.lock();
     if (!label) return;
     std::weak_ptr<View> weakSelf = weak_from_this();
-    fadeOutAndRemove(label, nameFade, [weakSelf, faded = std::weak_ptr<platform::Label>(label)] {
+    fadeOutAndRemove(label, nameFade, [weakSelf, faded = std::weak_ptr<QuorvanePlatform::Label>(label)] {
         auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock());
         if (self && self->cursorTextView_.lock() == faded.lock()) self->cursorTextView_.reset();
     });
@@ -129,16 +129,16 @@ void AgentDrawingView::cursorTimerFired() {
 
 void AgentDrawingView::showClick(double x, double y) {
     auto pulse = std::make_shared<PulseView>(
-        platform::Rect{{x - pulseSize.width / 2, y - pulseSize.height / 2}, pulseSize});
+        QuorvanePlatform::Rect{{x - pulseSize.width / 2, y - pulseSize.height / 2}, pulseSize});
     pulse->setBackgroundColor(clickGreen);
     addSubview(pulse);
     pulse->layoutIfNeeded();
-    platform::AnimationOptions options;
-    options.curve = platform::AnimationOptions::Curve::easeIn;
-    platform::View::animate(
+    QuorvanePlatform::AnimationOptions options;
+    options.curve = QuorvanePlatform::AnimationOptions::Curve::easeIn;
+    QuorvanePlatform::View::animate(
         pulseDuration, 0, options,
         [pulse] {
-            pulse->setTransform(platform::AffineTransform::scale(pulseScale, pulseScale));
+            pulse->setTransform(QuorvanePlatform::AffineTransform::scale(pulseScale, pulseScale));
             pulse->setAlpha(0);
         },
         [pulse](bool) { pulse->removeFromSuperview(); });
@@ -150,7 +150,7 @@ void AgentDrawingView::drawHighlight(const Highlight::Snapshot& highlight) {
         return;
     }
     // The stroke covers the layer, so its points are the layer's own.
-    auto stroke = std::make_shared<HighlightView>(platform::Rect{{0, 0}, bounds().size});
+    auto stroke = std::make_shared<HighlightView>(QuorvanePlatform::Rect{{0, 0}, bounds().size});
     stroke->setPoints(highlight.points);
     stroke->setHighlightColor(highlightGreen);
     stroke->setLineWidth(highlightWidth);

@@ -20,7 +20,7 @@ namespace QuorvaneSDK {
 // with std::make_shared; main thread only.
 class AgentDrawingView : public PassthroughView, public AgentDrawing {
 public:
-    explicit AgentDrawingView(platform::Rect frame = {});
+    explicit AgentDrawingView(QuorvanePlatform::Rect frame = {});
 
     void showClick(double x, double y) override;
     void updateCursor(const std::optional<std::string>& name, double x, double y) override;
@@ -31,24 +31,24 @@ public:
 
     // The marks shown now, for whoever looks at the layer.
     std::shared_ptr<CursorView> cursorView() const { return cursorView_.lock(); }
-    std::shared_ptr<platform::Label> cursorTextView() const { return cursorTextView_.lock(); }
+    std::shared_ptr<QuorvanePlatform::Label> cursorTextView() const { return cursorTextView_.lock(); }
     const std::map<std::string, std::shared_ptr<HighlightView>>& currentHighlights() const {
         return currentHighlights_;
     }
 
 private:
-    std::shared_ptr<platform::Label> makeNameLabel(const std::string& name, double x, double y) const;
+    std::shared_ptr<QuorvanePlatform::Label> makeNameLabel(const std::string& name, double x, double y) const;
     // Runs `fire` with this view after `seconds`, unless the view has gone by then.
-    platform::Cancellable scheduleTimer(double seconds, void (AgentDrawingView::*fire)());
+    QuorvanePlatform::Cancellable scheduleTimer(double seconds, void (AgentDrawingView::*fire)());
     void cursorTimerFired();
     void cursorTextTimerFired();
 
     std::weak_ptr<CursorView> cursorView_;
-    std::weak_ptr<platform::Label> cursorTextView_;
-    platform::Cancellable cursorViewTimer_;
-    platform::Cancellable cursorTextViewTimer_;
+    std::weak_ptr<QuorvanePlatform::Label> cursorTextView_;
+    QuorvanePlatform::Cancellable cursorViewTimer_;
+    QuorvanePlatform::Cancellable cursorTextViewTimer_;
     std::map<std::string, std::shared_ptr<HighlightView>> currentHighlights_;
-    platform::Cancellable highlightsViewTimer_;
+    QuorvanePlatform::Cancellable highlightsViewTimer_;
 };
 
 }  // namespace QuorvaneSDK

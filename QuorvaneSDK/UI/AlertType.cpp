@@ -11,7 +11,7 @@
 namespace QuorvaneSDK {
 namespace {
 
-std::string localized(std::string_view text) { return platform::Bundle::main().localizedString(text); }
+std::string localized(std::string_view text) { return QuorvanePlatform::Bundle::main().localizedString(text); }
 
 struct ContentOf {
     AlertContent operator()(const AlertType::MicrophoneDisabled&) const {
@@ -31,9 +31,9 @@ struct ContentOf {
 
 // The controller at the end of the presentation chain of the first window's root, or nothing
 // (with the reason logged).
-std::shared_ptr<platform::ViewController> alertPresenter() {
-    auto scenes = platform::Application::shared().connectedScenes();
-    auto* scene = scenes.empty() ? nullptr : dynamic_cast<platform::WindowScene*>(scenes.front().get());
+std::shared_ptr<QuorvanePlatform::ViewController> alertPresenter() {
+    auto scenes = QuorvanePlatform::Application::shared().connectedScenes();
+    auto* scene = scenes.empty() ? nullptr : dynamic_cast<QuorvanePlatform::WindowScene*>(scenes.front().get());
     if (!scene) {
         QLOG_ERROR("Alert not shown: the application has no window scene");
         return nullptr;
@@ -55,8 +55,8 @@ std::shared_ptr<platform::ViewController> alertPresenter() {
 void show(AlertContent content) {
     auto presenter = alertPresenter();
     if (!presenter) return;
-    auto alert = std::make_shared<platform::AlertController>(content.title, content.message);
-    using Style = platform::AlertAction::Style;
+    auto alert = std::make_shared<QuorvanePlatform::AlertController>(content.title, content.message);
+    using Style = QuorvanePlatform::AlertAction::Style;
     if (content.primaryAction) {
         alert->addAction({content.primaryButtonTitle, Style::default_, content.primaryAction});
         alert->addAction({content.secondaryButtonTitle, Style::default_, nullptr});
@@ -72,7 +72,7 @@ AlertContent alertContent(const AlertType& type) { return std::visit(ContentOf{}
 
 void presentAlert(const AlertType& type) {
     auto content = alertContent(type);
-    auto main = platform::DispatchQueue::main();
+    auto main = QuorvanePlatform::DispatchQueue::main();
     if (main->isCurrent()) {
         show(std::move(content));
     } else {

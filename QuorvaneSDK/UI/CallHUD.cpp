@@ -19,10 +19,10 @@ namespace QuorvaneSDK {
 
 namespace {
 
-using platform::LayoutAnchor;
-using platform::LayoutAttribute;
-using platform::LayoutConstraint;
-using platform::ViewColor;
+using QuorvanePlatform::LayoutAnchor;
+using QuorvanePlatform::LayoutAttribute;
+using QuorvanePlatform::LayoutConstraint;
+using QuorvanePlatform::ViewColor;
 using State = CallHUD::CallControlState;
 using ButtonState = TwoStatesButton::ButtonState;
 
@@ -32,18 +32,18 @@ bool showsBothSteps(State state) {
     return state == State::userVideoOnly || state == State::agentVideoOnly || state == State::bothVideos;
 }
 
-void setX(platform::View& view, double x) {
+void setX(QuorvanePlatform::View& view, double x) {
     auto frame = view.frame();
     frame.origin.x = x;
     view.setFrame(frame);
 }
 
 // Switches one input of the call on a task thread, which may block; a failure is logged.
-void setInputEnabled(std::shared_ptr<platform::CallClient> client, platform::OutboundMediaType type, bool enabled,
+void setInputEnabled(std::shared_ptr<QuorvanePlatform::CallClient> client, QuorvanePlatform::OutboundMediaType type, bool enabled,
                      const char* function, const char* failure) {
-    platform::Task::detached([client = std::move(client), type, enabled, function, failure] {
+    QuorvanePlatform::Task::detached([client = std::move(client), type, enabled, function, failure] {
         if (auto switched = client->setInputEnabled(type, enabled); !switched) {
-            platform::Log::write(spdlog::level::err, __FILE__, function, __LINE__, "{}{}", failure,
+            QuorvanePlatform::Log::write(spdlog::level::err, __FILE__, function, __LINE__, "{}{}", failure,
                                  switched.error().description);
         }
     });
@@ -62,29 +62,29 @@ ViewColor CallHUD::shareIdleTint() { return colorWithHex("#ffffff"); }
 ViewColor CallHUD::disabledTint() { return colorWithHex("#ffffff"); }
 ViewColor CallHUD::disabledBackground() { return ViewColor::lightGrayColor(); }
 
-std::shared_ptr<CallHUD> CallHUD::make(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference,
-                                       platform::Rect frame, platform::CallClientFactory callClients) {
+std::shared_ptr<CallHUD> CallHUD::make(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference,
+                                       QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients) {
     auto strip = std::shared_ptr<CallHUD>(
         new CallHUD(std::move(config), std::move(containerReference), frame, std::move(callClients)));
     strip->setup();
     return strip;
 }
 
-std::shared_ptr<CallHUD> CallHUD::make(platform::Rect frame, platform::CallClientFactory callClients) {
+std::shared_ptr<CallHUD> CallHUD::make(QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients) {
     return make(CoBrowseConfig{}, {}, frame, std::move(callClients));
 }
 
-CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference, platform::Rect frame,
-                 platform::CallClientFactory callClients)
+CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference, QuorvanePlatform::Rect frame,
+                 QuorvanePlatform::CallClientFactory callClients)
     : View(frame),
-      callManager_(DailyCallManager::make(callClients ? std::move(callClients) : platform::InProcessCallClient::factory())),
+      callManager_(DailyCallManager::make(callClients ? std::move(callClients) : QuorvanePlatform::InProcessCallClient::factory())),
       config_(std::move(config)),
       containerReference_(std::move(containerReference)),
-      timerLabel_(std::make_shared<platform::Label>()) {
+      timerLabel_(std::make_shared<QuorvanePlatform::Label>()) {
     timerLabel_->setText("00:00");
     timerLabel_->setTextColor(ViewColor::whiteColor());
-    timerLabel_->setFont(platform::Font::systemFont(18, platform::Font::Weight::light));
-    timerLabel_->setTextAlignment(platform::TextAlignment::left);
+    timerLabel_->setFont(QuorvanePlatform::Font::systemFont(18, QuorvanePlatform::Font::Weight::light));
+    timerLabel_->setTextAlignment(QuorvanePlatform::TextAlignment::left);
 }
 
 CallHUD::~CallHUD() {
@@ -101,12 +101,12 @@ void CallHUD::setup() {
     callManager_->setDelegate(weakSelf());
     double h = height();
 
-    buttonStack_ = std::make_shared<platform::StackView>();
-    buttonStack_->setAxis(platform::StackView::Axis::horizontal);
+    buttonStack_ = std::make_shared<QuorvanePlatform::StackView>();
+    buttonStack_->setAxis(QuorvanePlatform::StackView::Axis::horizontal);
     buttonStack_->setSpacing(itemSpacing);
     buttonStack_->setLayoutMargins({});
-    buttonStack_->setAlignment(platform::StackView::Alignment::trailing);
-    buttonStack_->setDistribution(platform::StackView::Distribution::fill);
+    buttonStack_->setAlignment(QuorvanePlatform::StackView::Alignment::trailing);
+    buttonStack_->setDistribution(QuorvanePlatform::StackView::Distribution::fill);
     std::vector<std::shared_ptr<TwoStatesButton>> buttons{micButton(), videoButton()};
     if (config_.enableScreenShare && DailyCallManager::screenCaptureExtensionBundleIdentifier()) {
         buttons.insert(buttons.begin(), screenShareButton());
@@ -158,10 +158,10 @@ void CallHUD::placeButtonStack() {
     buttonStack_->layoutIfNeeded();
 }
 
-std::shared_ptr<platform::ImageView> CallHUD::quorvaneLogo() {
+std::shared_ptr<QuorvanePlatform::ImageView> CallHUD::quorvaneLogo() {
     if (!quorvaneLogo_) {
-        quorvaneLogo_ = std::make_shared<platform::ImageView>(platform::ViewImage::named("logo_white"));
-        quorvaneLogo_->setContentMode(platform::ContentMode::scaleAspectFit);
+        quorvaneLogo_ = std::make_shared<QuorvanePlatform::ImageView>(QuorvanePlatform::ViewImage::named("logo_white"));
+        quorvaneLogo_->setContentMode(QuorvanePlatform::ContentMode::scaleAspectFit);
     }
     return quorvaneLogo_;
 }
@@ -170,7 +170,7 @@ std::shared_ptr<TwoStatesButton> CallHUD::makeButton(std::array<ButtonState, 2> 
                                                      std::optional<ButtonState> disabledState) {
     double h = height();
     auto button = std::make_shared<TwoStatesButton>(std::move(states[0]), std::move(states[1]), std::move(disabledState),
-                                                    platform::Rect{{0, 0}, {h, h}});
+                                                    QuorvanePlatform::Rect{{0, 0}, {h, h}});
     button->layer().setCornerRadius(cornerRadius);
     return button;
 }
@@ -180,7 +180,7 @@ std::shared_ptr<TwoStatesButton> CallHUD::micButton() {
         auto weak = weakSelf();
         auto tapped = [weak](bool enabled) {
             return [weak, enabled](TwoStatesButton&) {
-                platform::DispatchQueue::main()->async([weak, enabled] {
+                QuorvanePlatform::DispatchQueue::main()->async([weak, enabled] {
                     if (auto self = weak.lock()) self->audioButtonTapped(enabled);
                 });
             };
@@ -201,7 +201,7 @@ std::shared_ptr<TwoStatesButton> CallHUD::videoButton() {
         auto weak = weakSelf();
         auto tapped = [weak](bool enabled) {
             return [weak, enabled](TwoStatesButton&) {
-                platform::DispatchQueue::main()->async([weak, enabled] {
+                QuorvanePlatform::DispatchQueue::main()->async([weak, enabled] {
                     if (auto self = weak.lock()) self->videoButtonTapped(enabled);
                 });
             };
@@ -220,11 +220,11 @@ std::shared_ptr<TwoStatesButton> CallHUD::videoButton() {
 std::shared_ptr<TwoStatesButton> CallHUD::screenShareButton() {
     if (!screenShareButton_) {
         auto tapped = [weak = weakSelf()](TwoStatesButton&) {
-            platform::DispatchQueue::main()->async([weak] {
+            QuorvanePlatform::DispatchQueue::main()->async([weak] {
                 if (auto self = weak.lock()) self->screenShareTapped();
             });
         };
-        auto image = platform::ViewImage::named("screen_share");
+        auto image = QuorvanePlatform::ViewImage::named("screen_share");
         screenShareButton_ =
             makeButton({ButtonState{image, std::nullopt, shareIdleTint(), shareIdleBackground(), tapped},
                         ButtonState{image, std::nullopt, shareActiveTint(), shareActiveBackground(), tapped}},
@@ -235,26 +235,26 @@ std::shared_ptr<TwoStatesButton> CallHUD::screenShareButton() {
     return screenShareButton_;
 }
 
-void CallHUD::checkUserPermissions(platform::MediaType type, std::function<void(bool granted)> answer) {
+void CallHUD::checkUserPermissions(QuorvanePlatform::MediaType type, std::function<void(bool granted)> answer) {
     // Answered exactly once, whichever way the answer comes.
     auto once = [answer = std::move(answer), answered = std::make_shared<bool>(false)](bool granted) {
         if (std::exchange(*answered, true)) return;
         if (answer) answer(granted);
     };
-    bool switchedOn = type == platform::MediaType::audio ? config_.enableAudio : config_.enableVideo;
+    bool switchedOn = type == QuorvanePlatform::MediaType::audio ? config_.enableAudio : config_.enableVideo;
     if (!switchedOn) {
         once(false);
         return;
     }
-    using platform::AuthorizationStatus;
-    switch (platform::CaptureDevice::authorizationStatus(type)) {
+    using QuorvanePlatform::AuthorizationStatus;
+    switch (QuorvanePlatform::CaptureDevice::authorizationStatus(type)) {
     case AuthorizationStatus::restricted:
     case AuthorizationStatus::denied:
         QLOG_WARNING("Camera permission disabled by user");
         once(false);
         return;
     case AuthorizationStatus::notDetermined:
-        platform::CaptureDevice::requestAccess(type, once);
+        QuorvanePlatform::CaptureDevice::requestAccess(type, once);
         return;
     case AuthorizationStatus::authorized:
         once(true);
@@ -282,11 +282,11 @@ void CallHUD::connect(std::function<void()> completion) {
         self->finishConnect(completion);
     };
     // Both asked at once; the join waits for both answers.
-    checkUserPermissions(platform::MediaType::audio, [answers, finish](bool granted) {
+    checkUserPermissions(QuorvanePlatform::MediaType::audio, [answers, finish](bool granted) {
         answers->audio = granted;
         finish();
     });
-    checkUserPermissions(platform::MediaType::video, [answers, finish](bool granted) {
+    checkUserPermissions(QuorvanePlatform::MediaType::video, [answers, finish](bool granted) {
         answers->video = granted;
         finish();
     });
@@ -323,14 +323,14 @@ void CallHUD::joinFailed() {
 
 void CallHUD::audioButtonTapped(bool enabled) {
     if (auto client = callManager_->callClient()) {
-        setInputEnabled(client, platform::OutboundMediaType::microphone, enabled, "audioButtonTapped",
+        setInputEnabled(client, QuorvanePlatform::OutboundMediaType::microphone, enabled, "audioButtonTapped",
                         "Error enabling microphone: ");
     }
 }
 
 void CallHUD::videoButtonTapped(bool enabled) {
     if (auto client = callManager_->callClient()) {
-        setInputEnabled(client, platform::OutboundMediaType::camera, enabled, "videoButtonTapped",
+        setInputEnabled(client, QuorvanePlatform::OutboundMediaType::camera, enabled, "videoButtonTapped",
                         "Error enabling camera: ");
     }
 }
@@ -338,7 +338,7 @@ void CallHUD::videoButtonTapped(bool enabled) {
 void CallHUD::screenShareTapped() {
     auto extension = DailyCallManager::screenCaptureExtensionBundleIdentifier();
     if (!extension) return;
-    platform::DispatchQueue::main()->async([manager = std::weak_ptr(callManager_), extension = *extension] {
+    QuorvanePlatform::DispatchQueue::main()->async([manager = std::weak_ptr(callManager_), extension = *extension] {
         if (auto held = manager.lock()) held->showBroadcastPicker(extension);
     });
 }
@@ -355,7 +355,7 @@ void CallHUD::refreshButtons() {
 
 void CallHUD::startTimer() {
     if (timer_) return;
-    timer_ = platform::RunLoop::main().scheduleTimer(std::chrono::seconds(1), true, [weak = weakSelf()] {
+    timer_ = QuorvanePlatform::RunLoop::main().scheduleTimer(std::chrono::seconds(1), true, [weak = weakSelf()] {
         if (auto self = weak.lock()) self->tick();
     });
 }
@@ -381,14 +381,14 @@ void CallHUD::updateState(bool animated) {
     micButton()->setHidden(!config_.enableAudio);
     startTimer();
     double duration = animated ? moveDuration : 0;
-    platform::View::animate(duration, [weak = weakSelf(), duration] {
+    QuorvanePlatform::View::animate(duration, [weak = weakSelf(), duration] {
         auto self = weak.lock();
         if (!self) return;
         if (!showsBothSteps(self->currentState_)) {
             self->applyLayout();
             return;
         }
-        platform::View::animate(duration, [weak] {
+        QuorvanePlatform::View::animate(duration, [weak] {
             if (auto self = weak.lock()) self->applyLayout();
         });
     });
@@ -472,18 +472,18 @@ void CallHUD::inputsUpdated(bool audio, bool video, bool screen) {
     if (auto panel = delegate()) panel->callHUDControlsUpdated(video, audio, screen);
 }
 
-void CallHUD::userParticipantUpdated(const std::string& uuid, const std::optional<platform::VideoTrack>& track) {
+void CallHUD::userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) {
     if (auto panel = delegate()) panel->callHUDParticipantUUIDUpdated(uuid);
     updateUserVideo(track);
 }
 
-void CallHUD::updateUserVideo(const std::optional<platform::VideoTrack>& track) {
+void CallHUD::updateUserVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) {
     userVideoView()->setTrack(track);
     if (track) tellShowVideo();
     apply(track ? VideoEvent::userTrackPresent : VideoEvent::userTrackAbsent);
 }
 
-void CallHUD::updateAgentVideo(const std::optional<platform::VideoTrack>& track) {
+void CallHUD::updateAgentVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) {
     agentVideoView()->setTrack(track);
     if (track) tellShowVideo();
     apply(track ? VideoEvent::agentTrackPresent : VideoEvent::agentTrackAbsent);
@@ -515,9 +515,9 @@ std::shared_ptr<CameraView> CallHUD::makeTile() {
     auto tile = CameraView::make({{0, 0}, {h, h}});
     tile->layer().setCornerRadius(cornerRadius);
     tile->setClipsToBounds(true);
-    tile->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+    tile->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
     tile->setUserInteractionEnabled(true);
-    auto tap = std::make_shared<platform::TapGestureRecognizer>();
+    auto tap = std::make_shared<QuorvanePlatform::TapGestureRecognizer>();
     tap->addTarget(std::static_pointer_cast<CallHUD>(shared_from_this()), &CallHUD::onExpandCollapseTapped);
     tile->addGestureRecognizer(tap);
     return tile;
@@ -534,7 +534,7 @@ ButtonState tileButtonState(std::weak_ptr<CallHUD> strip, const char* tileName, 
                        [strip = std::move(strip), tileName, line, work = std::move(work)](TwoStatesButton&) {
                            auto held = strip.lock();
                            if (!held) return;
-                           platform::Log::write(spdlog::level::info, __FILE__, tileName, __LINE__, "{}", line);
+                           QuorvanePlatform::Log::write(spdlog::level::info, __FILE__, tileName, __LINE__, "{}", line);
                            work(*held);
                        }};
 }
@@ -570,7 +570,7 @@ void CallHUD::setUpUserTileButtons(CameraView& tile) {
                                           white, ViewColor::redColor(),
                                           [](CallHUD& strip) { strip.setFullscreen(false, strip.userVideoView()); })},
                          true}};
-    if (platform::CaptureDevice::defaultVideoDeviceHasTorch()) {
+    if (QuorvanePlatform::CaptureDevice::defaultVideoDeviceHasTorch()) {
         fullscreen.push_back(CameraViewButton{
             {tileButtonState(weak, name, "User torch ON", "flashlight.off.fill", white, ViewColor::darkGrayColor(),
                              flipTorch),
@@ -606,7 +606,7 @@ void CallHUD::setUpAgentTileButtons(CameraView& tile) {
                                                 true}});
 }
 
-void CallHUD::onExpandCollapseTapped(platform::GestureRecognizer& recognizer) {
+void CallHUD::onExpandCollapseTapped(QuorvanePlatform::GestureRecognizer& recognizer) {
     auto tile = std::dynamic_pointer_cast<CameraView>(recognizer.view());
     if (!tile || tile->videoViewFullscreenMode()) return;
     if (tile == userVideoView_ || tile == agentVideoView_) toggleExpanded(tile);
@@ -623,16 +623,16 @@ void CallHUD::toggleExpanded(const std::shared_ptr<CameraView>& tile) {
     if (place == host) bringBack(tile, true);
 }
 
-platform::Rect CallHUD::enlargedFrame(const platform::View& container, const platform::View&) const {
+QuorvanePlatform::Rect CallHUD::enlargedFrame(const QuorvanePlatform::View& container, const QuorvanePlatform::View&) const {
     auto panel = container.frame();
     double side = panel.width() - 2 * stripInset;
     return {{panel.midX() - side / 2, panel.maxY() - stripInset - side}, {side, side}};
 }
 
-std::shared_ptr<platform::View> CallHUD::snapshotOnTop(platform::View& tile) const {
+std::shared_ptr<QuorvanePlatform::View> CallHUD::snapshotOnTop(QuorvanePlatform::View& tile) const {
     auto snapshot = tile.snapshotView();
     snapshot->setFrame(tile.bounds());
-    snapshot->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+    snapshot->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
     tile.addSubview(snapshot);
     return snapshot;
 }
@@ -650,7 +650,7 @@ void CallHUD::expandTile(const std::shared_ptr<CameraView>& tile) {
     tile->setFrame(converted);
     auto snapshot = snapshotOnTop(*tile);
     auto enlarged = enlargedFrame(*container, *tile);
-    platform::View::animate(
+    QuorvanePlatform::View::animate(
         moveDuration,
         [tile, enlarged] {
             tile->setFrame(enlarged);
@@ -672,7 +672,7 @@ void CallHUD::setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& 
         if (auto client = callManager_->callClient()) toggleTorch(client, false);
     }
     auto enlarged = enlargedFrame(*container, *tile);
-    platform::View::animate(moveDuration, [tile, place, fullscreen, enlarged] {
+    QuorvanePlatform::View::animate(moveDuration, [tile, place, fullscreen, enlarged] {
         tile->setFrame(fullscreen ? place->bounds() : enlarged);
         tile->layer().setCornerRadius(fullscreen ? 0 : enlargedCornerRadius);
         tile->setVideoViewFullscreenMode(fullscreen);
@@ -707,12 +707,12 @@ void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) 
         return;
     }
     double h = height();
-    platform::Rect inStrip{{*x, 0}, {h, h}};
+    QuorvanePlatform::Rect inStrip{{*x, 0}, {h, h}};
     tile->setIsExpanded(false);
     tile->setVideoViewFullscreenMode(false);
     tile->applyFullscreenMode();
     auto target = place ? convert(inStrip, *place).value_or(inStrip) : inStrip;
-    platform::View::animate(
+    QuorvanePlatform::View::animate(
         animated ? moveDuration : 0,
         [tile, target] {
             tile->setFrame(target);
@@ -732,7 +732,7 @@ void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) 
         });
 }
 
-void CallHUD::resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<platform::View>& snapshot) {
+void CallHUD::resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<QuorvanePlatform::View>& snapshot) {
     QLOG_ERROR("undefined state, forcing reset");
     snapshot->removeFromSuperview();
     double h = height();

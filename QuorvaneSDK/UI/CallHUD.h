@@ -43,7 +43,7 @@ public:
 // user's video tiles, and the screen-share, microphone and camera buttons. It owns the call
 // manager of the call and is its delegate. A tapped tile is enlarged over the panel and can go
 // full screen. Main queue only.
-class CallHUD : public platform::View, public DailyCallManagerDelegate {
+class CallHUD : public QuorvanePlatform::View, public DailyCallManagerDelegate {
 public:
     // What the strip shows.
     enum class CallControlState {
@@ -63,24 +63,24 @@ public:
     static constexpr double cornerRadius = 8.0;  // buttons, and tiles in the strip
 
     // The palette.
-    static platform::ViewColor offTint();
-    static platform::ViewColor offBackground();
-    static platform::ViewColor onTint();
-    static platform::ViewColor onBackground();
-    static platform::ViewColor shareActiveBackground();
-    static platform::ViewColor shareIdleBackground();
-    static platform::ViewColor shareActiveTint();
-    static platform::ViewColor shareIdleTint();
-    static platform::ViewColor disabledTint();
-    static platform::ViewColor disabledBackground();
+    static QuorvanePlatform::ViewColor offTint();
+    static QuorvanePlatform::ViewColor offBackground();
+    static QuorvanePlatform::ViewColor onTint();
+    static QuorvanePlatform::ViewColor onBackground();
+    static QuorvanePlatform::ViewColor shareActiveBackground();
+    static QuorvanePlatform::ViewColor shareIdleBackground();
+    static QuorvanePlatform::ViewColor shareActiveTint();
+    static QuorvanePlatform::ViewColor shareIdleTint();
+    static QuorvanePlatform::ViewColor disabledTint();
+    static QuorvanePlatform::ViewColor disabledBackground();
 
     // The panel's strip: the session's configuration, the panel (whose superview is where tiles
     // are enlarged) and the strip's frame. Each call gets a client from `callClients` (the
     // in-process client when empty). The panel then makes itself the delegate.
-    static std::shared_ptr<CallHUD> make(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference,
-                                         platform::Rect frame, platform::CallClientFactory callClients = {});
+    static std::shared_ptr<CallHUD> make(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference,
+                                         QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients = {});
     // A strip with an empty configuration and no panel.
-    static std::shared_ptr<CallHUD> make(platform::Rect frame = {}, platform::CallClientFactory callClients = {});
+    static std::shared_ptr<CallHUD> make(QuorvanePlatform::Rect frame = {}, QuorvanePlatform::CallClientFactory callClients = {});
     // Stops the timer, leaves the call and takes the tiles from wherever they are.
     ~CallHUD() override;
 
@@ -100,7 +100,7 @@ public:
     void refreshButtons();
     // Whether the strip may use `type`: false at once when the configuration switches it off,
     // else the system's answer, asking the user when nothing is determined yet.
-    void checkUserPermissions(platform::MediaType type, std::function<void(bool granted)> answer);
+    void checkUserPermissions(QuorvanePlatform::MediaType type, std::function<void(bool granted)> answer);
     // A button of the strip's height with rounded corners.
     std::shared_ptr<TwoStatesButton> makeButton(std::array<TwoStatesButton::ButtonState, 2> states,
                                                 std::optional<TwoStatesButton::ButtonState> disabledState);
@@ -110,7 +110,7 @@ public:
     // Applies `currentState`: the buttons shown, the timer, and the state's alphas and positions.
     void updateState(bool animated);
     // The tiles' one-tap action.
-    void onExpandCollapseTapped(platform::GestureRecognizer& recognizer);
+    void onExpandCollapseTapped(QuorvanePlatform::GestureRecognizer& recognizer);
     // Enlarges a tile of the strip, or brings an enlarged one back.
     void toggleExpanded(const std::shared_ptr<CameraView>& tile);
     void expandTile(const std::shared_ptr<CameraView>& tile);
@@ -118,11 +118,11 @@ public:
     void setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& tile);
     // Puts a tile that lies over the panel back into the strip.
     void bringBack(const std::shared_ptr<CameraView>& tile, bool animated);
-    void updateUserVideo(const std::optional<platform::VideoTrack>& track);
+    void updateUserVideo(const std::optional<QuorvanePlatform::VideoTrack>& track);
 
     void inputsUpdated(bool audio, bool video, bool screen) override;
-    void userParticipantUpdated(const std::string& uuid, const std::optional<platform::VideoTrack>& track) override;
-    void updateAgentVideo(const std::optional<platform::VideoTrack>& track) override;
+    void userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) override;
+    void updateAgentVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) override;
     void agentLeft() override;
     // There is no call behind the controls: back to logo and timer.
     void joinFailed() override;
@@ -135,7 +135,7 @@ public:
     bool systemVideoPermission() const { return systemVideoPermission_; }
     bool callAudioEnabled() const { return callAudioEnabled_; }
     bool callVideoEnabled() const { return callVideoEnabled_; }
-    std::shared_ptr<platform::View> containerReference() const { return containerReference_.lock(); }
+    std::shared_ptr<QuorvanePlatform::View> containerReference() const { return containerReference_.lock(); }
     std::shared_ptr<CallHUDDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<CallHUDDelegate> delegate) { delegate_ = std::move(delegate); }
     CallControlState currentState() const { return currentState_; }
@@ -143,19 +143,19 @@ public:
     void setCurrentState(CallControlState state) { currentState_ = state; }
 
     // The strip's views, made on first use.
-    std::shared_ptr<platform::ImageView> quorvaneLogo();
-    const std::shared_ptr<platform::Label>& timerLabel() const { return timerLabel_; }
+    std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo();
+    const std::shared_ptr<QuorvanePlatform::Label>& timerLabel() const { return timerLabel_; }
     std::shared_ptr<TwoStatesButton> micButton();
     std::shared_ptr<TwoStatesButton> videoButton();
     std::shared_ptr<TwoStatesButton> screenShareButton();
     std::shared_ptr<CameraView> agentVideoView();
     std::shared_ptr<CameraView> userVideoView();
     // The row of call buttons at the strip's right end.
-    const std::shared_ptr<platform::StackView>& buttonStack() const { return buttonStack_; }
+    const std::shared_ptr<QuorvanePlatform::StackView>& buttonStack() const { return buttonStack_; }
 
 protected:
-    CallHUD(CoBrowseConfig config, std::weak_ptr<platform::View> containerReference, platform::Rect frame,
-            platform::CallClientFactory callClients);
+    CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference, QuorvanePlatform::Rect frame,
+            QuorvanePlatform::CallClientFactory callClients);
     void layoutSubviews() override;
 
 private:
@@ -172,33 +172,33 @@ private:
     void setUpUserTileButtons(CameraView& tile);
     void setUpAgentTileButtons(CameraView& tile);
     // The geometry of an enlarged tile over the panel, in the panel's superview.
-    platform::Rect enlargedFrame(const platform::View& container, const platform::View& tile) const;
-    std::shared_ptr<platform::View> snapshotOnTop(platform::View& tile) const;
+    QuorvanePlatform::Rect enlargedFrame(const QuorvanePlatform::View& container, const QuorvanePlatform::View& tile) const;
+    std::shared_ptr<QuorvanePlatform::View> snapshotOnTop(QuorvanePlatform::View& tile) const;
     // The tile's x in the strip for the current state; none for a state without a place for it.
     std::optional<double> stripX(const CameraView& tile) const;
-    void resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<platform::View>& snapshot);
+    void resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<QuorvanePlatform::View>& snapshot);
     double height() const { return bounds().maxY(); }
     std::weak_ptr<CallHUD> weakSelf();
 
     std::shared_ptr<DailyCallManager> callManager_;
     CoBrowseConfig config_;
-    std::optional<platform::Cancellable> timer_;
+    std::optional<QuorvanePlatform::Cancellable> timer_;
     std::int64_t elapsedTime_ = 0;
     bool systemAudioPermission_ = false;
     bool systemVideoPermission_ = false;
     bool callAudioEnabled_ = false;
     bool callVideoEnabled_ = false;
-    std::weak_ptr<platform::View> containerReference_;
+    std::weak_ptr<QuorvanePlatform::View> containerReference_;
     std::weak_ptr<CallHUDDelegate> delegate_;
     CallControlState currentState_ = CallControlState::connectedNoCallControls;
-    std::shared_ptr<platform::ImageView> quorvaneLogo_;
-    std::shared_ptr<platform::Label> timerLabel_;
+    std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo_;
+    std::shared_ptr<QuorvanePlatform::Label> timerLabel_;
     std::shared_ptr<TwoStatesButton> micButton_;
     std::shared_ptr<TwoStatesButton> videoButton_;
     std::shared_ptr<TwoStatesButton> screenShareButton_;
     std::shared_ptr<CameraView> agentVideoView_;
     std::shared_ptr<CameraView> userVideoView_;
-    std::shared_ptr<platform::StackView> buttonStack_;
+    std::shared_ptr<QuorvanePlatform::StackView> buttonStack_;
 };
 
 std::string toString(CallHUD::CallControlState state);

@@ -6,19 +6,19 @@ namespace QuorvaneSDK {
 
 namespace {
 
-using platform::LayoutAnchor;
-using platform::LayoutAttribute;
-using platform::LayoutConstraint;
+using QuorvanePlatform::LayoutAnchor;
+using QuorvanePlatform::LayoutAttribute;
+using QuorvanePlatform::LayoutConstraint;
 
 constexpr double fadeDuration = 0.3;
 
-std::shared_ptr<platform::Button> makeButton(const CameraViewButton& button, double size) {
-    if (button.config.empty()) return std::make_shared<platform::Button>(platform::Rect{});
+std::shared_ptr<QuorvanePlatform::Button> makeButton(const CameraViewButton& button, double size) {
+    if (button.config.empty()) return std::make_shared<QuorvanePlatform::Button>(QuorvanePlatform::Rect{});
     const auto& first = button.config[0];
     const auto& second = button.config.size() > 1 ? button.config[1] : first;
-    auto made = std::make_shared<TwoStatesButton>(first, second, std::nullopt, platform::Rect{{0, 0}, {size, size}});
-    made->setTintColor(platform::ViewColor::whiteColor());
-    auto configuration = platform::ButtonConfiguration::plain();
+    auto made = std::make_shared<TwoStatesButton>(first, second, std::nullopt, QuorvanePlatform::Rect{{0, 0}, {size, size}});
+    made->setTintColor(QuorvanePlatform::ViewColor::whiteColor());
+    auto configuration = QuorvanePlatform::ButtonConfiguration::plain();
     configuration.imagePadding = 0;
     made->setConfiguration(configuration);
     made->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -30,16 +30,16 @@ std::shared_ptr<platform::Button> makeButton(const CameraViewButton& button, dou
 
 }  // namespace
 
-std::shared_ptr<CameraView> CameraView::make(platform::Rect frame) {
+std::shared_ptr<CameraView> CameraView::make(QuorvanePlatform::Rect frame) {
     auto tile = std::shared_ptr<CameraView>(new CameraView(frame));
     tile->setup();
     return tile;
 }
 
 void CameraView::setup() {
-    setBackgroundColor(platform::ViewColor::lightGrayColor());
-    auto indicator = std::make_shared<platform::ActivityIndicatorView>(platform::ActivityIndicatorView::Style::medium);
-    indicator->setColor(platform::ViewColor::whiteColor());
+    setBackgroundColor(QuorvanePlatform::ViewColor::lightGrayColor());
+    auto indicator = std::make_shared<QuorvanePlatform::ActivityIndicatorView>(QuorvanePlatform::ActivityIndicatorView::Style::medium);
+    indicator->setColor(QuorvanePlatform::ViewColor::whiteColor());
     indicator->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(indicator);
     LayoutConstraint::activate({LayoutAnchor{indicator, LayoutAttribute::centerX}.constraint(
@@ -51,7 +51,7 @@ void CameraView::setup() {
     placeSubviews();
 }
 
-void CameraView::setTrack(const std::optional<platform::VideoTrack>& track) {
+void CameraView::setTrack(const std::optional<QuorvanePlatform::VideoTrack>& track) {
     if (!track) {
         if (auto video = videoView()) video->removeFromSuperview();
         videoView_.reset();
@@ -60,30 +60,30 @@ void CameraView::setTrack(const std::optional<platform::VideoTrack>& track) {
     auto video = videoView();
     // One removed from the tile by someone else is gone as well.
     if (!video || video->superview().get() != this) {
-        video = std::make_shared<platform::VideoView>(bounds());
-        video->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+        video = std::make_shared<QuorvanePlatform::VideoView>(bounds());
+        video->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
         addSubview(video);
-        video->setVideoScaleMode(platform::VideoView::VideoScaleMode::fill);
+        video->setVideoScaleMode(QuorvanePlatform::VideoView::VideoScaleMode::fill);
         videoView_ = video;
         if (auto indicator = loadingIndicator()) indicator->stopAnimating();
     }
-    video->setBackgroundColor(platform::ViewColor::clearColor());
+    video->setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
     video->setTrack(track);
 }
 
-std::shared_ptr<platform::StackView> CameraView::makeRow(platform::StackView::Alignment alignment) const {
-    auto row = std::make_shared<platform::StackView>();
-    row->setAxis(platform::StackView::Axis::horizontal);
-    row->setBackgroundColor(platform::ViewColor::clearColor());
+std::shared_ptr<QuorvanePlatform::StackView> CameraView::makeRow(QuorvanePlatform::StackView::Alignment alignment) const {
+    auto row = std::make_shared<QuorvanePlatform::StackView>();
+    row->setAxis(QuorvanePlatform::StackView::Axis::horizontal);
+    row->setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
     row->setSpacing(stackSpacing);
     row->setLayoutMargins({});
     row->setAlignment(alignment);
-    row->setDistribution(platform::StackView::Distribution::fill);
+    row->setDistribution(QuorvanePlatform::StackView::Distribution::fill);
     row->setTranslatesAutoresizingMaskIntoConstraints(false);
     return row;
 }
 
-void CameraView::fillRow(platform::StackView& row, const std::vector<CameraViewButton>& buttons, double size) const {
+void CameraView::fillRow(QuorvanePlatform::StackView& row, const std::vector<CameraViewButton>& buttons, double size) const {
     for (const auto& button : buttons) row.addArrangedSubview(makeButton(button, size));
     row.sizeToFit();
     row.layoutIfNeeded();
@@ -110,7 +110,7 @@ void CameraView::updateActionButtons() {
     if (!isExpanded_) {
         auto row = actionButtonsStack();
         if (!row) return;
-        platform::View::animate(fadeDuration, [row] { row->setAlpha(0); },
+        QuorvanePlatform::View::animate(fadeDuration, [row] { row->setAlpha(0); },
                                 [weak = std::weak_ptr(std::static_pointer_cast<CameraView>(shared_from_this())),
                                  faded = std::weak_ptr(row)](bool) {
                                     // Whether or not the fade was interrupted: a row left behind
@@ -122,7 +122,7 @@ void CameraView::updateActionButtons() {
         return;
     }
     if (actionButtonsStack()) return;
-    auto row = makeRow(platform::StackView::Alignment::trailing);
+    auto row = makeRow(QuorvanePlatform::StackView::Alignment::trailing);
     stackTopAnchorConstraint_ = LayoutAnchor{row, LayoutAttribute::top}.constraint(
         LayoutAnchor{weak_from_this(), LayoutAttribute::top}, stackSpacing);
     stackRightAnchorConstraint_ = LayoutAnchor{weak_from_this(), LayoutAttribute::right}.constraint(
@@ -133,10 +133,10 @@ void CameraView::updateActionButtons() {
     reloadButtons();
     updateStackConstraints();
     row->setAlpha(0);
-    platform::View::animate(fadeDuration, [row] { row->setAlpha(1); });
+    QuorvanePlatform::View::animate(fadeDuration, [row] { row->setAlpha(1); });
 }
 
-void CameraView::rowFadedOut(const std::shared_ptr<platform::StackView>& row) {
+void CameraView::rowFadedOut(const std::shared_ptr<QuorvanePlatform::StackView>& row) {
     if (!row) return;
     row->removeFromSuperview();
     if (actionButtonsStack() == row) actionButtonsStack_.reset();
@@ -147,7 +147,7 @@ void CameraView::rowFadedOut(const std::shared_ptr<platform::StackView>& row) {
 void CameraView::showFullscreenButtons() {
     // Entering full screen again replaces the row instead of stacking a second one.
     if (auto previous = fullscreenActionButtonsStack()) previous->removeFromSuperview();
-    auto row = makeRow(platform::StackView::Alignment::center);
+    auto row = makeRow(QuorvanePlatform::StackView::Alignment::center);
     addSubview(row);
     LayoutConstraint::activate(
         {LayoutAnchor{row, LayoutAttribute::bottom}.constraint(LayoutAnchor{weak_from_this(), LayoutAttribute::bottom},
@@ -169,18 +169,18 @@ void CameraView::updateStackConstraints() {
 
 void CameraView::applyFullscreenMode() {
     if (auto video = videoView()) {
-        video->setVideoScaleMode(videoViewFullscreenMode_ ? platform::VideoView::VideoScaleMode::fit
-                                                          : platform::VideoView::VideoScaleMode::fill);
+        video->setVideoScaleMode(videoViewFullscreenMode_ ? QuorvanePlatform::VideoView::VideoScaleMode::fit
+                                                          : QuorvanePlatform::VideoView::VideoScaleMode::fill);
     }
-    setBackgroundColor(videoViewFullscreenMode_ ? platform::ViewColor::blackColor()
-                                                : platform::ViewColor::lightGrayColor());
+    setBackgroundColor(videoViewFullscreenMode_ ? QuorvanePlatform::ViewColor::blackColor()
+                                                : QuorvanePlatform::ViewColor::lightGrayColor());
     updateStackConstraints();
     if (videoViewFullscreenMode_) {
         showFullscreenButtons();
     } else if (auto row = fullscreenActionButtonsStack()) {
         row->removeFromSuperview();
     }
-    platform::View::animate(fadeDuration, [weak = weak_from_this()] {
+    QuorvanePlatform::View::animate(fadeDuration, [weak = weak_from_this()] {
         auto self = weak.lock();
         if (!self) return;
         auto& tile = static_cast<CameraView&>(*self);
@@ -195,16 +195,16 @@ void CameraView::layoutSubviews() {
 }
 
 void CameraView::placeSubviews() {
-    platform::Rect area = bounds();
+    QuorvanePlatform::Rect area = bounds();
     if (auto indicator = loadingIndicator()) indicator->setCenter({area.midX(), area.midY()});
     if (auto row = actionButtonsStack(); row && stackTopAnchorConstraint_ && stackRightAnchorConstraint_) {
-        platform::Size size = row->sizeThatFits(row->bounds().size);
+        QuorvanePlatform::Size size = row->sizeThatFits(row->bounds().size);
         row->setFrame({{area.width() - stackRightAnchorConstraint_->constant() - size.width,
                         stackTopAnchorConstraint_->constant()},
                        size});
     }
     if (auto row = fullscreenActionButtonsStack()) {
-        platform::Size size = row->sizeThatFits(row->bounds().size);
+        QuorvanePlatform::Size size = row->sizeThatFits(row->bounds().size);
         row->setFrame({{area.midX() - size.width / 2, area.height() - safeAreaInsets().bottom - size.height}, size});
     }
 }

@@ -25,17 +25,17 @@ struct CameraViewButton {
 // track's video. While expanded it shows an upper row of `buttons` at its top right corner; in
 // full-screen mode a lower row of `fullscreenButtons` centred above the bottom safe area. The
 // strip decides the buttons and the tile's place. Main queue only.
-class CameraView : public platform::View {
+class CameraView : public QuorvanePlatform::View {
 public:
     static constexpr double buttonSize = 48;
     static constexpr double fullscreenButtonSize = 58;
     static constexpr double stackSpacing = 8;
 
     // A grey tile with its spinner turning.
-    static std::shared_ptr<CameraView> make(platform::Rect frame = {});
+    static std::shared_ptr<CameraView> make(QuorvanePlatform::Rect frame = {});
 
     // Shows `track`, making the video view on the first one; no track removes the video view.
-    void setTrack(const std::optional<platform::VideoTrack>& track);
+    void setTrack(const std::optional<QuorvanePlatform::VideoTrack>& track);
     // Fills the upper row, when it exists, with `buttons`.
     void reloadButtons();
     // Builds the upper row (fading in) when expanded, fades it out and removes it otherwise.
@@ -60,31 +60,31 @@ public:
     const std::vector<CameraViewButton>& fullscreenButtons() const { return fullscreenButtons_; }
     void setFullscreenButtons(std::vector<CameraViewButton> buttons) { fullscreenButtons_ = std::move(buttons); }
 
-    std::shared_ptr<platform::StackView> actionButtonsStack() const { return actionButtonsStack_.lock(); }
-    std::shared_ptr<platform::StackView> fullscreenActionButtonsStack() const { return fullscreenActionButtonsStack_.lock(); }
-    const std::shared_ptr<platform::LayoutConstraint>& stackTopAnchorConstraint() const { return stackTopAnchorConstraint_; }
-    const std::shared_ptr<platform::LayoutConstraint>& stackRightAnchorConstraint() const { return stackRightAnchorConstraint_; }
-    std::shared_ptr<platform::ActivityIndicatorView> loadingIndicator() const { return loadingIndicator_.lock(); }
-    std::shared_ptr<platform::VideoView> videoView() const { return videoView_.lock(); }
+    std::shared_ptr<QuorvanePlatform::StackView> actionButtonsStack() const { return actionButtonsStack_.lock(); }
+    std::shared_ptr<QuorvanePlatform::StackView> fullscreenActionButtonsStack() const { return fullscreenActionButtonsStack_.lock(); }
+    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackTopAnchorConstraint() const { return stackTopAnchorConstraint_; }
+    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackRightAnchorConstraint() const { return stackRightAnchorConstraint_; }
+    std::shared_ptr<QuorvanePlatform::ActivityIndicatorView> loadingIndicator() const { return loadingIndicator_.lock(); }
+    std::shared_ptr<QuorvanePlatform::VideoView> videoView() const { return videoView_.lock(); }
 
 protected:
-    explicit CameraView(platform::Rect frame) : View(frame) {}
+    explicit CameraView(QuorvanePlatform::Rect frame) : View(frame) {}
     void layoutSubviews() override;
 
 private:
     void setup();
-    std::shared_ptr<platform::StackView> makeRow(platform::StackView::Alignment alignment) const;
-    void fillRow(platform::StackView& row, const std::vector<CameraViewButton>& buttons, double size) const;
+    std::shared_ptr<QuorvanePlatform::StackView> makeRow(QuorvanePlatform::StackView::Alignment alignment) const;
+    void fillRow(QuorvanePlatform::StackView& row, const std::vector<CameraViewButton>& buttons, double size) const;
     // Places the spinner and the rows where their constraints put them.
     void placeSubviews();
-    void rowFadedOut(const std::shared_ptr<platform::StackView>& row);
+    void rowFadedOut(const std::shared_ptr<QuorvanePlatform::StackView>& row);
 
-    std::weak_ptr<platform::StackView> actionButtonsStack_;
-    std::weak_ptr<platform::StackView> fullscreenActionButtonsStack_;
-    std::shared_ptr<platform::LayoutConstraint> stackTopAnchorConstraint_;
-    std::shared_ptr<platform::LayoutConstraint> stackRightAnchorConstraint_;
-    std::weak_ptr<platform::ActivityIndicatorView> loadingIndicator_;
-    std::weak_ptr<platform::VideoView> videoView_;
+    std::weak_ptr<QuorvanePlatform::StackView> actionButtonsStack_;
+    std::weak_ptr<QuorvanePlatform::StackView> fullscreenActionButtonsStack_;
+    std::shared_ptr<QuorvanePlatform::LayoutConstraint> stackTopAnchorConstraint_;
+    std::shared_ptr<QuorvanePlatform::LayoutConstraint> stackRightAnchorConstraint_;
+    std::weak_ptr<QuorvanePlatform::ActivityIndicatorView> loadingIndicator_;
+    std::weak_ptr<QuorvanePlatform::VideoView> videoView_;
     bool videoViewFullscreenMode_ = false;
     std::vector<CameraViewButton> buttons_;
     std::vector<CameraViewButton> fullscreenButtons_;

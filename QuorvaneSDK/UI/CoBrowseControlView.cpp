@@ -14,9 +14,9 @@ namespace QuorvaneSDK {
 
 namespace {
 
-using platform::AutoresizingMask;
-using platform::Rect;
-using platform::ViewColor;
+using QuorvanePlatform::AutoresizingMask;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::ViewColor;
 using UIState = CoBrowseControlView::UIState;
 
 // Layout, in points.
@@ -43,7 +43,7 @@ std::string upperCased(std::string text) {
 
 }  // namespace
 
-platform::Size CoBrowseControlView::size(UIState state) {
+QuorvanePlatform::Size CoBrowseControlView::size(UIState state) {
     switch (state) {
     case UIState::minimized: return {48, 48};
     case UIState::compact: return {200, 74};
@@ -53,7 +53,7 @@ platform::Size CoBrowseControlView::size(UIState state) {
 }
 
 std::shared_ptr<CoBrowseControlView> CoBrowseControlView::make(CoBrowseConfig config, Rect parentBounds,
-                                                               platform::CallClientFactory callClients) {
+                                                               QuorvanePlatform::CallClientFactory callClients) {
     auto panel = std::shared_ptr<CoBrowseControlView>(
         new CoBrowseControlView(std::move(config), parentBounds, std::move(callClients)));
     panel->attachPanGesture();
@@ -62,20 +62,20 @@ std::shared_ptr<CoBrowseControlView> CoBrowseControlView::make(CoBrowseConfig co
 }
 
 CoBrowseControlView::CoBrowseControlView(CoBrowseConfig config, Rect parentBounds,
-                                         platform::CallClientFactory callClients)
+                                         QuorvanePlatform::CallClientFactory callClients)
     : DraggableView({{0, 0}, size(UIState::compact)}, parentBounds),
       config_(std::move(config)),
       callClients_(std::move(callClients)),
-      titleLabel_(std::make_shared<platform::Label>()),
-      closeButton_(std::make_shared<platform::Button>(Rect{{0, 0}, {buttonSize, buttonSize}})) {
+      titleLabel_(std::make_shared<QuorvanePlatform::Label>()),
+      closeButton_(std::make_shared<QuorvanePlatform::Button>(Rect{{0, 0}, {buttonSize, buttonSize}})) {
     titleLabel_->setText("Cobrowsing");
-    titleLabel_->setFont(platform::Font::boldSystemFont(12));
+    titleLabel_->setFont(QuorvanePlatform::Font::boldSystemFont(12));
     titleLabel_->setTextColor(ViewColor::whiteColor());
-    titleLabel_->setLineBreakMode(platform::LineBreakMode::byTruncatingTail);
-    titleLabel_->setTextAlignment(platform::TextAlignment::center);
+    titleLabel_->setLineBreakMode(QuorvanePlatform::LineBreakMode::byTruncatingTail);
+    titleLabel_->setTextAlignment(QuorvanePlatform::TextAlignment::center);
     titleLabel_->setAutoresizingMask(AutoresizingMask::flexibleLeftMargin | AutoresizingMask::flexibleRightMargin);
 
-    closeButton_->setImage(platform::ViewImage::systemNamed("phone.down.fill"), platform::ControlState::normal);
+    closeButton_->setImage(QuorvanePlatform::ViewImage::systemNamed("phone.down.fill"), QuorvanePlatform::ControlState::normal);
     closeButton_->setTintColor(ViewColor::whiteColor());
     closeButton_->setBackgroundColor(closeColor());
     closeButton_->layer().setCornerRadius(buttonCornerRadius);
@@ -107,15 +107,15 @@ void CoBrowseControlView::setup() {
 
     addSubview(closeButton_);
     closeButton_->addTarget(weakSelf().lock(), &CoBrowseControlView::closeButtonTapped,
-                            platform::ControlEvent::touchUpInside);
+                            QuorvanePlatform::ControlEvent::touchUpInside);
     closeButton_->setCenter({minimize->center().x - buttonSize - innerMargin, minimize->center().y});
 
     resetInactivityTimer();
 }
 
-std::shared_ptr<platform::View> CoBrowseControlView::darkBackground() {
+std::shared_ptr<QuorvanePlatform::View> CoBrowseControlView::darkBackground() {
     if (!darkBackground_) {
-        darkBackground_ = std::make_shared<platform::View>(Rect{{0, 0}, {bounds().width(), titleHeight}});
+        darkBackground_ = std::make_shared<QuorvanePlatform::View>(Rect{{0, 0}, {bounds().width(), titleHeight}});
         darkBackground_->setBackgroundColor(ViewColor::blackColor().withAlphaComponent(0.3));
         darkBackground_->setAutoresizingMask(AutoresizingMask::flexibleWidth);
     }
@@ -130,7 +130,7 @@ std::shared_ptr<TwoStatesButton> CoBrowseControlView::minimizeButton() {
                                               [weak](TwoStatesButton&) {
                                                   if (auto self = weak.lock()) self->moveTo(UIState::minimized);
                                               }};
-        TwoStatesButton::ButtonState restore{platform::ViewImage::named("logo_white"), std::nullopt,
+        TwoStatesButton::ButtonState restore{QuorvanePlatform::ViewImage::named("logo_white"), std::nullopt,
                                              ViewColor::whiteColor(), ViewColor::clearColor(),
                                              [weak](TwoStatesButton&) {
                                                  if (auto self = weak.lock()) self->moveTo(self->restoredState());
@@ -148,7 +148,7 @@ std::shared_ptr<CallHUD> CoBrowseControlView::callHUDView() {
     if (!callHUDView_) {
         // Laid out for the expanded width; the compact panel clips what lies beyond its edge.
         double width = size(UIState::expanded).width - 2 * buttonSize - 4 * innerMargin;
-        callHUDView_ = CallHUD::make(config_, std::weak_ptr<platform::View>(weakSelf()),
+        callHUDView_ = CallHUD::make(config_, std::weak_ptr<QuorvanePlatform::View>(weakSelf()),
                                      Rect{{innerMargin, titleHeight + stripGap}, {width, buttonSize}}, callClients_);
         callHUDView_->setDelegate(weakSelf());
     }
@@ -168,7 +168,7 @@ void CoBrowseControlView::layoutTitle() {
 
 void CoBrowseControlView::resetInactivityTimer() {
     auto weak = weakSelf();
-    inactivityTimer_ = platform::RunLoop::main().scheduleTimer(inactivityDelay, false, [weak] {
+    inactivityTimer_ = QuorvanePlatform::RunLoop::main().scheduleTimer(inactivityDelay, false, [weak] {
         if (!weak.lock()) return;
         animate(dimDuration, 0, {}, [weak] {
             if (auto self = weak.lock()) self->setAlpha(dimmedAlpha);
@@ -176,7 +176,7 @@ void CoBrowseControlView::resetInactivityTimer() {
     });
 }
 
-std::shared_ptr<platform::View> CoBrowseControlView::hitTest(platform::Point point) {
+std::shared_ptr<QuorvanePlatform::View> CoBrowseControlView::hitTest(QuorvanePlatform::Point point) {
     auto hit = DraggableView::hitTest(point);
     if (hit) {
         resetInactivityTimer();
@@ -233,7 +233,7 @@ void CoBrowseControlView::applyUIStateVisibility() {
     callHUDView()->setHidden(minimized);
 }
 
-void CoBrowseControlView::willMoveToSuperview(platform::View* newSuperview) {
+void CoBrowseControlView::willMoveToSuperview(QuorvanePlatform::View* newSuperview) {
     DraggableView::willMoveToSuperview(newSuperview);
     if (!newSuperview) return;
     auto area = newSuperview->bounds();

@@ -25,12 +25,12 @@ class CoBrowseControlView : public DraggableView, public CallHUDDelegate {
 public:
     enum class UIState { minimized, compact, expanded };
     // The panel's size in each state.
-    static platform::Size size(UIState state);
+    static QuorvanePlatform::Size size(UIState state);
 
     // Compact, at the origin, inside `parentBounds`. The call strip's calls get their clients
     // from `callClients` (the in-process client when empty).
-    static std::shared_ptr<CoBrowseControlView> make(CoBrowseConfig config, platform::Rect parentBounds,
-                                                     platform::CallClientFactory callClients = {});
+    static std::shared_ptr<CoBrowseControlView> make(CoBrowseConfig config, QuorvanePlatform::Rect parentBounds,
+                                                     QuorvanePlatform::CallClientFactory callClients = {});
 
     const CoBrowseConfig& config() const { return config_; }
 
@@ -56,17 +56,17 @@ public:
     // Asks whether to end the session.
     void closeButtonTapped();
 
-    const std::shared_ptr<platform::Label>& titleLabel() const { return titleLabel_; }
-    const std::shared_ptr<platform::Button>& closeButton() const { return closeButton_; }
+    const std::shared_ptr<QuorvanePlatform::Label>& titleLabel() const { return titleLabel_; }
+    const std::shared_ptr<QuorvanePlatform::Button>& closeButton() const { return closeButton_; }
     // Made on first use.
-    std::shared_ptr<platform::View> darkBackground();
+    std::shared_ptr<QuorvanePlatform::View> darkBackground();
     std::shared_ptr<TwoStatesButton> minimizeButton();
     std::shared_ptr<CallHUD> callHUDView();
 
     // Any touch on the panel wakes it.
-    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    std::shared_ptr<QuorvanePlatform::View> hitTest(QuorvanePlatform::Point point) override;
     // Added to a superview: rises from its bottom edge, then joins the call.
-    void willMoveToSuperview(platform::View* newSuperview) override;
+    void willMoveToSuperview(QuorvanePlatform::View* newSuperview) override;
 
     void callHUDDidConnect() override;
     void callHUDDidEndCall() override;
@@ -75,7 +75,7 @@ public:
     void callHUDParticipantUUIDUpdated(const std::string& uuid) override;
 
 protected:
-    CoBrowseControlView(CoBrowseConfig config, platform::Rect parentBounds, platform::CallClientFactory callClients);
+    CoBrowseControlView(CoBrowseConfig config, QuorvanePlatform::Rect parentBounds, QuorvanePlatform::CallClientFactory callClients);
 
 private:
     void setup();
@@ -86,12 +86,12 @@ private:
     std::weak_ptr<CoBrowseControlView> weakSelf();
 
     CoBrowseConfig config_;
-    platform::CallClientFactory callClients_;
-    platform::Cancellable inactivityTimer_;
+    QuorvanePlatform::CallClientFactory callClients_;
+    QuorvanePlatform::Cancellable inactivityTimer_;
     UIState currentUIState_ = UIState::compact;
-    std::shared_ptr<platform::View> darkBackground_;
-    std::shared_ptr<platform::Label> titleLabel_;
-    std::shared_ptr<platform::Button> closeButton_;
+    std::shared_ptr<QuorvanePlatform::View> darkBackground_;
+    std::shared_ptr<QuorvanePlatform::Label> titleLabel_;
+    std::shared_ptr<QuorvanePlatform::Button> closeButton_;
     std::shared_ptr<TwoStatesButton> minimizeButton_;
     std::shared_ptr<CallHUD> callHUDView_;
     bool callStarted_ = false;

@@ -2,17 +2,17 @@
 
 namespace QuorvaneSDK {
 
-CursorView::CursorView(platform::Rect frame) : View(frame) {
+CursorView::CursorView(QuorvanePlatform::Rect frame) : View(frame) {
     layer().addSublayer(shapeLayer_);
     applyColors();
 }
 
-void CursorView::setCursorColor(platform::ViewColor color) {
+void CursorView::setCursorColor(QuorvanePlatform::ViewColor color) {
     cursorColor_ = color;
     applyColors();
 }
 
-void CursorView::setCursorBorderColor(platform::ViewColor color) {
+void CursorView::setCursorBorderColor(QuorvanePlatform::ViewColor color) {
     cursorBorderColor_ = color;
     applyColors();
 }
@@ -24,10 +24,10 @@ void CursorView::applyColors() {
     setNeedsLayout();
 }
 
-platform::BezierPath CursorView::cursorPath() const {
+QuorvanePlatform::BezierPath CursorView::cursorPath() const {
     auto area = bounds();
     double minX = area.minX(), minY = area.minY(), maxX = area.maxX(), maxY = area.maxY();
-    platform::BezierPath path;
+    QuorvanePlatform::BezierPath path;
     path.move({minX, minY});
     path.addLine({maxX, maxY - 6});
     path.addQuadCurve({maxX - 2, maxY - 4}, {maxX, maxY - 4});
@@ -38,7 +38,7 @@ platform::BezierPath CursorView::cursorPath() const {
     return path;
 }
 
-std::shared_ptr<platform::View> CursorView::hitTest(platform::Point) { return nullptr; }
+std::shared_ptr<QuorvanePlatform::View> CursorView::hitTest(QuorvanePlatform::Point) { return nullptr; }
 
 void CursorView::layoutSubviews() { shapeLayer_->path = cursorPath(); }
 

@@ -10,20 +10,20 @@ namespace QuorvaneSDK {
 
 // The agent's pointer: an arrow whose tip is the view's top-left corner, filled with
 // `cursorColor` and outlined with `cursorBorderColor`. It never catches a touch.
-class CursorView : public platform::View {
+class CursorView : public QuorvanePlatform::View {
 public:
-    explicit CursorView(platform::Rect frame = {});
+    explicit CursorView(QuorvanePlatform::Rect frame = {});
 
-    platform::ViewColor cursorColor() const { return cursorColor_; }
-    void setCursorColor(platform::ViewColor color);
-    platform::ViewColor cursorBorderColor() const { return cursorBorderColor_; }
-    void setCursorBorderColor(platform::ViewColor color);
-    const platform::ShapeLayer& shapeLayer() const { return *shapeLayer_; }
+    QuorvanePlatform::ViewColor cursorColor() const { return cursorColor_; }
+    void setCursorColor(QuorvanePlatform::ViewColor color);
+    QuorvanePlatform::ViewColor cursorBorderColor() const { return cursorBorderColor_; }
+    void setCursorBorderColor(QuorvanePlatform::ViewColor color);
+    const QuorvanePlatform::ShapeLayer& shapeLayer() const { return *shapeLayer_; }
 
     // The arrow's outline for the current bounds.
-    platform::BezierPath cursorPath() const;
+    QuorvanePlatform::BezierPath cursorPath() const;
 
-    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    std::shared_ptr<QuorvanePlatform::View> hitTest(QuorvanePlatform::Point point) override;
 
 protected:
     void layoutSubviews() override;
@@ -31,9 +31,9 @@ protected:
 private:
     void applyColors();
 
-    platform::ViewColor cursorColor_ = platform::ViewColor::greenColor();
-    platform::ViewColor cursorBorderColor_ = platform::ViewColor::whiteColor();
-    std::shared_ptr<platform::ShapeLayer> shapeLayer_ = std::make_shared<platform::ShapeLayer>();
+    QuorvanePlatform::ViewColor cursorColor_ = QuorvanePlatform::ViewColor::greenColor();
+    QuorvanePlatform::ViewColor cursorBorderColor_ = QuorvanePlatform::ViewColor::whiteColor();
+    std::shared_ptr<QuorvanePlatform::ShapeLayer> shapeLayer_ = std::make_shared<QuorvanePlatform::ShapeLayer>();
 };
 
 }  // namespace QuorvaneSDK

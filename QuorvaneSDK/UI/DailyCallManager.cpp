@@ -15,39 +15,39 @@ namespace {
 
 bool isCallAddress(const std::string& text) {
     bool hasBlank = std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-    return !hasBlank && runtime::URLParts::parse(text).has_value();
+    return !hasBlank && QuorvaneRuntime::URLParts::parse(text).has_value();
 }
 
 // Leaves the call on a task thread, which keeps the client until it has left.
-void disconnect(std::shared_ptr<platform::CallClient> client) {
-    platform::Task::detached([client = std::move(client)] {
+void disconnect(std::shared_ptr<QuorvanePlatform::CallClient> client) {
+    QuorvanePlatform::Task::detached([client = std::move(client)] {
         if (auto left = client->leave(); !left) {
-            platform::Log::write(spdlog::level::err, __FILE__, "disconnect", __LINE__, "Error while disconnecting {}",
+            QuorvanePlatform::Log::write(spdlog::level::err, __FILE__, "disconnect", __LINE__, "Error while disconnecting {}",
                                  left.error().description);
         }
     });
 }
 
-void updateCamera(platform::CallClient& client, const platform::VideoMediaTrackSettingsUpdate& settings) {
-    platform::InputSettingsUpdate update;
-    update.camera = platform::CameraInputSettingsUpdate{std::nullopt, settings};
+void updateCamera(QuorvanePlatform::CallClient& client, const QuorvanePlatform::VideoMediaTrackSettingsUpdate& settings) {
+    QuorvanePlatform::InputSettingsUpdate update;
+    update.camera = QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, settings};
     client.updateInputs(update);
 }
 
 }  // namespace
 
-std::shared_ptr<DailyCallManager> DailyCallManager::make(platform::CallClientFactory factory) {
+std::shared_ptr<DailyCallManager> DailyCallManager::make(QuorvanePlatform::CallClientFactory factory) {
     return std::shared_ptr<DailyCallManager>(new DailyCallManager(std::move(factory)));
 }
 
 std::optional<std::string> DailyCallManager::screenCaptureExtensionBundleIdentifier() {
-    return platform::Bundle::main().stringForInfoDictionaryKey(screenCaptureExtensionKey);
+    return QuorvanePlatform::Bundle::main().stringForInfoDictionaryKey(screenCaptureExtensionKey);
 }
 
 void DailyCallManager::connect(const CoBrowseConfig& config) {
     if (!isCallAddress(config.webRTCURL)) return;
     config_ = config;
-    platform::DispatchQueue::main()->async([weak = weak_from_this(), config] {
+    QuorvanePlatform::DispatchQueue::main()->async([weak = weak_from_this(), config] {
         if (auto self = weak.lock()) self->join(config);
     });
 }
@@ -65,10 +65,10 @@ void DailyCallManager::join(const CoBrowseConfig& config) {
     callClient_ = client;
     client->setDelegate(weak_from_this());
 
-    platform::InputSettingsUpdate inputs;
-    inputs.camera = platform::CameraInputSettingsUpdate::enabled(!config.startWithCameraOff);
-    inputs.microphone = platform::MicrophoneInputSettingsUpdate::enabled(!config.startWithMicrophoneOff);
-    client->join(config.webRTCURL, std::nullopt, platform::ClientSettingsUpdate{inputs},
+    QuorvanePlatform::InputSettingsUpdate inputs;
+    inputs.camera = QuorvanePlatform::CameraInputSettingsUpdate::enabled(!config.startWithCameraOff);
+    inputs.microphone = QuorvanePlatform::MicrophoneInputSettingsUpdate::enabled(!config.startWithMicrophoneOff);
+    client->join(config.webRTCURL, std::nullopt, QuorvanePlatform::ClientSettingsUpdate{inputs},
                  [weak = weak_from_this(), joining = std::weak_ptr(client)](auto joined) {
                      auto self = weak.lock();
                      auto client = joining.lock();
@@ -76,7 +76,7 @@ void DailyCallManager::join(const CoBrowseConfig& config) {
                  });
 }
 
-void DailyCallManager::joinFailed(const platform::CallClient& client, const platform::CallClientError& error) {
+void DailyCallManager::joinFailed(const QuorvanePlatform::CallClient& client, const QuorvanePlatform::CallClientError& error) {
     if (&client != callClient_.get()) return;
     QLOG_ERROR("Error while joining the call: {}", error.description);
     if (auto delegate = delegate_.lock()) delegate->joinFailed();
@@ -88,36 +88,36 @@ void DailyCallManager::disconnect() {
 
 void DailyCallManager::showBroadcastPicker(const std::string& extensionIdentifier) {
     if (!broadcastPicker_) {
-        broadcastPicker_ = std::make_shared<platform::SystemBroadcastPickerView>(platform::Rect{});
+        broadcastPicker_ = std::make_shared<QuorvanePlatform::SystemBroadcastPickerView>(QuorvanePlatform::Rect{});
         broadcastPicker_->setPreferredExtension(extensionIdentifier);
         broadcastPicker_->setShowsMicrophoneButton(false);
     }
     broadcastPicker_->sendTouchUpInsideToButton();
 }
 
-void DailyCallManager::reportInputs(platform::CallClient& callClient) {
+void DailyCallManager::reportInputs(QuorvanePlatform::CallClient& callClient) {
     auto delegate = delegate_.lock();
     if (!delegate) return;
     auto inputs = callClient.inputs();
     delegate->inputsUpdated(inputs.microphone.isEnabled, inputs.camera.isEnabled, inputs.screenVideo.isEnabled);
 }
 
-void DailyCallManager::callClientInputsUpdated(platform::CallClient&, const platform::InputSettings&) {
+void DailyCallManager::callClientInputsUpdated(QuorvanePlatform::CallClient&, const QuorvanePlatform::InputSettings&) {
     // The report reads the stored client's inputs as they are then, not the ones carried here.
-    platform::DispatchQueue::main()->async([weak = weak_from_this()] {
+    QuorvanePlatform::DispatchQueue::main()->async([weak = weak_from_this()] {
         auto self = weak.lock();
         if (self && self->callClient_) self->reportInputs(*self->callClient_);
     });
 }
 
-void DailyCallManager::callClientParticipantJoined(platform::CallClient&, const platform::Participant&) {}
+void DailyCallManager::callClientParticipantJoined(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant&) {}
 
-void DailyCallManager::callClientParticipantUpdated(platform::CallClient&, const platform::Participant& participant) {
+void DailyCallManager::callClientParticipantUpdated(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant& participant) {
     onMainQueue([participant](DailyCallManager& self) { self.participantUpdated(participant); });
 }
 
-void DailyCallManager::participantUpdated(const platform::Participant& participant) {
-    std::optional<platform::VideoTrack> camera;
+void DailyCallManager::participantUpdated(const QuorvanePlatform::Participant& participant) {
+    std::optional<QuorvanePlatform::VideoTrack> camera;
     if (participant.media) {
         // An update of a participant who shares a screen is about that screen.
         if (participant.media->screenVideo.track) return;
@@ -133,28 +133,28 @@ void DailyCallManager::participantUpdated(const platform::Participant& participa
     if (*agentParticipantID_ == participant.id && delegate) delegate->updateAgentVideo(camera);
 }
 
-void DailyCallManager::callClientParticipantLeft(platform::CallClient&, const platform::Participant& participant,
-                                                 platform::ParticipantLeftReason) {
+void DailyCallManager::callClientParticipantLeft(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant& participant,
+                                                 QuorvanePlatform::ParticipantLeftReason) {
     onMainQueue([participant](DailyCallManager& self) { self.participantLeft(participant); });
 }
 
-void DailyCallManager::participantLeft(const platform::Participant& participant) {
+void DailyCallManager::participantLeft(const QuorvanePlatform::Participant& participant) {
     if (!agentParticipantID_ || *agentParticipantID_ != participant.id) return;
     if (auto delegate = delegate_.lock()) delegate->agentLeft();
     agentParticipantID_.reset();
     userParticipantID_.reset();
 }
 
-void DailyCallManager::callClientDidDetectStartOfSystemBroadcast(platform::CallClient&) {
+void DailyCallManager::callClientDidDetectStartOfSystemBroadcast(QuorvanePlatform::CallClient&) {
     QLOG_DEBUG("System broadcast started");
-    platform::DispatchQueue::main()->async([weak = weak_from_this()] {
+    QuorvanePlatform::DispatchQueue::main()->async([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->setScreenVideoEnabled(true);
     });
 }
 
-void DailyCallManager::callClientDidDetectEndOfSystemBroadcast(platform::CallClient&) {
+void DailyCallManager::callClientDidDetectEndOfSystemBroadcast(QuorvanePlatform::CallClient&) {
     QLOG_DEBUG("System broadcast ended");
-    platform::DispatchQueue::main()->async([weak = weak_from_this()] {
+    QuorvanePlatform::DispatchQueue::main()->async([weak = weak_from_this()] {
         auto self = weak.lock();
         if (!self) return;
         self->setScreenVideoEnabled(false);
@@ -165,13 +165,13 @@ void DailyCallManager::callClientDidDetectEndOfSystemBroadcast(platform::CallCli
 
 void DailyCallManager::setScreenVideoEnabled(bool enabled) {
     if (!callClient_) return;
-    platform::InputSettingsUpdate update;
-    update.screenVideo = platform::ScreenVideoInputSettingsUpdate{enabled};
+    QuorvanePlatform::InputSettingsUpdate update;
+    update.screenVideo = QuorvanePlatform::ScreenVideoInputSettingsUpdate{enabled};
     callClient_->updateInputs(update);
 }
 
 void DailyCallManager::onMainQueue(std::function<void(DailyCallManager&)> work) {
-    auto main = platform::DispatchQueue::main();
+    auto main = QuorvanePlatform::DispatchQueue::main();
     if (main->isCurrent()) {
         work(*this);
         return;
@@ -181,21 +181,21 @@ void DailyCallManager::onMainQueue(std::function<void(DailyCallManager&)> work) 
     });
 }
 
-void toggleCameraFacingMode(const std::shared_ptr<platform::CallClient>& client) {
+void toggleCameraFacingMode(const std::shared_ptr<QuorvanePlatform::CallClient>& client) {
     if (!client) return;
-    platform::DispatchQueue::main()->async([client] {
-        using platform::MediaTrackFacingMode;
+    QuorvanePlatform::DispatchQueue::main()->async([client] {
+        using QuorvanePlatform::MediaTrackFacingMode;
         bool facesUser = client->inputs().camera.settings.facingMode.rawValue == MediaTrackFacingMode::user().rawValue;
-        platform::VideoMediaTrackSettingsUpdate settings;
+        QuorvanePlatform::VideoMediaTrackSettingsUpdate settings;
         settings.facingMode = facesUser ? MediaTrackFacingMode::environment() : MediaTrackFacingMode::user();
         updateCamera(*client, settings);
     });
 }
 
-void toggleTorch(const std::shared_ptr<platform::CallClient>& client, std::optional<bool> on) {
+void toggleTorch(const std::shared_ptr<QuorvanePlatform::CallClient>& client, std::optional<bool> on) {
     if (!client) return;
-    platform::DispatchQueue::main()->async([client, on] {
-        platform::VideoMediaTrackSettingsUpdate settings;
+    QuorvanePlatform::DispatchQueue::main()->async([client, on] {
+        QuorvanePlatform::VideoMediaTrackSettingsUpdate settings;
         settings.torch = on.value_or(!client->inputs().camera.settings.torch);
         updateCamera(*client, settings);
     });

@@ -2,14 +2,14 @@
 
 namespace QuorvaneSDK {
 
-std::shared_ptr<DraggableView> DraggableView::make(platform::Rect frame, platform::Rect parentBounds) {
+std::shared_ptr<DraggableView> DraggableView::make(QuorvanePlatform::Rect frame, QuorvanePlatform::Rect parentBounds) {
     auto view = std::shared_ptr<DraggableView>(new DraggableView(frame, parentBounds));
     view->attachPanGesture();
     return view;
 }
 
-DraggableView::DraggableView(platform::Rect frame, platform::Rect parentBounds)
-    : View(frame), panGesture_(std::make_shared<platform::PanGestureRecognizer>()), parentBounds_(parentBounds) {
+DraggableView::DraggableView(QuorvanePlatform::Rect frame, QuorvanePlatform::Rect parentBounds)
+    : View(frame), panGesture_(std::make_shared<QuorvanePlatform::PanGestureRecognizer>()), parentBounds_(parentBounds) {
     setUserInteractionEnabled(true);
 }
 
@@ -18,7 +18,7 @@ void DraggableView::attachPanGesture() {
     addGestureRecognizer(panGesture_);
 }
 
-platform::Point DraggableView::clampedCenter() const {
+QuorvanePlatform::Point DraggableView::clampedCenter() const {
     auto [cx, cy] = center();
     double w = bounds().width();
     double h = bounds().height();
@@ -36,8 +36,8 @@ platform::Point DraggableView::clampedCenter() const {
     return {cx, cy};
 }
 
-void DraggableView::draggedView(platform::GestureRecognizer& recognizer) {
-    auto* pan = dynamic_cast<platform::PanGestureRecognizer*>(&recognizer);
+void DraggableView::draggedView(QuorvanePlatform::GestureRecognizer& recognizer) {
+    auto* pan = dynamic_cast<QuorvanePlatform::PanGestureRecognizer*>(&recognizer);
     auto view = recognizer.view();
     if (!pan || !view) return;
     auto parent = superview();
@@ -46,7 +46,7 @@ void DraggableView::draggedView(platform::GestureRecognizer& recognizer) {
     view->setCenter({moved.x + translation.x, moved.y + translation.y});
     pan->setTranslation({}, parent.get());
 
-    if (recognizer.state() != platform::GestureRecognizer::State::ended) return;
+    if (recognizer.state() != QuorvanePlatform::GestureRecognizer::State::ended) return;
     auto clamped = clampedCenter();
     if (clamped == center()) return;
     std::weak_ptr<View> weak = weak_from_this();

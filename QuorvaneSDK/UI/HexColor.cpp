@@ -34,7 +34,7 @@ std::uint64_t scanHex(std::string_view text) {
 
 }  // namespace
 
-platform::ViewColor colorWithHex(std::string_view hex) {
+QuorvanePlatform::ViewColor colorWithHex(std::string_view hex) {
     while (!hex.empty() && isBlank(static_cast<unsigned char>(hex.front()))) hex.remove_prefix(1);
     while (!hex.empty() && isBlank(static_cast<unsigned char>(hex.back()))) hex.remove_suffix(1);
     std::string text(hex);
@@ -42,7 +42,7 @@ platform::ViewColor colorWithHex(std::string_view hex) {
     if (!text.empty() && text.front() == '#') text.erase(0, 1);
 
     std::size_t length = characterCount(text);
-    if (length != 6 && length != 8) return platform::ViewColor::clearColor();
+    if (length != 6 && length != 8) return QuorvanePlatform::ViewColor::clearColor();
     std::uint64_t value = scanHex(text);
     auto component = [value](int shift) { return static_cast<double>((value >> shift) & 0xFF) / 255.0; };
     return {component(16), component(8), component(0), length == 8 ? component(24) : 1.0};

@@ -6,8 +6,8 @@
 
 namespace QuorvaneSDK {
 
-HighlightView::HighlightView(platform::Rect frame) : View(frame) {
-    setBackgroundColor(platform::ViewColor::clearColor());
+HighlightView::HighlightView(QuorvanePlatform::Rect frame) : View(frame) {
+    setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
 }
 
 void HighlightView::setLineWidth(double width) {
@@ -15,25 +15,25 @@ void HighlightView::setLineWidth(double width) {
     setNeedsDisplay();
 }
 
-void HighlightView::setHighlightColor(platform::ViewColor color) {
+void HighlightView::setHighlightColor(QuorvanePlatform::ViewColor color) {
     highlightColor_ = color;
     setNeedsDisplay();
 }
 
-void HighlightView::setPoints(std::vector<platform::Point> points) {
+void HighlightView::setPoints(std::vector<QuorvanePlatform::Point> points) {
     points_ = std::move(points);
     setNeedsDisplay();
 }
 
-std::shared_ptr<platform::View> HighlightView::hitTest(platform::Point) { return nullptr; }
+std::shared_ptr<QuorvanePlatform::View> HighlightView::hitTest(QuorvanePlatform::Point) { return nullptr; }
 
 void HighlightView::draw(cairo_t* context) const {
     if (!context || points_.empty()) return;
     cairo_set_antialias(context, CAIRO_ANTIALIAS_DEFAULT);
-    platform::BezierPath path;
+    QuorvanePlatform::BezierPath path;
     path.lineWidth = lineWidth_;
-    path.lineJoinStyle = platform::LineJoin::round;
-    path.lineCapStyle = platform::LineCap::round;
+    path.lineJoinStyle = QuorvanePlatform::LineJoin::round;
+    path.lineCapStyle = QuorvanePlatform::LineCap::round;
     path.move(points_.front());
     for (std::size_t index = 1; index < points_.size(); ++index) path.addLine(points_[index]);
     path.stroke(context, highlightColor_);

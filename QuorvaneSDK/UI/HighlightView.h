@@ -9,26 +9,26 @@ namespace QuorvaneSDK {
 
 // One highlight stroke of the agent through `points`, in the view's own space, with round joins
 // and caps. A single point draws nothing. It never catches a touch.
-class HighlightView : public platform::View {
+class HighlightView : public QuorvanePlatform::View {
 public:
-    explicit HighlightView(platform::Rect frame = {});
+    explicit HighlightView(QuorvanePlatform::Rect frame = {});
 
     double lineWidth() const { return lineWidth_; }
     void setLineWidth(double width);
-    platform::ViewColor highlightColor() const { return highlightColor_; }
-    void setHighlightColor(platform::ViewColor color);
-    const std::vector<platform::Point>& points() const { return points_; }
-    void setPoints(std::vector<platform::Point> points);
+    QuorvanePlatform::ViewColor highlightColor() const { return highlightColor_; }
+    void setHighlightColor(QuorvanePlatform::ViewColor color);
+    const std::vector<QuorvanePlatform::Point>& points() const { return points_; }
+    void setPoints(std::vector<QuorvanePlatform::Point> points);
 
-    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    std::shared_ptr<QuorvanePlatform::View> hitTest(QuorvanePlatform::Point point) override;
 
 protected:
     void draw(cairo_t* context) const override;
 
 private:
     double lineWidth_ = 4;
-    platform::ViewColor highlightColor_ = platform::ViewColor::redColor();
-    std::vector<platform::Point> points_;
+    QuorvanePlatform::ViewColor highlightColor_ = QuorvanePlatform::ViewColor::redColor();
+    std::vector<QuorvanePlatform::Point> points_;
 };
 
 }  // namespace QuorvaneSDK

@@ -25,19 +25,19 @@ constexpr double buttonCornerRadius = 8;
 constexpr double shadowRadius = 5;
 constexpr double shadowOpacity = 0.33;
 
-const platform::Font headline = platform::Font::boldSystemFont(17);
-const platform::Font body = platform::Font::systemFont(17);
-const platform::Font footnote = platform::Font::systemFont(13);
+const QuorvanePlatform::Font headline = QuorvanePlatform::Font::boldSystemFont(17);
+const QuorvanePlatform::Font body = QuorvanePlatform::Font::systemFont(17);
+const QuorvanePlatform::Font footnote = QuorvanePlatform::Font::systemFont(13);
 
-constexpr platform::ViewColor systemRed{1, 59 / 255.0, 48 / 255.0, 1};
-constexpr platform::ViewColor systemGreen{52 / 255.0, 199 / 255.0, 89 / 255.0, 1};
-constexpr platform::ViewColor primaryText = platform::ViewColor::blackColor();
+constexpr QuorvanePlatform::ViewColor systemRed{1, 59 / 255.0, 48 / 255.0, 1};
+constexpr QuorvanePlatform::ViewColor systemGreen{52 / 255.0, 199 / 255.0, 89 / 255.0, 1};
+constexpr QuorvanePlatform::ViewColor primaryText = QuorvanePlatform::ViewColor::blackColor();
 
 constexpr std::string_view titleKey = "%@ is asking you to initiate a cobrowse session";
 constexpr std::string_view defaultNotice =
     "By accepting, you agree to this session being recorded. See our privacy policy for more.";
 
-std::string localized(std::string_view key) { return platform::Bundle::main().localizedString(key); }
+std::string localized(std::string_view key) { return QuorvanePlatform::Bundle::main().localizedString(key); }
 
 // The translated title with the agent's name in the place of its placeholder. The name is put
 // in once, so a name that looks like a placeholder stays as it is.
@@ -69,10 +69,10 @@ bool isWebAddress(const std::string& address) {
     return web;
 }
 
-std::shared_ptr<platform::Button> answerButton(const std::string& title, platform::ViewColor color) {
-    auto button = std::make_shared<platform::Button>();
-    button->setTitle(localized(title), platform::ControlState::normal);
-    button->setTitleColor(platform::ViewColor::whiteColor(), platform::ControlState::normal);
+std::shared_ptr<QuorvanePlatform::Button> answerButton(const std::string& title, QuorvanePlatform::ViewColor color) {
+    auto button = std::make_shared<QuorvanePlatform::Button>();
+    button->setTitle(localized(title), QuorvanePlatform::ControlState::normal);
+    button->setTitleColor(QuorvanePlatform::ViewColor::whiteColor(), QuorvanePlatform::ControlState::normal);
     button->setTitleFont(body);
     button->setBackgroundColor(color);
     button->layer().setCornerRadius(buttonCornerRadius);
@@ -80,7 +80,7 @@ std::shared_ptr<platform::Button> answerButton(const std::string& title, platfor
     return button;
 }
 
-void roundedRect(cairo_t* context, const platform::Rect& rect, double radius) {
+void roundedRect(cairo_t* context, const QuorvanePlatform::Rect& rect, double radius) {
     radius = std::min({radius, rect.width() / 2, rect.height() / 2});
     double x = rect.minX(), y = rect.minY(), w = rect.width(), h = rect.height();
     cairo_new_sub_path(context);
@@ -106,7 +106,7 @@ struct IncomingCoBrowseDialog::Answer {
     }
 };
 
-IncomingCoBrowseDialog::TextBlock::TextBlock(std::string text, platform::Font font)
+IncomingCoBrowseDialog::TextBlock::TextBlock(std::string text, QuorvanePlatform::Font font)
     : text_(std::move(text)), font_(font) {}
 
 std::vector<std::string> IncomingCoBrowseDialog::TextBlock::lines(double width) const {
@@ -142,7 +142,7 @@ std::vector<std::string> IncomingCoBrowseDialog::TextBlock::lines(double width) 
     return result;
 }
 
-platform::Size IncomingCoBrowseDialog::TextBlock::sizeThatFits(platform::Size size) const {
+QuorvanePlatform::Size IncomingCoBrowseDialog::TextBlock::sizeThatFits(QuorvanePlatform::Size size) const {
     return {size.width, static_cast<double>(lines(size.width).size()) * font_.lineHeight()};
 }
 
@@ -164,40 +164,40 @@ std::shared_ptr<IncomingCoBrowseDialog> IncomingCoBrowseDialog::make(IncomingCoB
 
 IncomingCoBrowseDialog::IncomingCoBrowseDialog(MadeByMake, IncomingCoBrowseInfo info)
     : answer_(std::make_shared<Answer>(Answer{std::move(info)})),
-      card_(std::make_shared<platform::View>()),
+      card_(std::make_shared<QuorvanePlatform::View>()),
       title_(std::make_shared<TextBlock>(titleText(answer_->info.fullname), headline)),
       cancel_(answerButton("Cancel", systemRed)),
       accept_(answerButton("Accept", systemGreen)),
       notice_(std::make_shared<TextBlock>(answer_->info.footer ? *answer_->info.footer : localized(defaultNotice),
                                           footnote)),
-      eye_(std::make_shared<platform::ImageView>(platform::ViewImage::systemNamed("eye"))),
-      branding_(std::make_shared<platform::Label>()) {
-    setBackgroundColor(platform::ViewColor::clearColor());
-    card_->setBackgroundColor(platform::ViewColor::systemGray6());
+      eye_(std::make_shared<QuorvanePlatform::ImageView>(QuorvanePlatform::ViewImage::systemNamed("eye"))),
+      branding_(std::make_shared<QuorvanePlatform::Label>()) {
+    setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
+    card_->setBackgroundColor(QuorvanePlatform::ViewColor::systemGray6());
     card_->layer().setCornerRadius(cardCornerRadius);
     card_->setClipsToBounds(true);
 
-    cancel_->addTarget([answer = answer_](platform::Control&) { answer->give(false); },
-                       platform::ControlEvent::touchUpInside);
-    accept_->addTarget([answer = answer_](platform::Control&) { answer->give(true); },
-                       platform::ControlEvent::touchUpInside);
+    cancel_->addTarget([answer = answer_](QuorvanePlatform::Control&) { answer->give(false); },
+                       QuorvanePlatform::ControlEvent::touchUpInside);
+    accept_->addTarget([answer = answer_](QuorvanePlatform::Control&) { answer->give(true); },
+                       QuorvanePlatform::ControlEvent::touchUpInside);
 
     const auto& address = answer_->info.privacyPolicyURL;
     if (address && isWebAddress(*address)) {
-        privacyLink_ = std::make_shared<platform::Button>();
-        privacyLink_->setTitle(localized("Privacy Policy"), platform::ControlState::normal);
+        privacyLink_ = std::make_shared<QuorvanePlatform::Button>();
+        privacyLink_->setTitle(localized("Privacy Policy"), QuorvanePlatform::ControlState::normal);
         privacyLink_->setTitleFont(footnote);
-        privacyLink_->addTarget([url = *address](platform::Control&) { platform::Application::shared().open(url); },
-                                platform::ControlEvent::touchUpInside);
+        privacyLink_->addTarget([url = *address](QuorvanePlatform::Control&) { QuorvanePlatform::Application::shared().open(url); },
+                                QuorvanePlatform::ControlEvent::touchUpInside);
     }
 
     eye_->setTintColor(primaryText);
     branding_->setText(localized("Cobrowsing powered by Quorvane"));
     branding_->setFont(footnote);
     branding_->setTextColor(primaryText);
-    branding_->setLineBreakMode(platform::LineBreakMode::byClipping);
+    branding_->setLineBreakMode(QuorvanePlatform::LineBreakMode::byClipping);
 
-    for (const auto& view : std::initializer_list<std::shared_ptr<platform::View>>{
+    for (const auto& view : std::initializer_list<std::shared_ptr<QuorvanePlatform::View>>{
              title_, cancel_, accept_, notice_, privacyLink_, eye_, branding_}) {
         if (view) card_->addSubview(view);
     }
@@ -251,16 +251,16 @@ void IncomingCoBrowseDialog::draw(cairo_t* context) const {
     // A soft edge of black around the card, darkest next to it.
     auto card = card_->frame();
     for (int step = static_cast<int>(shadowRadius); step >= 1; --step) {
-        platform::Rect spread{{card.minX() - step, card.minY() - step}, {card.width() + 2 * step, card.height() + 2 * step}};
+        QuorvanePlatform::Rect spread{{card.minX() - step, card.minY() - step}, {card.width() + 2 * step, card.height() + 2 * step}};
         roundedRect(context, spread, cardCornerRadius + step);
         cairo_set_source_rgba(context, 0, 0, 0, shadowOpacity / shadowRadius);
         cairo_fill(context);
     }
 }
 
-std::shared_ptr<platform::ViewController> makeIncomingCoBrowseDialogController(IncomingCoBrowseInfo info) {
-    return std::make_shared<platform::HostingController<IncomingCoBrowseInfo>>(
-        std::move(info), [](const IncomingCoBrowseInfo& model) -> std::shared_ptr<platform::View> {
+std::shared_ptr<QuorvanePlatform::ViewController> makeIncomingCoBrowseDialogController(IncomingCoBrowseInfo info) {
+    return std::make_shared<QuorvanePlatform::HostingController<IncomingCoBrowseInfo>>(
+        std::move(info), [](const IncomingCoBrowseInfo& model) -> std::shared_ptr<QuorvanePlatform::View> {
             return IncomingCoBrowseDialog::make(model);
         });
 }

@@ -20,26 +20,26 @@ namespace QuorvaneSDK {
 // screen it is presented on and centres the card, 30 points from the sides. The first answer
 // is the only one: later taps on either button do nothing. It never dismisses itself. The
 // texts are looked up in the host's main bundle, the text itself being the key.
-class IncomingCoBrowseDialog : public platform::View {
+class IncomingCoBrowseDialog : public QuorvanePlatform::View {
 public:
     // Centred text, wrapped at spaces to the view's width.
-    class TextBlock : public platform::View {
+    class TextBlock : public QuorvanePlatform::View {
     public:
-        TextBlock(std::string text, platform::Font font);
+        TextBlock(std::string text, QuorvanePlatform::Font font);
 
         const std::string& text() const { return text_; }
-        const platform::Font& font() const { return font_; }
+        const QuorvanePlatform::Font& font() const { return font_; }
         // The lines the text takes in `width`.
         std::vector<std::string> lines(double width) const;
         // The height of the lines in `size`'s width; the width is kept.
-        platform::Size sizeThatFits(platform::Size size) const override;
+        QuorvanePlatform::Size sizeThatFits(QuorvanePlatform::Size size) const override;
 
     protected:
         void draw(cairo_t* context) const override;
 
     private:
         std::string text_;
-        platform::Font font_;
+        QuorvanePlatform::Font font_;
     };
 
 private:
@@ -53,14 +53,14 @@ public:
     const IncomingCoBrowseInfo& info() const;
 
     std::shared_ptr<TextBlock> titleView() const { return title_; }
-    std::shared_ptr<platform::Button> cancelButton() const { return cancel_; }
-    std::shared_ptr<platform::Button> acceptButton() const { return accept_; }
+    std::shared_ptr<QuorvanePlatform::Button> cancelButton() const { return cancel_; }
+    std::shared_ptr<QuorvanePlatform::Button> acceptButton() const { return accept_; }
     std::shared_ptr<TextBlock> noticeView() const { return notice_; }
     // Nothing unless the privacy address is a web address.
-    std::shared_ptr<platform::Button> privacyLink() const { return privacyLink_; }
-    std::shared_ptr<platform::Label> brandingView() const { return branding_; }
+    std::shared_ptr<QuorvanePlatform::Button> privacyLink() const { return privacyLink_; }
+    std::shared_ptr<QuorvanePlatform::Label> brandingView() const { return branding_; }
     // The card, in the dialog's space.
-    std::shared_ptr<platform::View> cardView() const { return card_; }
+    std::shared_ptr<QuorvanePlatform::View> cardView() const { return card_; }
 
 protected:
     void layoutSubviews() override;
@@ -71,17 +71,17 @@ private:
     struct Answer;
 
     std::shared_ptr<Answer> answer_;
-    std::shared_ptr<platform::View> card_;
+    std::shared_ptr<QuorvanePlatform::View> card_;
     std::shared_ptr<TextBlock> title_;
-    std::shared_ptr<platform::Button> cancel_;
-    std::shared_ptr<platform::Button> accept_;
+    std::shared_ptr<QuorvanePlatform::Button> cancel_;
+    std::shared_ptr<QuorvanePlatform::Button> accept_;
     std::shared_ptr<TextBlock> notice_;
-    std::shared_ptr<platform::Button> privacyLink_;
-    std::shared_ptr<platform::ImageView> eye_;
-    std::shared_ptr<platform::Label> branding_;
+    std::shared_ptr<QuorvanePlatform::Button> privacyLink_;
+    std::shared_ptr<QuorvanePlatform::ImageView> eye_;
+    std::shared_ptr<QuorvanePlatform::Label> branding_;
 };
 
 // A controller that shows the dialog for `info`, for the overlay to present.
-std::shared_ptr<platform::ViewController> makeIncomingCoBrowseDialogController(IncomingCoBrowseInfo info);
+std::shared_ptr<QuorvanePlatform::ViewController> makeIncomingCoBrowseDialogController(IncomingCoBrowseInfo info);
 
 }  // namespace QuorvaneSDK

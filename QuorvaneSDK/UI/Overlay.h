@@ -34,7 +34,7 @@ public:
     // Nothing while no session is shown.
     virtual std::shared_ptr<AgentDrawing> agentDrawing() const = 0;
     // The control panel and video tiles, in the overlay's coordinates; nothing without a panel.
-    virtual std::optional<platform::Rect> hudFrame() const = 0;
+    virtual std::optional<QuorvanePlatform::Rect> hudFrame() const = 0;
     // Identifies the overlay's own window, which captures leave out.
     virtual std::optional<std::string> windowId() const = 0;
 };

@@ -14,17 +14,17 @@
 namespace QuorvaneSDK {
 namespace {
 
-platform::Rect united(const platform::Rect& a, const platform::Rect& b) {
+QuorvanePlatform::Rect united(const QuorvanePlatform::Rect& a, const QuorvanePlatform::Rect& b) {
     double minX = std::min(a.minX(), b.minX());
     double minY = std::min(a.minY(), b.minY());
     return {{minX, minY}, {std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY}};
 }
 
 // The scene's screen, as the application's windows cover it.
-platform::Rect screenFrame(const platform::WindowScene& scene) {
+QuorvanePlatform::Rect screenFrame(const QuorvanePlatform::WindowScene& scene) {
     auto windows = scene.windows();
     if (windows.empty()) return {};
-    platform::Rect frame = windows.front()->frame();
+    QuorvanePlatform::Rect frame = windows.front()->frame();
     for (const auto& window : windows) frame = united(frame, window->frame());
     return frame;
 }
@@ -37,19 +37,19 @@ std::string upperCased(const std::string& text) {
 
 }  // namespace
 
-const platform::EdgeInsets& OverlayViewController::controlInsets() {
-    static const platform::EdgeInsets insets{80, 20, 50, 20};
+const QuorvanePlatform::EdgeInsets& OverlayViewController::controlInsets() {
+    static const QuorvanePlatform::EdgeInsets insets{80, 20, 50, 20};
     return insets;
 }
 
-OverlayViewController::OverlayViewController(platform::CallClientFactory callClients)
+OverlayViewController::OverlayViewController(QuorvanePlatform::CallClientFactory callClients)
     : callClients_(std::move(callClients)) {}
 
 std::weak_ptr<OverlayViewController> OverlayViewController::weakSelf() {
     return std::static_pointer_cast<OverlayViewController>(shared_from_this());
 }
 
-std::shared_ptr<platform::View> OverlayViewController::loadView() {
+std::shared_ptr<QuorvanePlatform::View> OverlayViewController::loadView() {
     auto root = std::make_shared<PassthroughView>();
     passThroughView_ = root;
     return root;
@@ -59,12 +59,12 @@ std::shared_ptr<platform::View> OverlayViewController::loadView() {
 
 void OverlayViewController::setupOverlayWindow() {
     if (overlayWindow_) return;
-    auto scenes = platform::Application::shared().connectedScenes();
-    auto scene = scenes.empty() ? nullptr : std::dynamic_pointer_cast<platform::WindowScene>(scenes.front());
+    auto scenes = QuorvanePlatform::Application::shared().connectedScenes();
+    auto scene = scenes.empty() ? nullptr : std::dynamic_pointer_cast<QuorvanePlatform::WindowScene>(scenes.front());
     if (!scene) return;
     auto window = std::make_shared<PassthroughWindow>(screenFrame(*scene));
     window->setRootViewController(shared_from_this());
-    window->setWindowLevel(platform::WindowLevel::alert + 2000);
+    window->setWindowLevel(QuorvanePlatform::WindowLevel::alert + 2000);
     window->setHidden(false);
     window->setWindowScene(scene);
     overlayWindow_ = std::move(window);
@@ -97,13 +97,13 @@ void OverlayViewController::present(IncomingCoBrowseInfo info) {
     present(makeIncomingCoBrowseDialogController(std::move(info)));
 }
 
-void OverlayViewController::present(std::shared_ptr<platform::ViewController> controller) {
+void OverlayViewController::present(std::shared_ptr<QuorvanePlatform::ViewController> controller) {
     if (!view()->window()) {
         closeOverlayWindow();
         setupOverlayWindow();
     }
-    controller->setModalPresentationStyle(platform::ModalPresentationStyle::overFullScreen);
-    controller->view()->setBackgroundColor(platform::ViewColor::clearColor());
+    controller->setModalPresentationStyle(QuorvanePlatform::ModalPresentationStyle::overFullScreen);
+    controller->view()->setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
     setBlurVisible(true);
     ViewController::present(std::move(controller), true);
 }
@@ -118,7 +118,7 @@ void OverlayViewController::setBlurVisible(bool visible) {
     blurredView_.reset();
     if (!visible) return;
     auto root = view();
-    auto blur = std::make_shared<platform::VisualEffectView>(platform::BlurEffect{platform::BlurEffect::Style::dark},
+    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark},
                                                              root->frame());
     root->addSubview(blur);
     blurredView_ = blur;
@@ -142,7 +142,7 @@ void OverlayViewController::setCoBrowseControlState(const CoBrowseControlState& 
     }
 }
 
-platform::Rect OverlayViewController::controlArea() { return view()->bounds().inset(controlInsets()); }
+QuorvanePlatform::Rect OverlayViewController::controlArea() { return view()->bounds().inset(controlInsets()); }
 
 void OverlayViewController::showCoBrowseControl(const CoBrowseConfig& config) {
     if (auto panel = controlView()) {
@@ -172,7 +172,7 @@ void OverlayViewController::showCoBrowseControl(const CoBrowseConfig& config) {
     controlView_ = panel;
 
     auto drawing = std::make_shared<AgentDrawingView>(root->bounds());
-    drawing->setAutoresizingMask(platform::AutoresizingMask::flexibleWidth | platform::AutoresizingMask::flexibleHeight);
+    drawing->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
     root->addSubview(drawing);
     agentDrawingView_ = drawing;
 }
@@ -180,7 +180,7 @@ void OverlayViewController::showCoBrowseControl(const CoBrowseConfig& config) {
 void OverlayViewController::hideCoBrowseControl() {
     auto panel = controlView();
     fadingControlView_ = panel;
-    platform::View::animate(
+    QuorvanePlatform::View::animate(
         hideDuration,
         [panel] {
             if (panel) panel->setAlpha(0);
@@ -200,7 +200,7 @@ void OverlayViewController::removeSessionViews(const std::shared_ptr<CoBrowseCon
 
 std::shared_ptr<AgentDrawing> OverlayViewController::agentDrawing() const { return agentDrawingView(); }
 
-std::optional<platform::Rect> OverlayViewController::hudFrame() const {
+std::optional<QuorvanePlatform::Rect> OverlayViewController::hudFrame() const {
     auto panel = controlView();
     if (!panel) return std::nullopt;
     auto frame = panel->frame();
@@ -219,7 +219,7 @@ void OverlayViewController::viewDidLayoutSubviews() {
     panel->setParentBounds(area);
     auto center = panel->clampedCenter();
     if (center != panel->center()) {
-        platform::View::animate(panel->animationSpeed(), [panel, center] { panel->setCenter(center); });
+        QuorvanePlatform::View::animate(panel->animationSpeed(), [panel, center] { panel->setCenter(center); });
     }
     auto strip = panel->callHUDView();
     for (const auto& tile : {strip->userVideoView(), strip->agentVideoView()}) {

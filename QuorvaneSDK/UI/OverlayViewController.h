@@ -22,15 +22,15 @@ class CoBrowseControlView;
 // application below. It shows the session's control panel with the agent's drawing layer above
 // it, and presents content (the invitation dialog) full screen over a dark blur. Main thread
 // only; make it with std::make_shared.
-class OverlayViewController final : public platform::ViewController, public Overlay {
+class OverlayViewController final : public QuorvanePlatform::ViewController, public Overlay {
 public:
     // The panel is placed and dragged inside the root view's bounds inset by these.
-    static const platform::EdgeInsets& controlInsets();
+    static const QuorvanePlatform::EdgeInsets& controlInsets();
     // How long the panel fades out before it is removed.
     static constexpr double hideDuration = 0.3;
 
     // The panels' calls get their clients from `callClients` (the in-process client when empty).
-    explicit OverlayViewController(platform::CallClientFactory callClients = {});
+    explicit OverlayViewController(QuorvanePlatform::CallClientFactory callClients = {});
 
     // Opens the window unless one is open; without a window scene there is none.
     void setupOverlayWindow() override;
@@ -46,19 +46,19 @@ public:
     void dismissPresented() override;
     std::shared_ptr<AgentDrawing> agentDrawing() const override;
     // The panel's frame united with the frames of the video tiles lying over the root view.
-    std::optional<platform::Rect> hudFrame() const override;
+    std::optional<QuorvanePlatform::Rect> hudFrame() const override;
     std::optional<std::string> windowId() const override;
 
     using ViewController::present;
     // Shows `controller` full screen over the blur, first opening a new window when the root
     // view is in none.
-    void present(std::shared_ptr<platform::ViewController> controller);
+    void present(std::shared_ptr<QuorvanePlatform::ViewController> controller);
     // Adds a fresh dark blur over the root view's content, or removes it.
     void setBlurVisible(bool visible);
 
     const std::shared_ptr<PassthroughWindow>& overlayWindow() const { return overlayWindow_; }
     std::shared_ptr<PassthroughView> passThroughView() const { return passThroughView_.lock(); }
-    std::shared_ptr<platform::VisualEffectView> blurredView() const { return blurredView_.lock(); }
+    std::shared_ptr<QuorvanePlatform::VisualEffectView> blurredView() const { return blurredView_.lock(); }
     std::shared_ptr<CoBrowseControlView> controlView() const { return controlView_.lock(); }
     std::shared_ptr<AgentDrawingView> agentDrawingView() const { return agentDrawingView_.lock(); }
     const CoBrowseControlState& coBrowseControlState() const { return coBrowseControlState_; }
@@ -68,7 +68,7 @@ public:
     void viewDidLayoutSubviews() override;
 
 protected:
-    std::shared_ptr<platform::View> loadView() override;
+    std::shared_ptr<QuorvanePlatform::View> loadView() override;
 
 private:
     void showCoBrowseControl(const CoBrowseConfig& config);
@@ -76,13 +76,13 @@ private:
     // Takes these views from the root view, and from the fields that still name them.
     void removeSessionViews(const std::shared_ptr<CoBrowseControlView>& panel,
                             const std::shared_ptr<AgentDrawingView>& drawing);
-    platform::Rect controlArea();
+    QuorvanePlatform::Rect controlArea();
     std::weak_ptr<OverlayViewController> weakSelf();
 
-    platform::CallClientFactory callClients_;
+    QuorvanePlatform::CallClientFactory callClients_;
     std::shared_ptr<PassthroughWindow> overlayWindow_;
     std::weak_ptr<PassthroughView> passThroughView_;
-    std::weak_ptr<platform::VisualEffectView> blurredView_;
+    std::weak_ptr<QuorvanePlatform::VisualEffectView> blurredView_;
     std::weak_ptr<CoBrowseControlView> controlView_;
     std::weak_ptr<AgentDrawingView> agentDrawingView_;
     // The panel being faded out, until its removal.

@@ -2,11 +2,11 @@
 
 namespace QuorvaneSDK {
 
-PassthroughView::PassthroughView(platform::Rect frame) : View(frame) {
-    setBackgroundColor(platform::ViewColor::clearColor());
+PassthroughView::PassthroughView(QuorvanePlatform::Rect frame) : View(frame) {
+    setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
 }
 
-std::shared_ptr<platform::View> PassthroughView::hitTest(platform::Point point) {
+std::shared_ptr<QuorvanePlatform::View> PassthroughView::hitTest(QuorvanePlatform::Point point) {
     auto hit = View::hitTest(point);
     return hit.get() == this ? nullptr : hit;
 }

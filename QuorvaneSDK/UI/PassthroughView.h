@@ -8,11 +8,11 @@ namespace QuorvaneSDK {
 
 // A view that catches touches only on its subviews: a touch on the view itself is answered with
 // no view, so it reaches whatever lies below. Clear unless told otherwise.
-class PassthroughView : public platform::View {
+class PassthroughView : public QuorvanePlatform::View {
 public:
-    explicit PassthroughView(platform::Rect frame = {});
+    explicit PassthroughView(QuorvanePlatform::Rect frame = {});
 
-    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    std::shared_ptr<QuorvanePlatform::View> hitTest(QuorvanePlatform::Point point) override;
 };
 
 }  // namespace QuorvaneSDK

@@ -2,7 +2,7 @@
 
 namespace QuorvaneSDK {
 
-std::shared_ptr<platform::View> PassthroughWindow::hitTest(platform::Point point) {
+std::shared_ptr<QuorvanePlatform::View> PassthroughWindow::hitTest(QuorvanePlatform::Point point) {
     auto hit = Window::hitTest(point);
     return hit.get() == this ? nullptr : hit;
 }

@@ -4,7 +4,7 @@
 
 namespace QuorvaneSDK {
 
-std::shared_ptr<platform::View> PulseView::hitTest(platform::Point) { return nullptr; }
+std::shared_ptr<QuorvanePlatform::View> PulseView::hitTest(QuorvanePlatform::Point) { return nullptr; }
 
 void PulseView::layoutSubviews() {
     layer().setCornerRadius(std::min(bounds().width(), bounds().height()) / 2);

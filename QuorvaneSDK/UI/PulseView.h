@@ -7,11 +7,11 @@
 namespace QuorvaneSDK {
 
 // The marker of an agent's click: a disc of its background colour. It never catches a touch.
-class PulseView : public platform::View {
+class PulseView : public QuorvanePlatform::View {
 public:
     using View::View;
 
-    std::shared_ptr<platform::View> hitTest(platform::Point point) override;
+    std::shared_ptr<QuorvanePlatform::View> hitTest(QuorvanePlatform::Point point) override;
 
 protected:
     void layoutSubviews() override;

@@ -3,10 +3,10 @@
 namespace QuorvaneSDK {
 
 TwoStatesButton::TwoStatesButton(ButtonState first, ButtonState second, std::optional<ButtonState> disabledState,
-                                 platform::Rect frame)
+                                 QuorvanePlatform::Rect frame)
     : Button(frame), states_{std::move(first), std::move(second)}, disabledState_(std::move(disabledState)) {
     // The button owns the action, so `this` outlives every call of it.
-    addTarget([this](platform::Control&) { toggle(); }, platform::ControlEvent::touchUpInside);
+    addTarget([this](QuorvanePlatform::Control&) { toggle(); }, QuorvanePlatform::ControlEvent::touchUpInside);
     updateAppearance();
 }
 
@@ -36,23 +36,23 @@ void TwoStatesButton::setCurrentStateIndex(int index) {
     updateAppearance();
 }
 
-std::optional<platform::ViewImage> TwoStatesButton::currentStateImage() const {
+std::optional<QuorvanePlatform::ViewImage> TwoStatesButton::currentStateImage() const {
     const ButtonState* state = showsDisabledState() ? &*disabledState_ : stateAtIndex();
     if (!state) return std::nullopt;
-    if (state->systemImage) return platform::ViewImage::systemNamed(*state->systemImage);
+    if (state->systemImage) return QuorvanePlatform::ViewImage::systemNamed(*state->systemImage);
     return state->image;
 }
 
 void TwoStatesButton::updateAppearance() {
     bool disabledLook = showsDisabledState();
     const ButtonState* state = disabledLook ? &*disabledState_ : stateAtIndex();
-    platform::ViewColor titleColor = state ? state->tintColor : tintColor();
-    setTitleColor(titleColor, platform::ControlState::normal);
-    setBackgroundColor(state && state->backgroundColor ? *state->backgroundColor : platform::ViewColor::clearColor());
+    QuorvanePlatform::ViewColor titleColor = state ? state->tintColor : tintColor();
+    setTitleColor(titleColor, QuorvanePlatform::ControlState::normal);
+    setBackgroundColor(state && state->backgroundColor ? *state->backgroundColor : QuorvanePlatform::ViewColor::clearColor());
     if (auto image = currentStateImage()) {
-        setImage(image, platform::ControlState::normal);
+        setImage(image, QuorvanePlatform::ControlState::normal);
     } else if (disabledLook) {
-        setImage(std::nullopt, platform::ControlState::normal);
+        setImage(std::nullopt, QuorvanePlatform::ControlState::normal);
     }
     setTintColor(titleColor);
 }
@@ -60,7 +60,7 @@ void TwoStatesButton::updateAppearance() {
 void TwoStatesButton::tintColorDidChange() {
     Button::tintColorDidChange();
     if (const auto* state = stateAtIndex()) setTintColor(state->tintColor);
-    setTitleColor(tintColor(), platform::ControlState::normal);
+    setTitleColor(tintColor(), QuorvanePlatform::ControlState::normal);
 }
 
 }  // namespace QuorvaneSDK

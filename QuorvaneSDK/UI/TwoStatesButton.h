@@ -13,21 +13,21 @@ namespace QuorvaneSDK {
 // A button that shows one of its states and, on each tap, runs the shown state's action and then
 // moves on to the next state. A disabled state, while switched on, replaces the look and the
 // action and keeps the index where it is.
-class TwoStatesButton : public platform::Button {
+class TwoStatesButton : public QuorvanePlatform::Button {
 public:
     struct ButtonState {
-        std::optional<platform::ViewImage> image;
+        std::optional<QuorvanePlatform::ViewImage> image;
         // A system symbol's name, shown instead of `image` when present.
         std::optional<std::string> systemImage;
-        platform::ViewColor tintColor;
-        std::optional<platform::ViewColor> backgroundColor;
+        QuorvanePlatform::ViewColor tintColor;
+        std::optional<QuorvanePlatform::ViewColor> backgroundColor;
         std::function<void(TwoStatesButton&)> action;
     };
     using Action = std::function<void(TwoStatesButton&)>;
 
     // Shows `first`; a tap (touch up inside) runs toggle().
     TwoStatesButton(ButtonState first, ButtonState second, std::optional<ButtonState> disabledState,
-                    platform::Rect frame);
+                    QuorvanePlatform::Rect frame);
 
     // Runs the current action; then, unless switching is off or the disabled state is shown,
     // moves to (the index before the action + 1) modulo the number of states.
@@ -38,7 +38,7 @@ public:
     // Shows the disabled state while it is switched on, else the state at the index.
     void updateAppearance();
     // The image the current state shows, if any.
-    std::optional<platform::ViewImage> currentStateImage() const;
+    std::optional<QuorvanePlatform::ViewImage> currentStateImage() const;
 
     bool toggleEnabled() const { return toggleEnabled_; }
     void setToggleEnabled(bool enabled) { toggleEnabled_ = enabled; }

@@ -16,11 +16,11 @@ namespace {
 
 using namespace QuorvaneAPIAcceptor;
 using nlohmann::json;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 using Source = CustomerTabStateSourceEvent;
 
-std::expected<CustomerTabModel, runtime::DecodingError> decodeState(const json& sourceEvent) {
-    return runtime::decodeHubArgument<CustomerTabModel>(json{{"sourceEvent", sourceEvent}, {"eventsEnabled", true}});
+std::expected<CustomerTabModel, QuorvaneRuntime::DecodingError> decodeState(const json& sourceEvent) {
+    return QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(json{{"sourceEvent", sourceEvent}, {"eventsEnabled", true}});
 }
 
 struct CodeCase {
@@ -53,14 +53,14 @@ TEST(CustomerTabStateSourceEvent, ReadsEveryIntegerCodeOfEachCase) {
         ASSERT_TRUE(state.has_value()) << code << ": " << state.error().description();
         EXPECT_EQ(state->sourceEvent, expected) << code;
         // Written back always as the wire text, never as a code.
-        auto written = runtime::encodeHubArgument(*state);
+        auto written = QuorvaneRuntime::encodeHubArgument(*state);
         ASSERT_TRUE(written.has_value());
-        EXPECT_EQ(written->at("sourceEvent"), runtime::toString(expected)) << code;
+        EXPECT_EQ(written->at("sourceEvent"), QuorvaneRuntime::toString(expected)) << code;
     }
 }
 
 TEST(CustomerTabStateSourceEvent, MapsTheWholeCodeRangeByPosition) {
-    const auto cases = runtime::allCases<Source>();
+    const auto cases = QuorvaneRuntime::allCases<Source>();
     ASSERT_EQ(cases.size(), 23u);
     for (std::int64_t code = -5; code <= 210; ++code) {
         std::optional<std::size_t> position;
@@ -74,7 +74,7 @@ TEST(CustomerTabStateSourceEvent, MapsTheWholeCodeRangeByPosition) {
         } else {
             ASSERT_FALSE(state.has_value()) << code;
             EXPECT_EQ(state.error().kind, Kind::dataCorrupted) << code;
-            EXPECT_EQ(runtime::codingPathText(state.error().codingPath), "sourceEvent");
+            EXPECT_EQ(QuorvaneRuntime::codingPathText(state.error().codingPath), "sourceEvent");
         }
     }
 }
@@ -108,8 +108,8 @@ TEST(CustomerTabStateSourceEvent, RefusesNeighboursOfTheCodesAndOtherValues) {
     for (const auto& [title, value, kind] : cases) {
         auto state = decodeState(value);
         ASSERT_FALSE(state.has_value()) << title;
-        EXPECT_EQ(runtime::toString(state.error().kind), runtime::toString(kind)) << title;
-        EXPECT_EQ(runtime::codingPathText(state.error().codingPath), "sourceEvent") << title;
+        EXPECT_EQ(QuorvaneRuntime::toString(state.error().kind), QuorvaneRuntime::toString(kind)) << title;
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(state.error().codingPath), "sourceEvent") << title;
     }
 }
 
@@ -143,9 +143,9 @@ json stateWithMeetingDates(const json& created, const json& declined) {
 
 TEST(CustomerTabModelOnTheHub, ReadsDatesAsNumbersOrAsIsoText) {
     // 2024-03-05T10:20:30.123Z is 731 326 830.123 s after 2001-01-01T00:00:00Z.
-    auto fromNumbers = runtime::decodeHubArgument<CustomerTabModel>(stateWithMeetingDates(731326830.123, 0));
+    auto fromNumbers = QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(stateWithMeetingDates(731326830.123, 0));
     ASSERT_TRUE(fromNumbers.has_value()) << fromNumbers.error().description();
-    auto fromTexts = runtime::decodeHubArgument<CustomerTabModel>(
+    auto fromTexts = QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(
         stateWithMeetingDates("2024-03-05T10:20:30.123Z", "2001-01-01"));
     ASSERT_TRUE(fromTexts.has_value()) << fromTexts.error().description();
     EXPECT_EQ(*fromNumbers, *fromTexts);
@@ -154,14 +154,14 @@ TEST(CustomerTabModelOnTheHub, ReadsDatesAsNumbersOrAsIsoText) {
     ASSERT_TRUE(fromTexts->coBrowseInvitation.has_value());
     EXPECT_EQ(fromTexts->coBrowseInvitation->coBrowseId, "cb-1");
     EXPECT_EQ(fromTexts->coBrowseRequestQueuePosition, 3);
-    EXPECT_EQ(fromTexts->meeting->dateCreated, platform::Date::fromMillisecondsSince1970(1709634030123));
+    EXPECT_EQ(fromTexts->meeting->dateCreated, QuorvanePlatform::Date::fromMillisecondsSince1970(1709634030123));
 }
 
 TEST(CustomerTabModelOnTheHub, WritesDatesAsSecondsSinceReferenceDate) {
-    auto state = runtime::decodeHubArgument<CustomerTabModel>(
+    auto state = QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(
         stateWithMeetingDates("2024-03-05T10:20:30.123Z", "2001-01-01T00:00:01Z"));
     ASSERT_TRUE(state.has_value());
-    auto written = runtime::encodeHubArgument(*state);
+    auto written = QuorvaneRuntime::encodeHubArgument(*state);
     ASSERT_TRUE(written.has_value());
     EXPECT_DOUBLE_EQ(written->at("meeting").at("dateCreated").get<double>(), 731326830.123);
     EXPECT_DOUBLE_EQ(written->at("meeting").at("invitations").at(0).at("dateDeclined").get<double>(), 1.0);
@@ -185,7 +185,7 @@ TEST(CustomerTabModelOnTheRest, ReadsTheThreeTextFormsAndWritesMilliseconds) {
 }
 
 TEST(CustomerTabModel, MirrorAndOngoingIdAreIndependentAndDateAcceptedIsKeptAsText) {
-    auto mirrorOnly = runtime::decodeHubArgument<CustomerTabModel>(json::parse(R"({
+    auto mirrorOnly = QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(json::parse(R"({
         "sourceEvent": "CoBrowseInvitationAccepted", "eventsEnabled": true,
         "coBrowseMirror": {"coBrowseId": "cb", "agentName": "Ada", "agentId": "a", "webRTCURL": "u",
                            "dateAccepted": "not a date, kept as is"}})"));
@@ -193,7 +193,7 @@ TEST(CustomerTabModel, MirrorAndOngoingIdAreIndependentAndDateAcceptedIsKeptAsTe
     EXPECT_FALSE(mirrorOnly->ongoingCoBrowseId.has_value());
     EXPECT_EQ(mirrorOnly->coBrowseMirror->dateAccepted, "not a date, kept as is");
 
-    auto idOnly = runtime::decodeHubArgument<CustomerTabModel>(
+    auto idOnly = QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(
         json::parse(R"({"sourceEvent": 15, "eventsEnabled": false, "ongoingCoBrowseId": "cb"})"));
     ASSERT_TRUE(idOnly.has_value());
     EXPECT_FALSE(idOnly->coBrowseMirror.has_value());

@@ -156,7 +156,7 @@ TEST_F(AcceptorLoopback, ARecordQueryValueArrivesIntact) {
     for (int attempt = 0; attempt < 64; ++attempt) {
         state.coBrowseRequestQueuePosition = attempt;
         state.ongoingCoBrowseId = "cb?&=~>" + std::string(static_cast<std::size_t>(attempt % 3), '~');
-        value = platform::base64Encode(CodableHelper::encode(state).value());
+        value = QuorvanePlatform::base64Encode(CodableHelper::encode(state).value());
         if (value.find('+') != std::string::npos && value.find('/') != std::string::npos &&
             value.find('=') != std::string::npos) {
             break;
@@ -176,7 +176,7 @@ TEST_F(AcceptorLoopback, ARecordQueryValueArrivesIntact) {
     auto received = request.params.find("customerTabModel");
     ASSERT_NE(received, request.params.end());
     EXPECT_EQ(received->second, value);
-    auto json = platform::base64Decode(received->second).value();
+    auto json = QuorvanePlatform::base64Decode(received->second).value();
     EXPECT_EQ(CodableHelper::decode<CustomerTabModel>(json).value(), state);
 }
 

@@ -217,7 +217,7 @@ TEST_F(AcceptorOperationTable, BuilderFormWithEveryOptionalArgumentAbsent) {
 }
 
 TEST_F(AcceptorOperationTable, CompletionFormSendsWhatItsBuilderFormPreparesAndReportsTheError) {
-    auto queue = platform::DispatchQueue::makeSerial("acceptor-operation-table");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("acceptor-operation-table");
     operation_harness::refuseEveryRequest(factory, basePath);
     for (const auto& row : acceptortable::rows) {
         operation_harness::expectCompletionFormSendsItsBuilderForm(
@@ -247,7 +247,7 @@ public:
 }  // namespace
 
 TEST_F(AcceptorOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPrepares) {
-    auto queue = platform::DispatchQueue::makeSerial("acceptor-derived-groups");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("acceptor-derived-groups");
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     auto report = [probe](const auto& result) { (*probe)(result); };
 
@@ -264,7 +264,7 @@ TEST_F(AcceptorOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderForm
 // The body of a server method or the query value of a callback without JSON form (text that is
 // not UTF-8): nothing is sent, and the completion receives the error on its queue.
 TEST_F(AcceptorOperationTable, AnArgumentWithoutJSONFormIsReportedAndNothingSent) {
-    auto queue = platform::DispatchQueue::makeSerial("acceptor-unencodable");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("acceptor-unencodable");
     CoBrowseCursorEvent cursor{"\xff\xfe", 1, 2};
     std::vector<std::shared_ptr<operation_harness::CompletionProbe>> probes;
     auto report = [&] {

@@ -14,14 +14,14 @@ namespace {
 
 using namespace QuorvaneAPIAcceptor;
 using nlohmann::ordered_json;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 
 enum class Road { rest, hub };
 
 template <typename T>
-std::optional<runtime::DecodingError> decodingError(const ordered_json& document, Road road) {
+std::optional<QuorvaneRuntime::DecodingError> decodingError(const ordered_json& document, Road road) {
     if (road == Road::hub) {
-        auto value = runtime::decodeHubArgument<T>(document);
+        auto value = QuorvaneRuntime::decodeHubArgument<T>(document);
         if (value) return std::nullopt;
         return value.error();
     }
@@ -33,7 +33,7 @@ std::optional<runtime::DecodingError> decodingError(const ordered_json& document
 struct ErrorCase {
     std::string title;
     std::string record;
-    std::optional<runtime::DecodingError> (*decode)(const ordered_json&, Road);
+    std::optional<QuorvaneRuntime::DecodingError> (*decode)(const ordered_json&, Road);
     const char* base;  // "full" or "required"
     const char* patch;
     Road road;
@@ -46,7 +46,7 @@ void PrintTo(const ErrorCase& entry, std::ostream* stream) { *stream << entry.ti
 template <typename T>
 ErrorCase errorCase(std::string title, const char* base, const char* patch, Kind kind, std::string path,
                     Road road = Road::rest) {
-    return {std::move(title), std::string(runtime::typeName<T>()), &decodingError<T>, base, patch, road, kind,
+    return {std::move(title), std::string(QuorvaneRuntime::typeName<T>()), &decodingError<T>, base, patch, road, kind,
             std::move(path)};
 }
 
@@ -233,8 +233,8 @@ TEST_P(AcceptorRecordDecodingError, FailsWithKindAndPath) {
     ordered_json document = base.patch(ordered_json::parse(entry.patch));
     auto error = entry.decode(document, entry.road);
     ASSERT_TRUE(error.has_value()) << document.dump();
-    EXPECT_EQ(runtime::toString(error->kind), runtime::toString(entry.kind)) << error->description();
-    EXPECT_EQ(runtime::codingPathText(error->codingPath), entry.path);
+    EXPECT_EQ(QuorvaneRuntime::toString(error->kind), QuorvaneRuntime::toString(entry.kind)) << error->description();
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(error->codingPath), entry.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AcceptorRecordDecodingError, testing::ValuesIn(errorCases()),

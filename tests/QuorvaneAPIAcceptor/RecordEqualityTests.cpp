@@ -33,7 +33,7 @@ ordered_json encode(const T& value) {
 template <typename T>
 void expectDifferent(const T& a, const T& b, const std::string& what) {
     EXPECT_NE(a, b) << what;
-    EXPECT_NE(runtime::hashValue(a), runtime::hashValue(b)) << what;
+    EXPECT_NE(QuorvaneRuntime::hashValue(a), QuorvaneRuntime::hashValue(b)) << what;
 }
 
 TEST(AcceptorRecordEquality, AbsentDiffersFromEmptyOrFalse) {
@@ -73,7 +73,7 @@ TEST(AcceptorRecordEquality, AnyValueMapsIgnoreMemberOrder) {
     auto first = decode<Customer>(R"({"customData":{"a":1,"b":{"x":[1,"two",null],"y":true},"c":"t"}})");
     auto second = decode<Customer>(R"({"customData":{"c":"t","b":{"y":true,"x":[1,"two",null]},"a":1}})");
     EXPECT_EQ(first, second);
-    EXPECT_EQ(runtime::hashValue(first), runtime::hashValue(second));
+    EXPECT_EQ(QuorvaneRuntime::hashValue(first), QuorvaneRuntime::hashValue(second));
     EXPECT_EQ(std::hash<Customer>{}(first), std::hash<Customer>{}(second));
 
     auto reordered = decode<Customer>(R"({"customData":{"a":1,"b":{"x":["two",1,null],"y":true},"c":"t"}})");
@@ -141,8 +141,8 @@ TEST(AcceptorRecordDecoding, CoBrowseParticipantIsNoMeetingParticipant) {
     ASSERT_TRUE(CodableHelper::decode<CoBrowseParticipant>(participant).has_value());
     auto asMeeting = CodableHelper::decode<MeetingParticipant>(participant);
     ASSERT_FALSE(asMeeting.has_value());
-    EXPECT_EQ(asMeeting.error().kind, runtime::DecodingError::Kind::keyNotFound);
-    EXPECT_EQ(runtime::codingPathText(asMeeting.error().codingPath), "type");
+    EXPECT_EQ(asMeeting.error().kind, QuorvaneRuntime::DecodingError::Kind::keyNotFound);
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(asMeeting.error().codingPath), "type");
 }
 
 TEST(AcceptorRecordDecoding, SdkParticipantUpdatesWriteOnlyWhatTheyReport) {
@@ -161,7 +161,7 @@ TEST(AcceptorRecordDecoding, SdkParticipantUpdatesWriteOnlyWhatTheyReport) {
 }
 
 TEST(AcceptorRecordKeys, CodingKeysNameTheWireKeys) {
-    using Keys = runtime::CodingKeys<AgentCoBrowseModel>;
+    using Keys = QuorvaneRuntime::CodingKeys<AgentCoBrowseModel>;
     EXPECT_EQ(Keys::allCases().front().stringValue(), "_source");
     EXPECT_TRUE(Keys::fromString("_source").has_value());
     EXPECT_FALSE(Keys::fromString("source").has_value());
@@ -169,7 +169,7 @@ TEST(AcceptorRecordKeys, CodingKeysNameTheWireKeys) {
     EXPECT_FALSE(Keys::fromInt(0).has_value());
     EXPECT_FALSE(Keys::allCases().front().intValue().has_value());
 
-    using AudioKeys = runtime::CodingKeys<CoBrowseRawAudioChunkEvent>;
+    using AudioKeys = QuorvaneRuntime::CodingKeys<CoBrowseRawAudioChunkEvent>;
     EXPECT_TRUE(AudioKeys::fromString("if").has_value());
     EXPECT_FALSE(AudioKeys::fromString("_if").has_value());
 }
@@ -178,13 +178,13 @@ template <typename Enum>
 void expectCasesAsTabled(const std::string& name) {
     static const ordered_json tables = acceptortests::loadFixture("enums.json");
     const auto& tabled = tables.at(name);
-    const auto cases = runtime::allCases<Enum>();
+    const auto cases = QuorvaneRuntime::allCases<Enum>();
     ASSERT_EQ(cases.size(), tabled.size()) << name;
     for (std::size_t index = 0; index < cases.size(); ++index) {
         const std::string wire = tabled.at(index).at("wire");
-        EXPECT_EQ(runtime::toString(cases[index]), wire) << name << " case " << index;
-        EXPECT_EQ(runtime::fromString<Enum>(wire), cases[index]) << name << " " << wire;
-        auto decoded = runtime::decodeHubArgument<Enum>(json(wire));
+        EXPECT_EQ(QuorvaneRuntime::toString(cases[index]), wire) << name << " case " << index;
+        EXPECT_EQ(QuorvaneRuntime::fromString<Enum>(wire), cases[index]) << name << " " << wire;
+        auto decoded = QuorvaneRuntime::decodeHubArgument<Enum>(json(wire));
         ASSERT_TRUE(decoded.has_value()) << wire;
         EXPECT_EQ(*decoded, cases[index]);
     }
@@ -204,9 +204,9 @@ TEST(AcceptorEnumerations, CasesAndWireTextsFollowTheTablesInOrder) {
 // field, but a record's text (what log lines show) never holds it.
 template <typename T>
 void expectAddressWrittenButNotShown(T value, const std::string& key, const std::string& address) {
-    SCOPED_TRACE(runtime::coding::Coder<T>::name());
+    SCOPED_TRACE(QuorvaneRuntime::coding::Coder<T>::name());
     EXPECT_EQ(encode(value)[key], address);
-    auto text = runtime::describe(value);
+    auto text = QuorvaneRuntime::describe(value);
     EXPECT_EQ(text.find(address), std::string::npos) << text;
     EXPECT_NE(text.find(key + ": <redacted>"), std::string::npos) << text;
 }
@@ -233,6 +233,6 @@ TEST(AcceptorRecordDescription, CallAddressesAreWrittenButNeverShown) {
     CustomerTabModel tab;
     tab.coBrowseMirror = mirror;
     tab.meeting = meeting;
-    EXPECT_EQ(runtime::describe(tab).find(address), std::string::npos) << runtime::describe(tab);
+    EXPECT_EQ(QuorvaneRuntime::describe(tab).find(address), std::string::npos) << QuorvaneRuntime::describe(tab);
     EXPECT_EQ(encode(tab)["coBrowseMirror"]["webRTCURL"], address);
 }

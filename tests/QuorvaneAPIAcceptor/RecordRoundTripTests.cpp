@@ -40,13 +40,13 @@ std::string text(const ordered_json& json) { return json.dump(); }
 // The value read there must equal the one read on the REST road.
 template <typename T>
 Trip hubTrip(const ordered_json& document) {
-    auto first = runtime::decodeHubArgument<T>(document);
+    auto first = QuorvaneRuntime::decodeHubArgument<T>(document);
     if (!first) return {"decoding failed: " + first.error().description(), {}};
     auto rest = CodableHelper::decode<T>(text(document));
     if (!rest || !(*rest == *first)) return {"hub value differs from the REST value", {}};
-    auto encoded = runtime::encodeOrderedHubArgument(*first);
+    auto encoded = QuorvaneRuntime::encodeOrderedHubArgument(*first);
     if (!encoded) return {"encoding failed: " + encoded.error().description(), {}};
-    auto second = runtime::decodeHubArgument<T>(*encoded);
+    auto second = QuorvaneRuntime::decodeHubArgument<T>(*encoded);
     if (!second) return {"second decoding failed: " + second.error().description(), {}};
     if (!(*first == *second)) return {"values differ after a round trip", {}};
     return {"", *encoded};
@@ -69,7 +69,7 @@ struct RecordCase {
 
 template <typename... Records>
 std::vector<RecordCase> makeCases(acceptortests::RecordList<Records...>) {
-    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<CodableHelper, Records>,
+    return {RecordCase{std::string(QuorvaneRuntime::typeName<Records>()), &restTrip<CodableHelper, Records>,
                        &hubTrip<Records>, &fullAndRequiredDiffer<Records>, &codingKeyTexts<Records>}...};
 }
 
@@ -144,9 +144,9 @@ TEST(AcceptorRecords, FixturesAndDeclaredRecordsNameTheSameRecords) {
 
 TEST(AcceptorRecords, HubRoadWritesDatesAsSecondsSinceReferenceDate) {
     QuorvaneAPIAcceptor::CoBrowseRequestModel request{
-        "r", "o", "c", platform::Date::fromMillisecondsSince1970(978'307'201'500), true, "u",
+        "r", "o", "c", QuorvanePlatform::Date::fromMillisecondsSince1970(978'307'201'500), true, "u",
         std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
-    auto hub = runtime::encodeOrderedHubArgument(request);
+    auto hub = QuorvaneRuntime::encodeOrderedHubArgument(request);
     ASSERT_TRUE(hub.has_value());
     EXPECT_EQ(hub->at("dateRequested"), 1.5);
 
@@ -161,7 +161,7 @@ TEST(AcceptorRecords, QueryValueIsBase64OfTheRestJSON) {
     ASSERT_TRUE(model.has_value());
     auto query = QuorvaneAPIAcceptor::queryValue(*model);
     ASSERT_TRUE(query.has_value());
-    auto bytes = platform::base64Decode(*query);
+    auto bytes = QuorvanePlatform::base64Decode(*query);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(ordered_json::parse(bytes->begin(), bytes->end()), examples().at("CustomerTabModel").at("full"));
     EXPECT_EQ(query->find('\n'), std::string::npos);
@@ -169,15 +169,15 @@ TEST(AcceptorRecords, QueryValueIsBase64OfTheRestJSON) {
 
 TEST(AcceptorRecords, CustomDataWithoutJSONFormFailsToEncodeInsteadOfStopping) {
     QuorvaneAPIAcceptor::Customer customer;
-    customer.customData = std::map<std::string, runtime::AnyJSON>{
+    customer.customData = std::map<std::string, QuorvaneRuntime::AnyJSON>{
         {"ratio", std::numeric_limits<double>::quiet_NaN()}};
     QuorvaneAPIAcceptor::RequestCoBrowseAsVisitorResponse response{customer};
 
     auto body = CodableHelper::encode(response);
     ASSERT_FALSE(body.has_value());
-    EXPECT_EQ(runtime::codingPathText(body.error().codingPath), "customer.customData.ratio");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(body.error().codingPath), "customer.customData.ratio");
     EXPECT_FALSE(QuorvaneAPIAcceptor::queryValue(response).has_value());
-    EXPECT_FALSE(runtime::encodeHubArgument(response).has_value());
+    EXPECT_FALSE(QuorvaneRuntime::encodeHubArgument(response).has_value());
 }
 
 }  // namespace

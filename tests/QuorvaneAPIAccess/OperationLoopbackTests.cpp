@@ -119,5 +119,5 @@ TEST_F(AccessLoopback, FailingStatusesEmptyAndUnreadableRepliesReachTheCompletio
     ASSERT_FALSE(broken.result);
     EXPECT_EQ(broken.result.error().code, 200);
     ASSERT_TRUE(broken.result.error().error);
-    EXPECT_TRUE(broken.result.error().error->as<runtime::DecodingError>());
+    EXPECT_TRUE(broken.result.error().error->as<QuorvaneRuntime::DecodingError>());
 }

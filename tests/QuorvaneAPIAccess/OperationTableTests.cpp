@@ -83,7 +83,7 @@ TEST_F(AccessOperationTable, BuilderFormWithEveryOptionalArgumentAbsent) {
 }
 
 TEST_F(AccessOperationTable, CompletionFormSendsWhatItsBuilderFormPreparesAndReportsTheError) {
-    auto queue = platform::DispatchQueue::makeSerial("access-operation-table");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("access-operation-table");
     operation_harness::refuseEveryRequest(factory, basePath);
     for (const auto& row : accesstable::rows) {
         operation_harness::expectCompletionFormSendsItsBuilderForm(
@@ -104,7 +104,7 @@ public:
 }  // namespace
 
 TEST_F(AccessOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPrepares) {
-    auto queue = platform::DispatchQueue::makeSerial("access-derived-groups");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("access-derived-groups");
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     FixedOrganisationAPI().organisationGetSdkConfig("asked", queue,
                                                     [probe](const auto& result) { (*probe)(result); });
@@ -117,7 +117,7 @@ TEST_F(AccessOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPr
 // A body without JSON form (a sample rate that is not a number): nothing is sent, and the
 // completion receives the error on its queue.
 TEST_F(AccessOperationTable, ABodyWithoutJSONFormIsReportedAndNothingSent) {
-    auto queue = platform::DispatchQueue::makeSerial("access-unencodable");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("access-unencodable");
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     MetricRequest request{};
     request.sampleRate = std::numeric_limits<double>::infinity();

@@ -13,14 +13,14 @@ namespace {
 using nlohmann::ordered_json;
 using QuorvaneAPIAccess::CodableHelper;
 using QuorvaneAPIAccess::OrganisationSDKConfig;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 
 const ordered_json& reply() {
     static const ordered_json document = accesstests::loadFixture("organisationSdkConfigReply.json");
     return document;
 }
 
-std::expected<OrganisationSDKConfig, runtime::DecodingError> read(const ordered_json& document) {
+std::expected<OrganisationSDKConfig, QuorvaneRuntime::DecodingError> read(const ordered_json& document) {
     return CodableHelper::decode<OrganisationSDKConfig>(document.dump());
 }
 
@@ -85,19 +85,19 @@ TEST(OrganisationSDKConfig, FailsWhenARequiredKeyIsMissingOrNull) {
         auto config = read(missing);
         ASSERT_FALSE(config.has_value()) << key;
         EXPECT_EQ(config.error().kind, Kind::keyNotFound);
-        EXPECT_EQ(runtime::codingPathText(config.error().codingPath), key);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(config.error().codingPath), key);
 
         ordered_json null = reply();
         null[key] = nullptr;
         config = read(null);
         ASSERT_FALSE(config.has_value()) << key;
         EXPECT_EQ(config.error().kind, Kind::valueNotFound);
-        EXPECT_EQ(runtime::codingPathText(config.error().codingPath), key);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(config.error().codingPath), key);
     }
 
     auto empty = read(ordered_json::object());
     ASSERT_FALSE(empty.has_value());
-    EXPECT_EQ(runtime::codingPathText(empty.error().codingPath), "requestSupportComponentsVisible");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(empty.error().codingPath), "requestSupportComponentsVisible");
 }
 
 TEST(OrganisationSDKConfig, ANestedFailureFailsTheWholeView) {
@@ -124,7 +124,7 @@ TEST(OrganisationSDKConfig, ANestedFailureFailsTheWholeView) {
         auto config = read(document);
         ASSERT_FALSE(config.has_value()) << c.pointer;
         EXPECT_EQ(config.error().kind, c.kind) << c.pointer;
-        EXPECT_EQ(runtime::codingPathText(config.error().codingPath), c.path);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(config.error().codingPath), c.path);
     }
 }
 

@@ -17,12 +17,12 @@ namespace {
 
 using nlohmann::ordered_json;
 using QuorvaneAPIAccess::CodableHelper;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 using namespace QuorvaneAPIAccess;
 
 // What one decoding gave: the failure, or the value written back as compact JSON text.
 struct Outcome {
-    std::optional<runtime::DecodingError> failure;
+    std::optional<QuorvaneRuntime::DecodingError> failure;
     std::string written;
 };
 
@@ -42,7 +42,7 @@ std::optional<bool> readEqual(const std::string& a, const std::string& b) {
     auto second = CodableHelper::decode<T>(b);
     if (!first || !second) return std::nullopt;
     const bool equal = *first == *second;
-    if (equal && runtime::hashValue(*first) != runtime::hashValue(*second)) return std::nullopt;
+    if (equal && QuorvaneRuntime::hashValue(*first) != QuorvaneRuntime::hashValue(*second)) return std::nullopt;
     return equal;
 }
 
@@ -53,7 +53,7 @@ struct RecordFunctions {
 
 template <typename... Records>
 std::map<std::string, RecordFunctions> makeRegistry(accesstests::RecordList<Records...>) {
-    return {{std::string(runtime::typeName<Records>()), RecordFunctions{&readAndWriteBack<Records>, &readEqual<Records>}}...};
+    return {{std::string(QuorvaneRuntime::typeName<Records>()), RecordFunctions{&readAndWriteBack<Records>, &readEqual<Records>}}...};
 }
 
 const RecordFunctions& record(const std::string& name) {
@@ -175,7 +175,7 @@ TEST_P(FailsToRead, WithTheKindAndPathOfTheFirstFailingField) {
     Outcome outcome = record(GetParam().record).read(GetParam().input);
     ASSERT_TRUE(outcome.failure.has_value()) << outcome.written;
     EXPECT_EQ(outcome.failure->kind, GetParam().kind) << outcome.failure->description();
-    EXPECT_EQ(runtime::codingPathText(outcome.failure->codingPath), GetParam().path);
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(outcome.failure->codingPath), GetParam().path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -323,7 +323,7 @@ TEST(AccessRecordEncoding, NonFiniteNumbersFailTheWholeRecordAtTheirPath) {
     MetricRequest metric{.value = 1, .tags = std::nullopt, .sampleRate = std::numeric_limits<double>::infinity()};
     auto written = CodableHelper::encode(metric);
     ASSERT_FALSE(written.has_value());
-    EXPECT_EQ(runtime::codingPathText(written.error().codingPath), "sampleRate");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(written.error().codingPath), "sampleRate");
 
     auto request = CodableHelper::decode<UpdateOrganisationConfigRequest>(
         R"({"screenRecording":{"canvas":{"urlOptions":{"quality":0.5}}}})");
@@ -331,7 +331,7 @@ TEST(AccessRecordEncoding, NonFiniteNumbersFailTheWholeRecordAtTheirPath) {
     request->screenRecording->canvas->urlOptions->quality = std::nan("");
     written = CodableHelper::encode(*request);
     ASSERT_FALSE(written.has_value());
-    EXPECT_EQ(runtime::codingPathText(written.error().codingPath), "screenRecording.canvas.urlOptions.quality");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(written.error().codingPath), "screenRecording.canvas.urlOptions.quality");
 
     auto stored = CodableHelper::decode<RawScreenRecordingConfig>(R"({"canvas":{"urlOptions":{}}})");
     ASSERT_TRUE(stored.has_value());

@@ -20,7 +20,7 @@ using record_trips::codingKeyTexts;
 using record_trips::memberKeys;
 using record_trips::restTrip;
 using record_trips::Trip;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 
 const ordered_json& examples() {
     static const ordered_json document = accesstests::loadFixture("examples.json");
@@ -36,7 +36,7 @@ std::string text(const ordered_json& json) { return json.dump(); }
 
 // The failure of decoding `document`, if any.
 template <typename T>
-std::optional<runtime::DecodingError> decodingFailure(const ordered_json& document) {
+std::optional<QuorvaneRuntime::DecodingError> decodingFailure(const ordered_json& document) {
     auto decoded = CodableHelper::decode<T>(text(document));
     if (decoded) return std::nullopt;
     return decoded.error();
@@ -48,13 +48,13 @@ bool decodeEqual(const ordered_json& a, const ordered_json& b) {
     auto first = CodableHelper::decode<T>(text(a));
     auto second = CodableHelper::decode<T>(text(b));
     if (!first || !second) return false;
-    return *first == *second && runtime::hashValue(*first) == runtime::hashValue(*second);
+    return *first == *second && QuorvaneRuntime::hashValue(*first) == QuorvaneRuntime::hashValue(*second);
 }
 
 // Every key text makes its own case back, and nothing else makes a case.
 template <typename T>
 bool codingKeysMatchExactly(const std::vector<std::string>& keys) {
-    using Keys = runtime::CodingKeys<T>;
+    using Keys = QuorvaneRuntime::CodingKeys<T>;
     for (const auto& key : keys) {
         auto found = Keys::fromString(key);
         if (!found || found->stringValue() != key || found->intValue().has_value()) return false;
@@ -65,7 +65,7 @@ bool codingKeysMatchExactly(const std::vector<std::string>& keys) {
 struct RecordCase {
     std::string name;
     Trip (*rest)(const ordered_json&);
-    std::optional<runtime::DecodingError> (*failure)(const ordered_json&);
+    std::optional<QuorvaneRuntime::DecodingError> (*failure)(const ordered_json&);
     bool (*equal)(const ordered_json&, const ordered_json&);
     std::vector<std::string> (*codingKeys)();
     bool (*keysMatchExactly)(const std::vector<std::string>&);
@@ -75,7 +75,7 @@ void PrintTo(const RecordCase& recordCase, std::ostream* output) { *output << re
 
 template <typename... Records>
 std::vector<RecordCase> makeCases(accesstests::RecordList<Records...>) {
-    return {RecordCase{std::string(runtime::typeName<Records>()), &restTrip<CodableHelper, Records>,
+    return {RecordCase{std::string(QuorvaneRuntime::typeName<Records>()), &restTrip<CodableHelper, Records>,
                        &decodingFailure<Records>, &decodeEqual<Records>, &codingKeyTexts<Records>,
                        &codingKeysMatchExactly<Records>}...};
 }
@@ -134,14 +134,14 @@ TEST_P(AccessRecord, FailsWithoutARequiredKeyOrWithNullInIt) {
         auto failure = GetParam().failure(missing);
         ASSERT_TRUE(failure.has_value()) << key;
         EXPECT_EQ(failure->kind, Kind::keyNotFound) << key;
-        EXPECT_EQ(runtime::codingPathText(failure->codingPath), key);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(failure->codingPath), key);
 
         ordered_json null = full();
         null[key] = nullptr;
         failure = GetParam().failure(null);
         ASSERT_TRUE(failure.has_value()) << key;
         EXPECT_EQ(failure->kind, Kind::valueNotFound) << key;
-        EXPECT_EQ(runtime::codingPathText(failure->codingPath), key);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(failure->codingPath), key);
     }
 }
 
@@ -167,7 +167,7 @@ TEST_P(AccessRecord, FailsOnAValueOfTheWrongKindUnderItsKey) {
         auto failure = GetParam().failure(wrong);
         ASSERT_TRUE(failure.has_value()) << key;
         EXPECT_EQ(failure->kind, Kind::typeMismatch) << key;
-        EXPECT_EQ(runtime::codingPathText(failure->codingPath), key);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(failure->codingPath), key);
     }
 }
 

@@ -17,7 +17,7 @@ namespace {
 using nlohmann::ordered_json;
 using QuorvaneAPIAccess::CodableHelper;
 using record_trips::memberKeys;
-using Kind = runtime::DecodingError::Kind;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 using namespace QuorvaneAPIAccess;
 
 ordered_json written(const auto& record) {
@@ -105,7 +105,7 @@ TEST(RegisterCustomer, TabOpenAtTakesAnySigned64BitValueAndNothingElse) {
         auto decoded = CodableHelper::decode<RegisterCustomer>(text);
         ASSERT_FALSE(decoded.has_value()) << number;
         EXPECT_EQ(decoded.error().kind, Kind::dataCorrupted) << number;
-        EXPECT_EQ(runtime::codingPathText(decoded.error().codingPath), "tabOpenAt");
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(decoded.error().codingPath), "tabOpenAt");
     }
 }
 
@@ -157,8 +157,8 @@ TEST(RegisterCustomerResponse, ARealisticReplyDecodesWithItsCustomer) {
     ASSERT_TRUE(customer.devices.has_value());
     ASSERT_EQ(customer.devices->size(), 1u);
     const CustomerDevice& device = customer.devices->front();
-    EXPECT_EQ(device.dateCreated, platform::Date::fromMillisecondsSince1970(1'709'633'730'250));
-    EXPECT_EQ(device.dateLastUpdated, platform::Date::fromMillisecondsSince1970(1'709'637'330'000));
+    EXPECT_EQ(device.dateCreated, QuorvanePlatform::Date::fromMillisecondsSince1970(1'709'633'730'250));
+    EXPECT_EQ(device.dateLastUpdated, QuorvanePlatform::Date::fromMillisecondsSince1970(1'709'637'330'000));
     ASSERT_TRUE(customer.customData.has_value());
     EXPECT_EQ(customer.customData->at("seats"), 3);
     EXPECT_TRUE(customer.customData->at("beta").is_null());
@@ -200,7 +200,7 @@ TEST(RegisterCustomerResponse, FailsWithoutACustomerOrWithABadOne) {
         auto response = CodableHelper::decode<RegisterCustomerResponse>(document.dump());
         ASSERT_FALSE(response.has_value()) << c.pointer;
         EXPECT_EQ(response.error().kind, c.kind) << c.pointer;
-        EXPECT_EQ(runtime::codingPathText(response.error().codingPath), c.path);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(response.error().codingPath), c.path);
         // The failure's text never carries the token.
         EXPECT_EQ(response.error().description().find("test-access-token"), std::string::npos);
     }
@@ -222,7 +222,7 @@ TEST(LoginCustomerResponse, NeedsBothKeysSpelledExactly) {
     auto nullSilo = CodableHelper::decode<LoginCustomerResponse>(R"({"accessToken":"t","siloId":null})");
     ASSERT_FALSE(nullSilo.has_value());
     EXPECT_EQ(nullSilo.error().kind, Kind::valueNotFound);
-    EXPECT_EQ(runtime::codingPathText(nullSilo.error().codingPath), "siloId");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(nullSilo.error().codingPath), "siloId");
 
     auto otherCase = CodableHelper::decode<LoginCustomerResponse>(R"({"accessToken":"t","SiloId":"s"})");
     ASSERT_FALSE(otherCase.has_value());

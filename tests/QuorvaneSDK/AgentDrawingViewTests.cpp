@@ -18,8 +18,8 @@
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
-using platform::Point;
-using platform::Rect;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
 
 namespace {
 
@@ -37,16 +37,16 @@ protected:
         return found;
     }
     std::size_t strokesShown() const {
-        return count([](const platform::View& view) { return dynamic_cast<const HighlightView*>(&view) != nullptr; });
+        return count([](const QuorvanePlatform::View& view) { return dynamic_cast<const HighlightView*>(&view) != nullptr; });
     }
     std::size_t pulsesShown() const {
-        return count([](const platform::View& view) { return dynamic_cast<const PulseView*>(&view) != nullptr; });
+        return count([](const QuorvanePlatform::View& view) { return dynamic_cast<const PulseView*>(&view) != nullptr; });
     }
 
     std::shared_ptr<AgentDrawingView> drawing = std::make_shared<AgentDrawingView>(Rect{{0, 0}, {390, 844}});
 };
 
-std::uint32_t pixelAt(const platform::Image& image, int x, int y) {
+std::uint32_t pixelAt(const QuorvanePlatform::Image& image, int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(image.pixels() + y * image.stride() + x * 4);
 }
 
@@ -61,13 +61,13 @@ TEST_F(AgentDrawingViewTest, PutsTheCursorsTipOnThePointAndItsNameJustBelowRight
     EXPECT_EQ(cursor->superview(), drawing);
     EXPECT_EQ(label->frame().origin, (Point{110, 214}));
     EXPECT_EQ(label->text(), "Ann Agent");
-    auto font = platform::Font::systemFont(12);
-    EXPECT_EQ(label->frame().size, (platform::Size{font.width("Ann Agent") + 6, font.lineHeight() + 4}));
+    auto font = QuorvanePlatform::Font::systemFont(12);
+    EXPECT_EQ(label->frame().size, (QuorvanePlatform::Size{font.width("Ann Agent") + 6, font.lineHeight() + 4}));
     EXPECT_FALSE(label->isUserInteractionEnabled());
     // The cursor lies above its label.
-    EXPECT_EQ(drawing->subviews(), (std::vector<std::shared_ptr<platform::View>>{label, cursor}));
+    EXPECT_EQ(drawing->subviews(), (std::vector<std::shared_ptr<QuorvanePlatform::View>>{label, cursor}));
 
-    platform::BezierPath arrow;
+    QuorvanePlatform::BezierPath arrow;
     arrow.move({0, 0});
     arrow.addLine({12, 10});
     arrow.addQuadCurve({10, 12}, {12, 12});
@@ -128,10 +128,10 @@ TEST_F(AgentDrawingViewTest, AClickIsADiscThatGrowsAndFadesForHalfASecond) {
     ASSERT_EQ(pulsesShown(), 2u);
     const auto& pulse = *drawing->subviews()[0];
     EXPECT_EQ(pulse.frame(), (Rect{{43, 53}, {14, 14}}));
-    EXPECT_EQ(pulse.backgroundColor(), (platform::ViewColor{0.56, 0.77, 0.54, 1.0}));
+    EXPECT_EQ(pulse.backgroundColor(), (QuorvanePlatform::ViewColor{0.56, 0.77, 0.54, 1.0}));
     EXPECT_EQ(pulse.layer().cornerRadius(), 7);
     EXPECT_TRUE(pulse.clipsToBounds());
-    EXPECT_EQ(pulse.transform(), platform::AffineTransform::scale(8, 8));
+    EXPECT_EQ(pulse.transform(), QuorvanePlatform::AffineTransform::scale(8, 8));
     EXPECT_EQ(pulse.alpha(), 0);
 
     runFor(290ms);  // t = 0.49
@@ -152,7 +152,7 @@ TEST_F(AgentDrawingViewTest, HighlightsLeaveTogether4Point8SecondsAfterTheLastNe
     auto first = drawing->currentHighlights().at("first");
     EXPECT_EQ(first->points(), (std::vector<Point>{{10, 10}, {20, 20}, {30, 20}}));
     EXPECT_EQ(first->lineWidth(), 10);
-    EXPECT_EQ(first->highlightColor(), (platform::ViewColor{0.56, 0.77, 0.54, 0.8}));
+    EXPECT_EQ(first->highlightColor(), (QuorvanePlatform::ViewColor{0.56, 0.77, 0.54, 0.8}));
     EXPECT_EQ(first->frame(), drawing->bounds());
 
     runFor(2s);  // t = 5: the timer clears them; they fade
@@ -200,13 +200,13 @@ TEST_F(AgentDrawingViewTest, AStrokeOfOnePointDrawsNothingAndOfTwoARoundCappedTe
 }
 
 TEST_F(AgentDrawingViewTest, TouchesOnEveryMarkReachTheApplicationBelow) {
-    auto scene = std::make_shared<platform::WindowScene>();
-    platform::Application::shared().connectScene(scene);
-    auto app = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
-    app->setRootView(std::make_shared<platform::View>());
+    auto scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    QuorvanePlatform::Application::shared().connectScene(scene);
+    auto app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    app->setRootView(std::make_shared<QuorvanePlatform::View>());
     app->setWindowScene(scene);
     auto overlay = std::make_shared<PassthroughWindow>(Rect{{0, 0}, {390, 844}});
-    overlay->setWindowLevel(platform::WindowLevel::alert + 2000);
+    overlay->setWindowLevel(QuorvanePlatform::WindowLevel::alert + 2000);
     overlay->setRootView(std::make_shared<PassthroughView>());
     overlay->setWindowScene(scene);
     overlay->rootView()->addSubview(drawing);
@@ -216,11 +216,11 @@ TEST_F(AgentDrawingViewTest, TouchesOnEveryMarkReachTheApplicationBelow) {
     drawing->drawHighlight({"h", {{50, 500}, {250, 500}}});
     const Point onMarks[] = {{101, 203}, {140, 220}, {300, 300}, {150, 500}, {5, 5}};
     for (auto point : onMarks) {
-        auto hit = platform::Application::shared().hitTest(point);
+        auto hit = QuorvanePlatform::Application::shared().hitTest(point);
         EXPECT_EQ(hit.window, app) << point.x << ", " << point.y;
         EXPECT_EQ(hit.view, app->rootView()) << point.x << ", " << point.y;
     }
-    platform::Application::shared().disconnectScene(*scene);
+    QuorvanePlatform::Application::shared().disconnectScene(*scene);
 }
 
 }  // namespace

@@ -33,10 +33,10 @@ constexpr std::string_view jpegSourcePrefix = "data:image/jpeg;base64,";
 // Both sides decode the same JPEG, each with its own decoder.
 constexpr int jpegNoise = 24;
 
-constexpr platform::Size windowSize{390, 844};
-constexpr platform::Rect titleBar{{0, 0}, {390, 80}};
-constexpr platform::Rect cardNumber{{24, 700}, {342, 56}};
-constexpr platform::Rect cardFrame(int step) { return {{24, 120 + step * 150.0}, {342, 100}}; }
+constexpr QuorvanePlatform::Size windowSize{390, 844};
+constexpr QuorvanePlatform::Rect titleBar{{0, 0}, {390, 80}};
+constexpr QuorvanePlatform::Rect cardNumber{{24, 700}, {342, 56}};
+constexpr QuorvanePlatform::Rect cardFrame(int step) { return {{24, 120 + step * 150.0}, {342, 100}}; }
 
 using Colour = std::array<int, 3>;
 
@@ -46,7 +46,7 @@ struct Pixels {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 
-    std::optional<Colour> at(platform::Point point) const {
+    std::optional<Colour> at(QuorvanePlatform::Point point) const {
         auto x = static_cast<int>(point.x);
         auto y = static_cast<int>(point.y);
         if (x < 0 || y < 0 || x >= width || y >= height) return std::nullopt;
@@ -121,8 +121,8 @@ std::string describe(const std::optional<Colour>& colour) {
     return std::to_string((*colour)[0]) + "," + std::to_string((*colour)[1]) + "," + std::to_string((*colour)[2]);
 }
 
-std::shared_ptr<platform::View> makeView(platform::Rect frame, platform::ViewColor color) {
-    auto view = std::make_shared<platform::View>(frame);
+std::shared_ptr<QuorvanePlatform::View> makeView(QuorvanePlatform::Rect frame, QuorvanePlatform::ViewColor color) {
+    auto view = std::make_shared<QuorvanePlatform::View>(frame);
     view->setBackgroundColor(color);
     return view;
 }
@@ -159,10 +159,10 @@ protected:
         runScheduledCapture(false);
     }
 
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, windowSize});
-    std::shared_ptr<platform::View> card;
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, windowSize});
+    std::shared_ptr<QuorvanePlatform::View> card;
     Screen windowScreen;
 };
 
@@ -187,7 +187,7 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
     for (const auto& event : receivedEvents(hub)) {
         auto source = jpegSource(event.replay);
         sources.push_back(source.value_or(""));
-        auto jpeg = source ? platform::base64Decode(std::string_view(*source).substr(jpegSourcePrefix.size())) : std::nullopt;
+        auto jpeg = source ? QuorvanePlatform::base64Decode(std::string_view(*source).substr(jpegSourcePrefix.size())) : std::nullopt;
         frames.push_back(jpeg ? decodeJpeg(*jpeg) : std::nullopt);
     }
     for (std::size_t index = 1; index < frames.size(); ++index) ASSERT_TRUE(frames[index]) << "event " << index;
@@ -237,10 +237,10 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
     EXPECT_EQ(screenshot->height, static_cast<int>(windowSize.height));
     struct Probe {
         const char* name;
-        platform::Point point;
+        QuorvanePlatform::Point point;
         bool redacted = false;
     };
-    auto centre = [](platform::Rect rect) { return platform::Point{(rect.minX() + rect.maxX()) / 2, (rect.minY() + rect.maxY()) / 2}; };
+    auto centre = [](QuorvanePlatform::Rect rect) { return QuorvanePlatform::Point{(rect.minX() + rect.maxX()) / 2, (rect.minY() + rect.maxY()) / 2}; };
     const Probe probes[] = {{"title bar", centre(titleBar)},
                             {"card", centre(cardFrame(2))},
                             {"background below the card", {195, 620}},

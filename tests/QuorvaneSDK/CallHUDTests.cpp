@@ -12,16 +12,16 @@
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
-using platform::AuthorizationStatus;
-using platform::CaptureDevice;
-using platform::MediaType;
-using platform::Rect;
-using platform::ViewColor;
+using QuorvanePlatform::AuthorizationStatus;
+using QuorvanePlatform::CaptureDevice;
+using QuorvanePlatform::MediaType;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::ViewColor;
 using State = CallHUD::CallControlState;
 
 namespace {
 
-void tap(platform::Control& control) { control.sendActions(platform::ControlEvent::touchUpInside); }
+void tap(QuorvanePlatform::Control& control) { control.sendActions(QuorvanePlatform::ControlEvent::touchUpInside); }
 
 TEST_F(CallStripTest, TheStripShowsScreenShareOnlyWithTheSwitchAndTheHostsBroadcastExtension) {
     struct Case {
@@ -32,14 +32,14 @@ TEST_F(CallStripTest, TheStripShowsScreenShareOnlyWithTheSwitchAndTheHostsBroadc
     for (auto [enableScreenShare, extensionNamed, shareShown] :
          {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
         SCOPED_TRACE("screen share " + std::to_string(enableScreenShare) + ", extension " + std::to_string(extensionNamed));
-        platform::InfoDictionary info;
+        QuorvanePlatform::InfoDictionary info;
         if (extensionNamed) info[DailyCallManager::screenCaptureExtensionKey] = "org.example.app.broadcast";
-        platform::Bundle::main().setInfoDictionary(info);
+        QuorvanePlatform::Bundle::main().setInfoDictionary(info);
         auto config = callConfig();
         config.enableScreenShare = enableScreenShare;
         makeStrip(config);
 
-        std::vector<std::shared_ptr<platform::View>> expected{strip->micButton(), strip->videoButton()};
+        std::vector<std::shared_ptr<QuorvanePlatform::View>> expected{strip->micButton(), strip->videoButton()};
         if (shareShown) expected.insert(expected.begin(), strip->screenShareButton());
         auto stack = strip->buttonStack();
         EXPECT_EQ(stack->arrangedSubviews(), expected);
@@ -62,12 +62,12 @@ TEST_F(CallStripTest, SetUpPlacesLogoTimerAndTilesAndStartsWithLogoAndTimerOnly)
     EXPECT_EQ(logo->frame(), (Rect{{0, 0}, {28, 28}}));
     ASSERT_TRUE(logo->image());
     EXPECT_EQ(logo->image()->name(), "logo_white");
-    EXPECT_EQ(logo->contentMode(), platform::ContentMode::scaleAspectFit);
+    EXPECT_EQ(logo->contentMode(), QuorvanePlatform::ContentMode::scaleAspectFit);
 
     auto label = strip->timerLabel();
     EXPECT_EQ(label->text(), "00:00");
     EXPECT_EQ(label->textColor(), ViewColor::whiteColor());
-    EXPECT_EQ(label->font(), platform::Font::systemFont(18, platform::Font::Weight::light));
+    EXPECT_EQ(label->font(), QuorvanePlatform::Font::systemFont(18, QuorvanePlatform::Font::Weight::light));
     double labelWidth = label->font().width("00:00") + 4;
     EXPECT_EQ(label->frame().width(), labelWidth);
     EXPECT_EQ(label->frame().minX(), 28 + 8);
@@ -241,7 +241,7 @@ TEST_F(CallStripTest, EndCallLeavesTheCallGoesBackToLogoAndTimerAndTellsThePanel
 
 TEST_F(CallStripTest, AFailedJoinIsLoggedAndTheStripGoesBackToLogoAndTimer) {
     grantCameraAndMicrophone();
-    clients.setClientSetup([](platform::InProcessCallClient& client) { client.setJoinFailure(platform::CallClientError{"room closed"}); });
+    clients.setClientSetup([](QuorvanePlatform::InProcessCallClient& client) { client.setJoinFailure(QuorvanePlatform::CallClientError{"room closed"}); });
     makeStrip();
     LogCapture log;
     strip->connect();
@@ -288,7 +288,7 @@ TEST_F(CallStripTest, ADisabledButtonsTapLogsAndShowsItsAlert) {
         settle();
         EXPECT_EQ(log.messages(), std::vector<std::string>{line});
         EXPECT_EQ(button->currentStateIndex(), index);
-        auto alert = std::dynamic_pointer_cast<platform::AlertController>(root->presentedViewController());
+        auto alert = std::dynamic_pointer_cast<QuorvanePlatform::AlertController>(root->presentedViewController());
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), title);
         root->dismiss(false);
@@ -312,7 +312,7 @@ TEST_F(CallStripTest, TheInputButtonsSwitchTheCallsInputsAndLogAFailure) {
     EXPECT_FALSE(strip->callAudioEnabled());
     EXPECT_EQ(mic->currentStateIndex(), 0);
 
-    client->setInputEnabledFailure(platform::CallClientError{"camera busy"});
+    client->setInputEnabledFailure(QuorvanePlatform::CallClientError{"camera busy"});
     LogCapture log;
     tap(*strip->videoButton());
     settle();
@@ -334,8 +334,8 @@ TEST_F(CallStripTest, AButtonTappedAfterTheStripIsGoneDoesNothing) {
 }
 
 TEST_F(CallStripTest, ScreenShareFollowsTheCallsScreenInputAndOpensTheBroadcastSheet) {
-    platform::Bundle::main().setInfoDictionary(
-        platform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, "org.example.app.broadcast"}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(
+        QuorvanePlatform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, "org.example.app.broadcast"}});
     auto config = callConfig();
     config.enableScreenShare = true;
     auto client = joinedStrip(config);

@@ -50,13 +50,13 @@ private:
 // does, with the strip in its row.
 class CallStripTest : public test_support::MainLoopTest {
 protected:
-    static constexpr platform::Rect panelFrame{{35, 700}, {320, 80}};
-    static constexpr platform::Rect stripFrame{{8, 34}, {224, 32}};
+    static constexpr QuorvanePlatform::Rect panelFrame{{35, 700}, {320, 80}};
+    static constexpr QuorvanePlatform::Rect stripFrame{{8, 34}, {224, 32}};
 
     void SetUp() override {
         MainLoopTest::SetUp();
-        platform::CaptureDevice::reset();
-        platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{});
+        QuorvanePlatform::CaptureDevice::reset();
+        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{});
         application.connectScene(scene);
         window->setRootViewController(root);
         window->setWindowScene(scene);
@@ -67,8 +67,8 @@ protected:
         if (strip) strip->removeFromSuperview();
         strip.reset();
         MainLoopTest::TearDown();
-        platform::CaptureDevice::reset();
-        platform::Bundle::main().setInfoDictionary(std::nullopt);
+        QuorvanePlatform::CaptureDevice::reset();
+        QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
         application.disconnectScene(*scene);
     }
 
@@ -81,8 +81,8 @@ protected:
         return config;
     }
     static void grantCameraAndMicrophone() {
-        platform::CaptureDevice::setAuthorizationStatus(platform::MediaType::audio, platform::AuthorizationStatus::authorized);
-        platform::CaptureDevice::setAuthorizationStatus(platform::MediaType::video, platform::AuthorizationStatus::authorized);
+        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::audio, QuorvanePlatform::AuthorizationStatus::authorized);
+        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::video, QuorvanePlatform::AuthorizationStatus::authorized);
     }
 
     // The strip in the panel, with the recording panel as its delegate.
@@ -94,7 +94,7 @@ protected:
     }
     // A strip that has joined its call with camera and microphone granted; what that reported
     // is forgotten.
-    std::shared_ptr<platform::InProcessCallClient> joinedStrip(const QuorvaneSDK::CoBrowseConfig& config = callConfig()) {
+    std::shared_ptr<QuorvanePlatform::InProcessCallClient> joinedStrip(const QuorvaneSDK::CoBrowseConfig& config = callConfig()) {
         grantCameraAndMicrophone();
         makeStrip(config);
         strip->connect();
@@ -110,13 +110,13 @@ protected:
         return std::exchange(recorder->events, {});
     }
 
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<platform::ViewController> root = std::make_shared<platform::ViewController>();
-    std::shared_ptr<platform::View> overlay = std::make_shared<platform::View>(platform::Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<platform::View> panel = std::make_shared<platform::View>(panelFrame);
-    platform::InProcessCallClientFactory clients;
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
+    std::shared_ptr<QuorvanePlatform::View> overlay = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::View> panel = std::make_shared<QuorvanePlatform::View>(panelFrame);
+    QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<RecordingPanel> recorder = std::make_shared<RecordingPanel>();
     std::shared_ptr<QuorvaneSDK::CallHUD> strip;
 };

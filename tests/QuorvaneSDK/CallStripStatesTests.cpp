@@ -16,8 +16,8 @@
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
-using platform::Rect;
-using platform::VideoTrack;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::VideoTrack;
 using State = CallHUD::CallControlState;
 
 namespace {
@@ -27,7 +27,7 @@ const State allStates[] = {State::connectedNoCallControls, State::connected, Sta
 
 void tapTile(CameraView& tile) {
     ASSERT_FALSE(tile.gestureRecognizers().empty());
-    tile.gestureRecognizers().front()->simulate(platform::GestureRecognizer::State::ended, {});
+    tile.gestureRecognizers().front()->simulate(QuorvanePlatform::GestureRecognizer::State::ended, {});
 }
 
 // Taps the `index`th button of a tile's upper row, or of its lower row in full screen.
@@ -36,17 +36,17 @@ void tapTileButton(CameraView& tile, std::size_t index, bool lowerRow = false) {
     ASSERT_TRUE(row);
     auto buttons = row->arrangedSubviews();
     ASSERT_GT(buttons.size(), index);
-    std::dynamic_pointer_cast<platform::Control>(buttons[index])->sendActions(platform::ControlEvent::touchUpInside);
+    std::dynamic_pointer_cast<QuorvanePlatform::Control>(buttons[index])->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
 }
 
-bool hasSnapshot(const platform::View& tile) {
+bool hasSnapshot(const QuorvanePlatform::View& tile) {
     return std::any_of(tile.subviews().begin(), tile.subviews().end(), [](const auto& view) {
-        return std::dynamic_pointer_cast<platform::SnapshotView>(view) != nullptr;
+        return std::dynamic_pointer_cast<QuorvanePlatform::SnapshotView>(view) != nullptr;
     });
 }
 
-std::vector<platform::VideoMediaTrackSettingsUpdate> cameraUpdates(const platform::InProcessCallClient& client) {
-    std::vector<platform::VideoMediaTrackSettingsUpdate> updates;
+std::vector<QuorvanePlatform::VideoMediaTrackSettingsUpdate> cameraUpdates(const QuorvanePlatform::InProcessCallClient& client) {
+    std::vector<QuorvanePlatform::VideoMediaTrackSettingsUpdate> updates;
     for (const auto& update : client.inputUpdates()) {
         if (update.camera && update.camera->settings) updates.push_back(*update.camera->settings);
     }
@@ -86,7 +86,7 @@ TEST_F(CallStripTest, VideoEventsMoveTheStateByTheTransitionTableAndChangeNothin
             case Event::agentLeft: strip->agentLeft(); break;
             }
             auto move = moves.find({event, from});
-            bool updated = !platform::Animator::runningAnimations().empty();
+            bool updated = !QuorvanePlatform::Animator::runningAnimations().empty();
             EXPECT_EQ(strip->currentState(), move == moves.end() ? from : move->second);
             EXPECT_EQ(updated, move != moves.end()) << "an update runs only with a change of state";
 
@@ -142,13 +142,13 @@ TEST_F(CallStripTest, TheCallsReportsReachThePanelAndTheTiles) {
     EXPECT_EQ(strip->currentState(), State::userVideoOnly);
     EXPECT_EQ(strip->userVideoView()->videoView()->track(), local->media->camera.track);
 
-    client->setInputEnabled(platform::OutboundMediaType::microphone, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::microphone, false);
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"controls video=1 audio=0 screen=0"});
     EXPECT_EQ(strip->micButton()->currentStateIndex(), 0);
     EXPECT_EQ(strip->videoButton()->currentStateIndex(), 1);
 
-    client->setInputEnabled(platform::OutboundMediaType::camera, false);
-    client->setInputEnabled(platform::OutboundMediaType::camera, true);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, true);
     auto events = takeEvents();
     EXPECT_EQ(std::count(events.begin(), events.end(), "participant " + local->id.uuidString()), 2)
         << "the same id again with every local update";
@@ -173,10 +173,10 @@ TEST_F(CallStripTest, TheCallsReportsReachThePanelAndTheTiles) {
 }
 
 TEST_F(CallStripTest, AUserTileGoesStripToEnlargedToFullScreenAndBack) {
-    platform::CaptureDevice::setDefaultVideoDeviceHasTorch(true);
+    QuorvanePlatform::CaptureDevice::setDefaultVideoDeviceHasTorch(true);
     // Views below and above the panel: the tile goes just above the panel.
-    auto below = std::make_shared<platform::View>();
-    auto above = std::make_shared<platform::View>();
+    auto below = std::make_shared<QuorvanePlatform::View>();
+    auto above = std::make_shared<QuorvanePlatform::View>();
     overlay->insertSubview(below, 0);
     overlay->addSubview(above);
     auto client = joinedStrip();
@@ -186,7 +186,7 @@ TEST_F(CallStripTest, AUserTileGoesStripToEnlargedToFullScreenAndBack) {
 
     tapTile(*tile);
     ASSERT_EQ(tile->superview(), overlay);
-    EXPECT_EQ(overlay->subviews(), (std::vector<std::shared_ptr<platform::View>>{below, panel, tile, above}));
+    EXPECT_EQ(overlay->subviews(), (std::vector<std::shared_ptr<QuorvanePlatform::View>>{below, panel, tile, above}));
     EXPECT_TRUE(hasSnapshot(*tile));
     settle();
     const Rect enlarged{{35 + 160 - 152, 780 - 8 - 304}, {304, 304}};
@@ -219,7 +219,7 @@ TEST_F(CallStripTest, AUserTileGoesStripToEnlargedToFullScreenAndBack) {
     auto updates = cameraUpdates(*client);
     ASSERT_EQ(updates.size(), 3u);
     EXPECT_EQ(updates[0].torch, true);
-    EXPECT_EQ(updates[1].facingMode, platform::MediaTrackFacingMode::environment());
+    EXPECT_EQ(updates[1].facingMode, QuorvanePlatform::MediaTrackFacingMode::environment());
     EXPECT_EQ(updates[2].torch, false) << "leaving full screen turns the torch off";
 
     takeEvents();
@@ -268,7 +268,7 @@ TEST_F(CallStripTest, BringingATileBackInAStateWithoutAPlaceForItResetsItIntoThe
     tapTile(*tile);
     settle();
     // The user's camera stops while the tile is enlarged.
-    client->setInputEnabled(platform::OutboundMediaType::camera, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, false);
     settle();
     ASSERT_EQ(strip->currentState(), State::connected);
     takeEvents();

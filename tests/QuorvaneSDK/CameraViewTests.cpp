@@ -17,10 +17,10 @@
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
-using platform::Rect;
-using platform::ViewColor;
-using platform::VideoTrack;
-using ScaleMode = platform::VideoView::VideoScaleMode;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::ViewColor;
+using QuorvanePlatform::VideoTrack;
+using ScaleMode = QuorvanePlatform::VideoView::VideoScaleMode;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
     }
     void fade() { loop.runFor(300ms); }
 
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<CameraView> tile = CameraView::make({{20, 500}, {304, 304}});
 };
 
@@ -49,7 +49,7 @@ TEST_F(CameraViewTest, ATileShowsItsTracksVideoAndGoesGreyWithoutOne) {
     EXPECT_EQ(tile->backgroundColor(), ViewColor::lightGrayColor());
     EXPECT_TRUE(spinner->isAnimating());
     EXPECT_EQ(spinner->color(), ViewColor::whiteColor());
-    EXPECT_EQ(spinner->center(), (platform::Point{152, 152}));
+    EXPECT_EQ(spinner->center(), (QuorvanePlatform::Point{152, 152}));
 
     tile->setTrack(std::nullopt);
     EXPECT_FALSE(tile->videoView()) << "no track on a tile that never had one changes nothing";
@@ -98,17 +98,17 @@ TEST_F(CameraViewTest, ButtonsAreMadeFromTheirStates) {
     ASSERT_EQ(buttons.size(), 3u);
 
     EXPECT_FALSE(std::dynamic_pointer_cast<TwoStatesButton>(buttons[0])) << "an empty config gives a plain button";
-    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Button>(buttons[0]));
-    EXPECT_EQ(buttons[0]->frame().size, (platform::Size{}));
+    EXPECT_TRUE(std::dynamic_pointer_cast<QuorvanePlatform::Button>(buttons[0]));
+    EXPECT_EQ(buttons[0]->frame().size, (QuorvanePlatform::Size{}));
 
     auto single = std::dynamic_pointer_cast<TwoStatesButton>(buttons[1]);
     ASSERT_TRUE(single);
-    EXPECT_EQ(single->frame().size, (platform::Size{48, 48}));
+    EXPECT_EQ(single->frame().size, (QuorvanePlatform::Size{48, 48}));
     EXPECT_EQ(single->layer().cornerRadius(), 24);
     ASSERT_TRUE(single->configuration());
     EXPECT_EQ(single->configuration()->imagePadding, 0);
     for (int tapCount = 0; tapCount < 3; ++tapCount) {
-        single->sendActions(platform::ControlEvent::touchUpInside);
+        single->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
         EXPECT_EQ(single->currentStateImage()->name(), "camera.rotate");
     }
 
@@ -116,8 +116,8 @@ TEST_F(CameraViewTest, ButtonsAreMadeFromTheirStates) {
     ASSERT_TRUE(pair);
     EXPECT_EQ(pair->states().size(), 2u);
     EXPECT_EQ(pair->layer().cornerRadius(), 0);
-    pair->sendActions(platform::ControlEvent::touchUpInside);
-    pair->sendActions(platform::ControlEvent::touchUpInside);
+    pair->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
+    pair->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
     EXPECT_EQ(taps, (std::vector<std::string>{"camera.rotate", "camera.rotate", "camera.rotate", "first", "second"}));
 }
 
@@ -129,11 +129,11 @@ TEST_F(CameraViewTest, TheUpperRowLivesWhileExpandedAtTheTopRightAndFadesInAndOu
     tile->setIsExpanded(true);
     EXPECT_EQ(tile->actionButtonsStack(), row) << "built once";
     int rows = 0;
-    for (const auto& view : tile->subviews()) rows += std::dynamic_pointer_cast<platform::StackView>(view) != nullptr;
+    for (const auto& view : tile->subviews()) rows += std::dynamic_pointer_cast<QuorvanePlatform::StackView>(view) != nullptr;
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(row->alpha(), 1);
     EXPECT_EQ(row->spacing(), 8);
-    EXPECT_EQ(row->alignment(), platform::StackView::Alignment::trailing);
+    EXPECT_EQ(row->alignment(), QuorvanePlatform::StackView::Alignment::trailing);
     EXPECT_EQ(row->frame(), (Rect{{304 - 8 - 104, 8}, {104, 48}}));
     EXPECT_EQ(tile->stackTopAnchorConstraint()->constant(), 8);
     EXPECT_EQ(tile->stackRightAnchorConstraint()->constant(), 8);
@@ -195,7 +195,7 @@ TEST_F(CameraViewTest, FullScreenLetterboxesOnBlackWithTheLowerRowAboveTheHomeIn
     EXPECT_EQ(tile->stackRightAnchorConstraint()->constant(), 0);
     auto lower = tile->fullscreenActionButtonsStack();
     ASSERT_TRUE(lower);
-    EXPECT_EQ(lower->alignment(), platform::StackView::Alignment::center);
+    EXPECT_EQ(lower->alignment(), QuorvanePlatform::StackView::Alignment::center);
     double width = 2 * 58 + 8;
     EXPECT_EQ(lower->frame(), (Rect{{195 - width / 2, 844 - 34 - 58}, {width, 58}}));
     ASSERT_EQ(lower->arrangedSubviews().size(), 2u);
@@ -205,7 +205,7 @@ TEST_F(CameraViewTest, FullScreenLetterboxesOnBlackWithTheLowerRowAboveTheHomeIn
     tile->applyFullscreenMode();
     int lowerRows = 0;
     for (const auto& view : tile->subviews()) {
-        auto row = std::dynamic_pointer_cast<platform::StackView>(view);
+        auto row = std::dynamic_pointer_cast<QuorvanePlatform::StackView>(view);
         lowerRows += row && row != tile->actionButtonsStack();
     }
     EXPECT_EQ(lowerRows, 1);

@@ -28,18 +28,18 @@
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
-using platform::Point;
-using platform::Rect;
-using platform::TouchPhase;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::TouchPhase;
 using UIState = CoBrowseControlView::UIState;
 using CallState = CallHUD::CallControlState;
 
 namespace {
 
-void tap(platform::Control& control) { control.sendActions(platform::ControlEvent::touchUpInside); }
+void tap(QuorvanePlatform::Control& control) { control.sendActions(QuorvanePlatform::ControlEvent::touchUpInside); }
 
 // Runs `onLayout` whenever it is laid out, which shows what its superview looks like then.
-class LayoutProbe : public platform::View {
+class LayoutProbe : public QuorvanePlatform::View {
 public:
     std::function<void()> onLayout;
 
@@ -59,8 +59,8 @@ protected:
     void SetUp() override {
         loop.runUntilIdle();
         loop.setClock(clock);
-        platform::CaptureDevice::reset();
-        platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{});
+        QuorvanePlatform::CaptureDevice::reset();
+        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{});
         application.connectScene(scene);
         window->setRootViewController(root);
         window->setWindowScene(scene);
@@ -70,9 +70,9 @@ protected:
         if (panel) panel->removeFromSuperview();
         panel.reset();
         loop.runFor(60s);
-        loop.setClock(platform::Clock::steady());
-        platform::CaptureDevice::reset();
-        platform::Bundle::main().setInfoDictionary(std::nullopt);
+        loop.setClock(QuorvanePlatform::Clock::steady());
+        QuorvanePlatform::CaptureDevice::reset();
+        QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
         application.disconnectScene(*scene);
     }
 
@@ -85,10 +85,10 @@ protected:
         return config;
     }
     static void grantCameraAndMicrophone() {
-        using platform::AuthorizationStatus;
-        using platform::MediaType;
-        platform::CaptureDevice::setAuthorizationStatus(MediaType::audio, AuthorizationStatus::authorized);
-        platform::CaptureDevice::setAuthorizationStatus(MediaType::video, AuthorizationStatus::authorized);
+        using QuorvanePlatform::AuthorizationStatus;
+        using QuorvanePlatform::MediaType;
+        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(MediaType::audio, AuthorizationStatus::authorized);
+        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(MediaType::video, AuthorizationStatus::authorized);
     }
 
     std::shared_ptr<CoBrowseControlView> makePanel(const CoBrowseConfig& config = {}) {
@@ -115,7 +115,7 @@ protected:
         settle();
     }
     bool animationRunsFor(double duration) const {
-        for (const auto& record : platform::Animator::runningAnimations()) {
+        for (const auto& record : QuorvanePlatform::Animator::runningAnimations()) {
             for (const auto& view : record.views) {
                 if (view.lock() == panel && record.duration == duration) return true;
             }
@@ -126,14 +126,14 @@ protected:
     // Runs what is queued and lets running animations end.
     void settle() { loop.runFor(700ms); }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<platform::ViewController> root = std::make_shared<platform::ViewController>();
-    std::shared_ptr<platform::View> overlay = std::make_shared<platform::View>(Rect{{0, 0}, {390, 844}});
-    platform::InProcessCallClientFactory clients;
+    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
+    std::shared_ptr<QuorvanePlatform::View> overlay = std::make_shared<QuorvanePlatform::View>(Rect{{0, 0}, {390, 844}});
+    QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<CoBrowseControlView> panel;
 };
 
@@ -149,12 +149,12 @@ TEST_F(ControlPanelTest, ACompactPanelHasItsTitleStripButtonsAndCallStripInPlace
     EXPECT_TRUE(panel->clipsToBounds());
     EXPECT_TRUE(panel->isUserInteractionEnabled());
     EXPECT_EQ(panel->gestureRecognizers(),
-              std::vector<std::shared_ptr<platform::GestureRecognizer>>{panel->panGesture()});
+              std::vector<std::shared_ptr<QuorvanePlatform::GestureRecognizer>>{panel->panGesture()});
 
     EXPECT_EQ(panel->darkBackground()->frame(), (Rect{{0, 0}, {200, 28}}));
     auto title = panel->titleLabel();
     EXPECT_EQ(title->text(), "COBROWSING");
-    EXPECT_EQ(title->font(), platform::Font::boldSystemFont(12));
+    EXPECT_EQ(title->font(), QuorvanePlatform::Font::boldSystemFont(12));
     EXPECT_EQ(title->center(), (Point{100, 14}));
     EXPECT_EQ(title->frame().width(), title->font().width("COBROWSING"));
 
@@ -173,7 +173,7 @@ TEST_F(ControlPanelTest, ACompactPanelHasItsTitleStripButtonsAndCallStripInPlace
     EXPECT_EQ(close->backgroundColor(), colorWithHex("#f83502"));
     EXPECT_EQ(close->currentImage()->name(), "phone.down.fill");
     EXPECT_EQ(panel->subviews(),
-              (std::vector<std::shared_ptr<platform::View>>{panel->darkBackground(), title, strip, minimize, close}));
+              (std::vector<std::shared_ptr<QuorvanePlatform::View>>{panel->darkBackground(), title, strip, minimize, close}));
     EXPECT_TRUE(clients.clients().empty()) << "the call waits for the panel to appear";
 }
 
@@ -202,8 +202,8 @@ TEST_F(ControlPanelTest, EachSizeLaysOutItsControls) {
         EXPECT_EQ(panel->closeButton()->center(), close);
         EXPECT_EQ(panel->darkBackground()->frame().width(), frame.width());
         EXPECT_EQ(panel->titleLabel()->center().x, frame.width() / 2);
-        for (const auto& view : {std::shared_ptr<platform::View>(panel->titleLabel()), panel->darkBackground(),
-                                 std::shared_ptr<platform::View>(panel->closeButton())}) {
+        for (const auto& view : {std::shared_ptr<QuorvanePlatform::View>(panel->titleLabel()), panel->darkBackground(),
+                                 std::shared_ptr<QuorvanePlatform::View>(panel->closeButton())}) {
             EXPECT_EQ(view->alpha(), shownAlpha);
         }
         EXPECT_EQ(panel->callHUDView()->isHidden(), state == UIState::minimized);
@@ -407,7 +407,7 @@ TEST_F(ControlPanelTest, HangingUpAsksFirstThenLeavesTheCallAndThenReportsTheClo
         SCOPED_TRACE(button);
         tap(*panel->closeButton());
         settle();
-        auto alert = std::dynamic_pointer_cast<platform::AlertController>(root->presentedViewController());
+        auto alert = std::dynamic_pointer_cast<QuorvanePlatform::AlertController>(root->presentedViewController());
         ASSERT_TRUE(alert);
         EXPECT_EQ(alert->title(), std::nullopt);
         EXPECT_EQ(alert->message(), "Are you sure you want to end the CoBrowse Session?");
@@ -475,7 +475,7 @@ TEST_F(ControlPanelTest, ATitleWiderThanThePanelIsCutAtTheTail) {
         double width;
         bool truncated;
     };
-    auto font = platform::Font::boldSystemFont(12);
+    auto font = QuorvanePlatform::Font::boldSystemFont(12);
     const std::string longName = "AN AGENT WITH A VERY LONG NAME INDEED, LONGER THAN ANY PANEL";
     for (const auto& [state, text, width, truncated] :
          {Case{UIState::compact, "AGENT", font.width("AGENT"), false},

@@ -31,8 +31,8 @@ protected:
     }
 
     LogCapture log;
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     // Nothing listens on port 1, so every connection fails to open.
     std::shared_ptr<RealtimeSession> session = RealtimeSession::make("ws://127.0.0.1:1/acceptor", queue);
     std::shared_ptr<CoBrowsing> manager =

@@ -24,7 +24,7 @@ inline ::testing::AssertionResult pumpUntil(const std::function<bool()>& conditi
                                             const std::function<std::string()>& seen = {}) {
     auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
     while (true) {
-        platform::RunLoop::main().runUntilIdle();
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
         if (condition()) return ::testing::AssertionSuccess();
         if (std::chrono::steady_clock::now() > deadline) {
             return ::testing::AssertionFailure() << "not reached within " << test_support::hangGuard.count() << " s"
@@ -77,7 +77,7 @@ class FakeOverlay final : public QuorvaneSDK::Overlay {
 public:
     CallLog log;
     std::shared_ptr<FakeAgentDrawing> drawing = std::make_shared<FakeAgentDrawing>();
-    std::optional<platform::Rect> hud;
+    std::optional<QuorvanePlatform::Rect> hud;
     bool presenting = false;
     std::optional<QuorvaneSDK::IncomingCoBrowseInfo> presented;
     Callbacks callbacks;
@@ -101,7 +101,7 @@ public:
         presenting = false;
     }
     std::shared_ptr<QuorvaneSDK::AgentDrawing> agentDrawing() const override { return drawing; }
-    std::optional<platform::Rect> hudFrame() const override { return hud; }
+    std::optional<QuorvanePlatform::Rect> hudFrame() const override { return hud; }
     std::optional<std::string> windowId() const override { return "overlay-window"; }
 };
 

@@ -25,7 +25,7 @@ protected:
     static constexpr const char* deviceId = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
 
     void SetUp() override {
-        platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
     }
     void TearDown() override {
         if (core) {
@@ -38,9 +38,9 @@ protected:
                 [&] { return toString(sessionState()); }));
             scheduler->gateStop(false);
             core->workQueue()->waitUntilIdle();
-            platform::RunLoop::main().runUntilIdle();
+            QuorvanePlatform::RunLoop::main().runUntilIdle();
         }
-        platform::Bundle::main().setInfoDictionary(std::nullopt);
+        QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
     }
 
     enum class FrameProcessing { fake, sdks };
@@ -129,7 +129,7 @@ protected:
     // Lets the work queue and then the main queue handle everything that arrived so far.
     void settle() {
         core->workQueue()->waitUntilIdle();
-        platform::RunLoop::main().runUntilIdle();
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
     }
 
     LogCapture log;

@@ -15,8 +15,8 @@
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
-using platform::InProcessCallClient;
-using platform::VideoTrack;
+using QuorvanePlatform::InProcessCallClient;
+using QuorvanePlatform::VideoTrack;
 
 namespace {
 
@@ -52,7 +52,7 @@ class DailyCallManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { manager->setDelegate(delegate); }
 
-    void pump() { platform::RunLoop::main().runUntilIdle(); }
+    void pump() { QuorvanePlatform::RunLoop::main().runUntilIdle(); }
     std::vector<std::string> takeEvents() {
         pump();
         return std::exchange(delegate->events, {});
@@ -69,7 +69,7 @@ protected:
     std::string userID() const { return manager->userParticipantID() ? manager->userParticipantID()->uuidString() : "none"; }
     std::string agentID() const { return manager->agentParticipantID() ? manager->agentParticipantID()->uuidString() : "none"; }
 
-    platform::InProcessCallClientFactory clients;
+    QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<DailyCallManager> manager = DailyCallManager::make(clients.factory());
     std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
 };
@@ -95,10 +95,10 @@ TEST_F(DailyCallManagerTest, AJoinSwitchesCameraAndMicrophoneFromTheStartOffSwit
         auto client = clients.lastClient();
         ASSERT_EQ(made->callClient(), client);
         EXPECT_EQ(client->joinedURL(), config.webRTCURL);
-        platform::InputSettingsUpdate expected;
-        expected.camera = platform::CameraInputSettingsUpdate::enabled(!cameraOff);
-        expected.microphone = platform::MicrophoneInputSettingsUpdate::enabled(!microphoneOff);
-        EXPECT_EQ(client->joinSettings(), std::vector{platform::ClientSettingsUpdate{expected}});
+        QuorvanePlatform::InputSettingsUpdate expected;
+        expected.camera = QuorvanePlatform::CameraInputSettingsUpdate::enabled(!cameraOff);
+        expected.microphone = QuorvanePlatform::MicrophoneInputSettingsUpdate::enabled(!microphoneOff);
+        EXPECT_EQ(client->joinSettings(), std::vector{QuorvanePlatform::ClientSettingsUpdate{expected}});
         auto local = client->localParticipant();
         ASSERT_TRUE(local);
         EXPECT_EQ(events, (std::vector<std::string>{
@@ -141,8 +141,8 @@ TEST_F(DailyCallManagerTest, TheFirstRemoteParticipantIsTheAgentUntilItLeaves) {
     auto local = client->localParticipant()->id.uuidString();
     auto camera = client->localParticipant()->media->camera.track;
     client->updateInputs({});
-    client->setInputEnabled(platform::OutboundMediaType::camera, false);
-    client->setInputEnabled(platform::OutboundMediaType::camera, true);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, true);
     auto events = takeEvents();
     std::erase_if(events, [](const std::string& event) { return event.starts_with("inputs"); });
     EXPECT_EQ(events, (std::vector<std::string>{"user " + local + " none", "user " + local + " " + trackText(camera)}));
@@ -156,7 +156,7 @@ TEST_F(DailyCallManagerTest, TheFirstRemoteParticipantIsTheAgentUntilItLeaves) {
     // The next remote participant heard of is the new agent; the user is named again.
     auto next = client->addRemoteParticipant();
     client->setRemoteCameraTrack(next, VideoTrack{"next-camera"});
-    client->setInputEnabled(platform::OutboundMediaType::camera, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, false);
     events = takeEvents();
     std::erase_if(events, [](const std::string& event) { return event.starts_with("inputs"); });
     EXPECT_EQ(events, (std::vector<std::string>{"agent next-camera", "user " + local + " none"}));
@@ -176,7 +176,7 @@ TEST_F(DailyCallManagerTest, UpdatesOfAParticipantSharingAScreenChangeNothing) {
     client->startSystemBroadcast();
     takeEvents();
     auto userBefore = userID();
-    client->setInputEnabled(platform::OutboundMediaType::camera, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::camera, false);
     auto events = takeEvents();
     EXPECT_EQ(events, std::vector<std::string>{"inputs audio=1 video=0 screen=1"});
     EXPECT_EQ(userID(), userBefore);
@@ -184,19 +184,19 @@ TEST_F(DailyCallManagerTest, UpdatesOfAParticipantSharingAScreenChangeNothing) {
 
 TEST_F(DailyCallManagerTest, InputReportsReadTheClientAsItIsAndNeedADelegate) {
     auto client = joinCall();
-    client->setInputEnabled(platform::OutboundMediaType::microphone, false);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::microphone, false);
     auto events = takeEvents();
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), "inputs audio=0 video=1 screen=0");
 
     delegate.reset();
     manager->reportInputs(*client);
-    client->setInputEnabled(platform::OutboundMediaType::microphone, true);
+    client->setInputEnabled(QuorvanePlatform::OutboundMediaType::microphone, true);
     pump();  // nobody to tell, nothing breaks
 }
 
 TEST_F(DailyCallManagerTest, CameraFacingTurnsTheUserSideToTheEnvironmentAndAnythingElseToTheUserSide) {
-    using platform::MediaTrackFacingMode;
+    using QuorvanePlatform::MediaTrackFacingMode;
     auto client = joinCall();
     struct Case {
         MediaTrackFacingMode from;
@@ -206,16 +206,16 @@ TEST_F(DailyCallManagerTest, CameraFacingTurnsTheUserSideToTheEnvironmentAndAnyt
                             Case{MediaTrackFacingMode::environment(), MediaTrackFacingMode::user()},
                             Case{MediaTrackFacingMode{"left"}, MediaTrackFacingMode::user()}}) {
         SCOPED_TRACE(from.rawValue);
-        platform::VideoMediaTrackSettingsUpdate set;
+        QuorvanePlatform::VideoMediaTrackSettingsUpdate set;
         set.facingMode = from;
-        client->updateInputs({platform::CameraInputSettingsUpdate{std::nullopt, set}, std::nullopt, std::nullopt});
+        client->updateInputs({QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, set}, std::nullopt, std::nullopt});
 
         toggleCameraFacingMode(client);
         pump();
-        platform::VideoMediaTrackSettingsUpdate expected;
+        QuorvanePlatform::VideoMediaTrackSettingsUpdate expected;
         expected.facingMode = to;
         EXPECT_EQ(client->inputUpdates().back(),
-                  (platform::InputSettingsUpdate{platform::CameraInputSettingsUpdate{std::nullopt, expected}, std::nullopt,
+                  (QuorvanePlatform::InputSettingsUpdate{QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, expected}, std::nullopt,
                                                  std::nullopt}));
         EXPECT_EQ(client->inputs().camera.settings.facingMode, to);
     }
@@ -245,7 +245,7 @@ TEST_F(DailyCallManagerTest, TheBroadcastPickerIsReusedUntilABroadcastEnds) {
     ASSERT_TRUE(picker);
     manager->showBroadcastPicker("org.example.other");
     EXPECT_EQ(manager->broadcastPicker(), picker);
-    using Opening = platform::SystemBroadcastPickerView::SheetOpening;
+    using Opening = QuorvanePlatform::SystemBroadcastPickerView::SheetOpening;
     EXPECT_EQ(picker->sheetOpenings(), (std::vector<Opening>(2, Opening{"org.example.host.broadcast", false})));
     EXPECT_EQ(picker->superview(), nullptr);
 
@@ -255,8 +255,8 @@ TEST_F(DailyCallManagerTest, TheBroadcastPickerIsReusedUntilABroadcastEnds) {
     EXPECT_EQ(manager->broadcastPicker(), picker);
     client->endSystemBroadcast();
     pump();
-    platform::InputSettingsUpdate screenOff;
-    screenOff.screenVideo = platform::ScreenVideoInputSettingsUpdate{false};
+    QuorvanePlatform::InputSettingsUpdate screenOff;
+    screenOff.screenVideo = QuorvanePlatform::ScreenVideoInputSettingsUpdate{false};
     EXPECT_EQ(client->inputUpdates().back(), screenOff);
     EXPECT_EQ(manager->broadcastPicker(), nullptr);
 
@@ -272,7 +272,7 @@ TEST_F(DailyCallManagerTest, AFailedLeaveIsLoggedAndChangesNothing) {
     auto agent = client->addRemoteParticipant();
     client->setRemoteCameraTrack(agent, VideoTrack{"agent-camera"});
     pump();
-    client->setLeaveFailure(platform::CallClientError{"the network is gone"});
+    client->setLeaveFailure(QuorvanePlatform::CallClientError{"the network is gone"});
 
     manager->disconnect();
     ASSERT_TRUE(log.waitFor("Error while disconnecting the network is gone")) << testing::PrintToString(log.lines());
@@ -306,7 +306,7 @@ TEST_F(DailyCallManagerTest, ASecondConnectLeavesTheEarlierCallBeforeReplacingIt
 
 TEST_F(DailyCallManagerTest, AFailedJoinIsLoggedAndToldToTheDelegate) {
     LogCapture log;
-    clients.setClientSetup([](InProcessCallClient& client) { client.setJoinFailure(platform::CallClientError{"no such room"}); });
+    clients.setClientSetup([](InProcessCallClient& client) { client.setJoinFailure(QuorvanePlatform::CallClientError{"no such room"}); });
     manager->connect(callConfig());
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"join failed"});
     EXPECT_EQ(log.count("❌ Error while joining the call: no such room"), 1u) << testing::PrintToString(log.lines());
@@ -314,28 +314,28 @@ TEST_F(DailyCallManagerTest, AFailedJoinIsLoggedAndToldToTheDelegate) {
 
 TEST_F(DailyCallManagerTest, BroadcastCallbacksAreLoggedAtDebugLevel) {
     LogCapture log;
-    platform::Log::logger().set_level(spdlog::level::trace);
+    QuorvanePlatform::Log::logger().set_level(spdlog::level::trace);
     auto client = joinCall();
     client->startSystemBroadcast();
     client->endSystemBroadcast();
     pump();
-    platform::Log::logger().set_level(spdlog::level::info);
+    QuorvanePlatform::Log::logger().set_level(spdlog::level::info);
     EXPECT_EQ(log.count("🐸 System broadcast started"), 1u) << testing::PrintToString(log.lines());
     EXPECT_EQ(log.count("🐸 System broadcast ended"), 1u);
 }
 
 TEST(DailyCallManagerExtensionTest, TheExtensionIdIsTheInfoPlistsTextValue) {
-    auto& bundle = platform::Bundle::main();
+    auto& bundle = QuorvanePlatform::Bundle::main();
     auto saved = bundle.infoDictionary();
     struct Case {
-        std::optional<platform::InfoDictionary> dictionary;
+        std::optional<QuorvanePlatform::InfoDictionary> dictionary;
         std::optional<std::string> expected;
     };
     for (const auto& [dictionary, expected] :
-         {Case{platform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, "org.example.host.broadcast"}},
+         {Case{QuorvanePlatform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, "org.example.host.broadcast"}},
                "org.example.host.broadcast"},
-          Case{platform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, 42}}, std::nullopt},
-          Case{platform::InfoDictionary{{"CFBundleShortVersionString", "1.0"}}, std::nullopt},
+          Case{QuorvanePlatform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, 42}}, std::nullopt},
+          Case{QuorvanePlatform::InfoDictionary{{"CFBundleShortVersionString", "1.0"}}, std::nullopt},
           Case{std::nullopt, std::nullopt}}) {
         bundle.setInfoDictionary(dictionary);
         EXPECT_EQ(DailyCallManager::screenCaptureExtensionBundleIdentifier(), expected);

@@ -15,8 +15,8 @@ using QuorvaneSDK::DataRedactionEditor;
 using QuorvaneSDK::DataRedactionInformation;
 using QuorvaneSDK::DataRedactionTag;
 using QuorvaneSDK::Screenshot;
-using platform::Rect;
-using platform::View;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
 using Source = DataRedactionInformation::SourceType;
 
 class DataRedactionTest : public WindowSceneTest {
@@ -37,7 +37,7 @@ protected:
         return areas;
     }
 
-    static std::shared_ptr<DataRedaction> redactionOfSize(platform::Size size) {
+    static std::shared_ptr<DataRedaction> redactionOfSize(QuorvanePlatform::Size size) {
         return DataRedaction::make([size] { return std::make_shared<View>(Rect{{0, 0}, size}); });
     }
 };
@@ -111,14 +111,14 @@ TEST_F(DataRedactionTest, ReleasedContainersStopAnswering) {
 }
 
 TEST_F(DataRedactionTest, DeveloperFramesOfEveryCallArePaintedOnEveryWindow) {
-    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
     QuorvaneSDK::QuorvaneConfig config{"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt,
                                        "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"};
     auto core = QuorvaneSDK::QuorvaneCore::make(config);
     core->setDataRedactionFrames({{{10, 20}, {30, 40}}});
     core->setDataRedactionFrames({});
     core->setDataRedactionFrames({{{50, 60}, {70, 80}}});
-    platform::Bundle::main().setInfoDictionary(std::nullopt);
+    QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
     addWindow({390, 844});
     addWindow({300, 200}, 2000);
 

@@ -17,7 +17,7 @@
 #include "platform/Window.h"
 
 using namespace QuorvaneSDK;
-using platform::Rect;
+using QuorvanePlatform::Rect;
 
 namespace {
 
@@ -27,8 +27,8 @@ constexpr const char* defaultNotice =
 class IncomingCoBrowseDialogTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        platform::Bundle::main().setLocalizedStrings({});
-        platform::Application::shared().setURLOpener({});
+        QuorvanePlatform::Bundle::main().setLocalizedStrings({});
+        QuorvanePlatform::Application::shared().setURLOpener({});
     }
 
     // A dialog on a 390 x 844 screen, laid out, recording its answers in `answers`.
@@ -49,7 +49,7 @@ protected:
     std::vector<std::string> answers;
 };
 
-std::uint32_t pixelAt(const platform::Image& image, double x, double y) {
+std::uint32_t pixelAt(const QuorvanePlatform::Image& image, double x, double y) {
     return *reinterpret_cast<const std::uint32_t*>(image.pixels() + static_cast<int>(y) * image.stride() +
                                                    static_cast<int>(x) * 4);
 }
@@ -66,8 +66,8 @@ TEST_F(IncomingCoBrowseDialogTest, ShowsTheNameTheTwoButtonsTheNoticeAndTheBrand
     auto accept = dialog->acceptButton();
     EXPECT_EQ(cancel->currentTitle(), "Cancel");
     EXPECT_EQ(accept->currentTitle(), "Accept");
-    EXPECT_EQ(cancel->currentTitleColor(), platform::ViewColor::whiteColor());
-    EXPECT_EQ(accept->currentTitleColor(), platform::ViewColor::whiteColor());
+    EXPECT_EQ(cancel->currentTitleColor(), QuorvanePlatform::ViewColor::whiteColor());
+    EXPECT_EQ(accept->currentTitleColor(), QuorvanePlatform::ViewColor::whiteColor());
     EXPECT_LT(cancel->frame().maxX(), accept->frame().minX()) << "Cancel stands left of Accept";
     EXPECT_EQ(cancel->frame().width(), accept->frame().width());
     EXPECT_EQ(cancel->frame().minY(), accept->frame().minY());
@@ -81,7 +81,7 @@ TEST_F(IncomingCoBrowseDialogTest, ShowsTheNameTheTwoButtonsTheNoticeAndTheBrand
     EXPECT_LT(cancel->frame().maxY(), dialog->noticeView()->frame().minY());
     EXPECT_LT(dialog->noticeView()->frame().maxY(), dialog->brandingView()->frame().minY());
     EXPECT_LE(dialog->brandingView()->frame().maxY(), card.height());
-    EXPECT_EQ(dialog->cardView()->backgroundColor(), platform::ViewColor::systemGray6());
+    EXPECT_EQ(dialog->cardView()->backgroundColor(), QuorvanePlatform::ViewColor::systemGray6());
     EXPECT_EQ(dialog->cardView()->superview(), dialog);
 }
 
@@ -106,7 +106,7 @@ TEST_F(IncomingCoBrowseDialogTest, ALongNameWrapsAndEveryLineFitsTheCard) {
 }
 
 TEST_F(IncomingCoBrowseDialogTest, TakesItsTextsFromTheHostsTranslationsButNotTheOrganisationsText) {
-    platform::Bundle::main().setLocalizedStrings({
+    QuorvanePlatform::Bundle::main().setLocalizedStrings({
         {"%@ is asking you to initiate a cobrowse session", "%@ lädt Sie zum gemeinsamen Browsen ein"},
         {"Cancel", "Abbrechen"},
         {"Accept", "Annehmen"},
@@ -144,7 +144,7 @@ TEST_F(IncomingCoBrowseDialogTest, OffersThePrivacyLinkOnlyForAWebAddressAndOpen
         {"ftp://example.org/privacy", false},
     };
     std::vector<std::string> opened;
-    platform::Application::shared().setURLOpener([&](const std::string& url) { opened.push_back(url); });
+    QuorvanePlatform::Application::shared().setURLOpener([&](const std::string& url) { opened.push_back(url); });
     for (const auto& testCase : cases) {
         auto label = testCase.address.value_or("none");
         auto dialog = makeDialog("Ann", std::nullopt, testCase.address);
@@ -155,7 +155,7 @@ TEST_F(IncomingCoBrowseDialogTest, OffersThePrivacyLinkOnlyForAWebAddressAndOpen
         EXPECT_EQ(link->superview(), dialog->cardView()) << label;
         EXPECT_GT(link->frame().minY(), dialog->noticeView()->frame().maxY()) << label;
         EXPECT_LT(link->frame().maxY(), dialog->brandingView()->frame().minY()) << label;
-        link->sendActions(platform::ControlEvent::touchUpInside);
+        link->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
         EXPECT_EQ(opened.back(), *testCase.address) << label;
     }
     EXPECT_EQ(opened.size(), 2u);
@@ -177,24 +177,24 @@ TEST_F(IncomingCoBrowseDialogTest, AnswersOnceWhicheverButtonIsTappedLater) {
         answers.clear();
         auto dialog = makeDialog("Ann");
         for (bool accept : testCase.taps) {
-            (accept ? dialog->acceptButton() : dialog->cancelButton())->sendActions(platform::ControlEvent::touchUpInside);
+            (accept ? dialog->acceptButton() : dialog->cancelButton())->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
         }
         EXPECT_EQ(answers, testCase.expected) << testCase.name;
     }
     // A new dialog answers again.
     answers.clear();
-    makeDialog("Ann")->cancelButton()->sendActions(platform::ControlEvent::touchUpInside);
+    makeDialog("Ann")->cancelButton()->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
     EXPECT_EQ(answers, std::vector<std::string>{"cancel"});
 }
 
 TEST_F(IncomingCoBrowseDialogTest, PresentedFullScreenItTakesTheUsersTapAndDrawsTheCard) {
-    auto& loop = platform::RunLoop::main();
+    auto& loop = QuorvanePlatform::RunLoop::main();
     loop.runUntilIdle();
-    loop.setClock(std::make_shared<platform::ManualClock>());
-    auto scene = std::make_shared<platform::WindowScene>();
-    platform::Application::shared().connectScene(scene);
-    auto window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
-    auto root = std::make_shared<platform::ViewController>();
+    loop.setClock(std::make_shared<QuorvanePlatform::ManualClock>());
+    auto scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    QuorvanePlatform::Application::shared().connectScene(scene);
+    auto window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    auto root = std::make_shared<QuorvanePlatform::ViewController>();
     window->setRootViewController(root);
     window->setWindowScene(scene);
 
@@ -215,17 +215,17 @@ TEST_F(IncomingCoBrowseDialogTest, PresentedFullScreenItTakesTheUsersTapAndDraws
     EXPECT_EQ(pixelAt(*image, accept.maxX() - 4, accept.midY()), 0xFF34C759u) << "green Accept";
     EXPECT_NE(pixelAt(*image, onCard.minX() - 2, onCard.midY()), 0u) << "the shadow";
 
-    auto& application = platform::Application::shared();
+    auto& application = QuorvanePlatform::Application::shared();
     for (int tap = 0; tap < 2; ++tap) {
-        platform::Point at{accept.midX(), accept.midY()};
-        application.sendTouch("finger", platform::TouchPhase::began, at);
-        application.sendTouch("finger", platform::TouchPhase::ended, at);
+        QuorvanePlatform::Point at{accept.midX(), accept.midY()};
+        application.sendTouch("finger", QuorvanePlatform::TouchPhase::began, at);
+        application.sendTouch("finger", QuorvanePlatform::TouchPhase::ended, at);
     }
     EXPECT_EQ(answers, std::vector<std::string>{"accept"});
 
     application.disconnectScene(*scene);
     loop.runFor(std::chrono::seconds(1));
-    loop.setClock(platform::Clock::steady());
+    loop.setClock(QuorvanePlatform::Clock::steady());
 }
 
 }  // namespace

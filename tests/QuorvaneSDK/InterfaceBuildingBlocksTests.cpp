@@ -20,42 +20,42 @@
 #include "platform/ViewController.h"
 
 using namespace QuorvaneSDK;
-using platform::Rect;
-using platform::ViewColor;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::ViewColor;
 
 namespace {
 
 class SceneTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Application::shared().connectScene(scene); }
+    void SetUp() override { QuorvanePlatform::Application::shared().connectScene(scene); }
     void TearDown() override {
-        platform::RunLoop::main().runUntilIdle();
-        platform::Application::shared().disconnectScene(*scene);
-        platform::Bundle::main().setLocalizedStrings({});
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
+        QuorvanePlatform::Application::shared().disconnectScene(*scene);
+        QuorvanePlatform::Bundle::main().setLocalizedStrings({});
     }
 
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
 };
 
 TEST_F(SceneTest, APassThroughOverlayLetsTouchesOffItsSubviewsReachTheWindowBelow) {
-    auto app = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
-    app->setRootView(std::make_shared<platform::View>());
+    auto app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    app->setRootView(std::make_shared<QuorvanePlatform::View>());
     app->setWindowScene(scene);
     auto overlay = std::make_shared<PassthroughWindow>(Rect{{0, 0}, {390, 844}});
-    overlay->setWindowLevel(platform::WindowLevel::alert + 2000);
+    overlay->setWindowLevel(QuorvanePlatform::WindowLevel::alert + 2000);
     auto root = std::make_shared<PassthroughView>();
     overlay->setRootView(root);
     overlay->setWindowScene(scene);
-    auto panel = std::make_shared<platform::View>(Rect{{95, 700}, {200, 74}});
+    auto panel = std::make_shared<QuorvanePlatform::View>(Rect{{95, 700}, {200, 74}});
     root->addSubview(panel);
     auto drawing = std::make_shared<PassthroughView>(Rect{{0, 0}, {390, 844}});
     root->addSubview(drawing);
 
     EXPECT_EQ(root->backgroundColor(), ViewColor::clearColor());
-    auto onEmptyArea = platform::Application::shared().hitTest({20, 20});
+    auto onEmptyArea = QuorvanePlatform::Application::shared().hitTest({20, 20});
     EXPECT_EQ(onEmptyArea.window, app);
     EXPECT_EQ(onEmptyArea.view, app->rootView());
-    auto onPanel = platform::Application::shared().hitTest({100, 710});
+    auto onPanel = QuorvanePlatform::Application::shared().hitTest({100, 710});
     EXPECT_EQ(onPanel.window, overlay);
     EXPECT_EQ(onPanel.view, panel);
 }
@@ -102,7 +102,7 @@ TEST(TwoStatesButtonTests, ATapRunsTheShownStatesActionThenMovesOn) {
 
 TEST(TwoStatesButtonTests, ShowsTheLookOfItsStateAndAnswersTaps) {
     std::vector<std::string> ran;
-    auto logo = platform::ViewImage::named("logo_white");
+    auto logo = QuorvanePlatform::ViewImage::named("logo_white");
     ASSERT_TRUE(logo);
     auto button = std::make_shared<TwoStatesButton>(
         TwoStatesButton::ButtonState{std::nullopt, "arrow.down.right.and.arrow.up.left", ViewColor::whiteColor(),
@@ -122,25 +122,25 @@ TEST(TwoStatesButtonTests, ShowsTheLookOfItsStateAndAnswersTaps) {
     EXPECT_EQ(button->tintColor(), ViewColor::redColor());
 
     // A touch that ends on the button is a tap.
-    auto window = std::make_shared<platform::Window>(Rect{{0, 0}, {100, 100}});
+    auto window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {100, 100}});
     window->addSubview(button);
-    auto touch = std::make_shared<platform::Touch>("finger", platform::TouchPhase::began, platform::Point{10, 10});
-    window->sendEvent(platform::Event({touch}));
-    touch->update(platform::TouchPhase::ended, {12, 12});
-    window->sendEvent(platform::Event({touch}));
+    auto touch = std::make_shared<QuorvanePlatform::Touch>("finger", QuorvanePlatform::TouchPhase::began, QuorvanePlatform::Point{10, 10});
+    window->sendEvent(QuorvanePlatform::Event({touch}));
+    touch->update(QuorvanePlatform::TouchPhase::ended, {12, 12});
+    window->sendEvent(QuorvanePlatform::Event({touch}));
     EXPECT_EQ(ran, (std::vector<std::string>{"restore"}));
     EXPECT_EQ(button->currentStateIndex(), 0);
 }
 
 TEST(InterfaceImagesTests, TheLogoAndTheScreenShareImageAreRealImagesOfTheSdk) {
     for (const char* name : {"logo_white", "screen_share"}) {
-        auto image = platform::ViewImage::named(name);
+        auto image = QuorvanePlatform::ViewImage::named(name);
         ASSERT_TRUE(image) << name;
         EXPECT_FALSE(image->isSymbol());
         ASSERT_TRUE(image->bitmap()) << name;
         EXPECT_GE(image->size().width, 32) << name;
     }
-    EXPECT_FALSE(platform::ViewImage::named("no_such_image"));
+    EXPECT_FALSE(QuorvanePlatform::ViewImage::named("no_such_image"));
 }
 
 TEST(HexColorTests, ReadsRGBAndARGBTextAndNeverFails) {
@@ -194,68 +194,68 @@ protected:
     }
 
     // The alert at the end of the root's presentation chain.
-    std::shared_ptr<platform::AlertController> shownAlert() {
+    std::shared_ptr<QuorvanePlatform::AlertController> shownAlert() {
         auto top = root->presentedViewController();
         while (top && top->presentedViewController()) top = top->presentedViewController();
-        return std::dynamic_pointer_cast<platform::AlertController>(top);
+        return std::dynamic_pointer_cast<QuorvanePlatform::AlertController>(top);
     }
 
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<platform::ViewController> root = std::make_shared<platform::ViewController>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
 };
 
 TEST_F(PresentAlertTest, TheEndOfSessionAlertOffersDisconnectThenCancelAndOnlyDisconnectActs) {
     int disconnects = 0;
     presentAlert(AlertType::endCoBrowse([&] { ++disconnects; }));
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     auto alert = shownAlert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), std::nullopt);
     EXPECT_EQ(alert->message(), "Are you sure you want to end the CoBrowse Session?");
     ASSERT_EQ(alert->actions().size(), 2u);
     EXPECT_EQ(alert->actions()[0].title, "Disconnect");
-    EXPECT_EQ(alert->actions()[0].style, platform::AlertAction::Style::default_);
+    EXPECT_EQ(alert->actions()[0].style, QuorvanePlatform::AlertAction::Style::default_);
     EXPECT_EQ(alert->actions()[1].title, "Cancel");
-    EXPECT_EQ(alert->actions()[1].style, platform::AlertAction::Style::default_);
+    EXPECT_EQ(alert->actions()[1].style, QuorvanePlatform::AlertAction::Style::default_);
 
     alert->tapAction("Cancel");
     EXPECT_EQ(disconnects, 0);
     EXPECT_FALSE(shownAlert());
     presentAlert(AlertType::endCoBrowse([&] { ++disconnects; }));
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     shownAlert()->tapAction("Disconnect");
     EXPECT_EQ(disconnects, 1);
 }
 
 TEST_F(PresentAlertTest, APermissionAlertHasOneCancelButtonAndComesOnTopOfWhatIsPresented) {
-    auto dialog = std::make_shared<platform::ViewController>();
+    auto dialog = std::make_shared<QuorvanePlatform::ViewController>();
     root->present(dialog, false);
-    platform::Bundle::main().setLocalizedStrings({{"Accept", "OK"}, {"Camera Disabled", "Kamera aus"}});
+    QuorvanePlatform::Bundle::main().setLocalizedStrings({{"Accept", "OK"}, {"Camera Disabled", "Kamera aus"}});
     presentAlert(AlertType::cameraDisabled());
-    platform::RunLoop::main().runUntilIdle();
-    auto alert = std::dynamic_pointer_cast<platform::AlertController>(dialog->presentedViewController());
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
+    auto alert = std::dynamic_pointer_cast<QuorvanePlatform::AlertController>(dialog->presentedViewController());
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title(), "Kamera aus");
     EXPECT_EQ(alert->message(), "Camera access is disabled. Please enable it in Settings.");
     ASSERT_EQ(alert->actions().size(), 1u);
     EXPECT_EQ(alert->actions()[0].title, "OK");
-    EXPECT_EQ(alert->actions()[0].style, platform::AlertAction::Style::cancel);
+    EXPECT_EQ(alert->actions()[0].style, QuorvanePlatform::AlertAction::Style::cancel);
 }
 
 TEST_F(SceneTest, AnAlertWithNowhereToShowIsDroppedWithAnErrorLine) {
     QuorvaneSDKTests::LogCapture log;
-    auto& application = platform::Application::shared();
+    auto& application = QuorvanePlatform::Application::shared();
     application.disconnectScene(*scene);
     ASSERT_TRUE(application.connectedScenes().empty());
     presentAlert(AlertType::microphoneDisabled());
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     application.connectScene(scene);
     presentAlert(AlertType::microphoneDisabled());
-    platform::RunLoop::main().runUntilIdle();
-    auto window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
+    auto window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     window->setWindowScene(scene);
     presentAlert(AlertType::microphoneDisabled());
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     EXPECT_EQ(log.messages(), (std::vector<std::string>{
                                   "Alert not shown: the application has no window scene",
                                   "Alert not shown: the window scene has no window",

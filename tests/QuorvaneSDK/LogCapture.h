@@ -18,8 +18,8 @@ namespace QuorvaneSDKTests {
 // Captures the process logger's lines while it lives.
 class LogCapture {
 public:
-    LogCapture() { platform::Log::setDestination(sink_); }
-    ~LogCapture() { platform::Log::restoreDefaultDestination(); }
+    LogCapture() { QuorvanePlatform::Log::setDestination(sink_); }
+    ~LogCapture() { QuorvanePlatform::Log::restoreDefaultDestination(); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 

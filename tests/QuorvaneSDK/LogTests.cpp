@@ -84,7 +84,7 @@ TEST_F(LogTest, MessageIsFormattedOnlyWhenTheLineIsWritten) {
 
 TEST_F(LogTest, RestoringTheDefaultDestinationStopsTheCapture) {
     QLOG_INFO("captured");
-    platform::Log::restoreDefaultDestination();
+    QuorvanePlatform::Log::restoreDefaultDestination();
     QLOG_INFO("not captured");
     EXPECT_EQ(log.lines().size(), 1u);
 }
@@ -124,7 +124,7 @@ TEST(LogFirstUse, ConcurrentFirstUseMakesOneLogger) {
     for (int t = 0; t < threadCount; ++t) {
         threads.emplace_back([&, t] {
             start.arrive_and_wait();
-            seen[t] = &platform::Log::logger();
+            seen[t] = &QuorvanePlatform::Log::logger();
             QLOG_DEBUG("first use from thread {}", t);
         });
     }

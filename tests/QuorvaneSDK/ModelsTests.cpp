@@ -28,17 +28,17 @@ TEST(RealtimeConfig, NoTextualFormShowsTheAccessToken) {
 }
 
 TEST(CoBrowseSession, SessionsRecordedAtDifferentMomentsDiffer) {
-    CoBrowseSession first{"cb-1", platform::Date::fromMillisecondsSince1970(1000), "Agent",
+    CoBrowseSession first{"cb-1", QuorvanePlatform::Date::fromMillisecondsSince1970(1000), "Agent",
                           "https://call.example.org/room"};
     CoBrowseSession same = first;
     CoBrowseSession later = first;
-    later.startDate = platform::Date::fromMillisecondsSince1970(1001);
+    later.startDate = QuorvanePlatform::Date::fromMillisecondsSince1970(1001);
     EXPECT_EQ(first, same);
     EXPECT_NE(first, later);
 }
 
 TEST(Highlight, HoldersShareTheStrokeAndSnapshotsAreFrozenCopies) {
-    auto highlight = std::make_shared<Highlight>("A1B2", std::vector<platform::Point>{{1, 1}});
+    auto highlight = std::make_shared<Highlight>("A1B2", std::vector<QuorvanePlatform::Point>{{1, 1}});
     std::shared_ptr<Highlight> drawingLayerCopy = highlight;
 
     auto before = drawingLayerCopy->snapshot();
@@ -59,7 +59,7 @@ TEST(Highlight, SnapshotsTakenWhilePointsArriveSeeAGrowingPrefix) {
         auto points = highlight.snapshot().points;
         ASSERT_GE(points.size(), lastSize);
         for (std::size_t i = 0; i < points.size(); ++i) {
-            ASSERT_EQ(points[i], (platform::Point{double(i), double(i)}));
+            ASSERT_EQ(points[i], (QuorvanePlatform::Point{double(i), double(i)}));
         }
         lastSize = points.size();
     }

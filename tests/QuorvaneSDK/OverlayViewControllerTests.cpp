@@ -19,8 +19,8 @@
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
-using platform::Point;
-using platform::Rect;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
 
 namespace {
 
@@ -32,7 +32,7 @@ protected:
         loop.runUntilIdle();
         loop.setClock(clock);
         application.connectScene(scene);
-        app->setRootView(std::make_shared<platform::View>());
+        app->setRootView(std::make_shared<QuorvanePlatform::View>());
         app->setWindowScene(scene);
         overlay->setupOverlayWindow();
         loop.runUntilIdle();
@@ -41,7 +41,7 @@ protected:
         overlay->closeOverlayWindow();
         loop.runFor(10s);
         application.disconnectScene(*scene);
-        loop.setClock(platform::Clock::steady());
+        loop.setClock(QuorvanePlatform::Clock::steady());
     }
 
     // A session without a call, so that no panel joins one.
@@ -57,11 +57,11 @@ protected:
         return found;
     }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> app = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
+    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<OverlayViewController> overlay = std::make_shared<OverlayViewController>();
 };
 
@@ -70,7 +70,7 @@ protected:
 TEST_F(OverlayViewControllerTest, TheWindowLiesAboveTheAppAndCatchesTouchesOnlyOnThePanel) {
     auto window = overlay->overlayWindow();
     ASSERT_TRUE(window);
-    EXPECT_EQ(window->windowLevel(), platform::WindowLevel::alert + 2000);
+    EXPECT_EQ(window->windowLevel(), QuorvanePlatform::WindowLevel::alert + 2000);
     EXPECT_FALSE(window->isHidden());
     EXPECT_EQ(window->frame(), app->frame());
     EXPECT_EQ(window->rootViewController(), overlay);
@@ -143,11 +143,11 @@ TEST_F(OverlayViewControllerTest, HiddenFadesThePanelAndThenRemovesItWithTheDraw
 }
 
 TEST_F(OverlayViewControllerTest, HiddenWithoutAPanelRemovesOnlyALeftDrawingLayer) {
-    auto other = std::make_shared<platform::View>(Rect{{0, 0}, {10, 10}});
+    auto other = std::make_shared<QuorvanePlatform::View>(Rect{{0, 0}, {10, 10}});
     overlay->view()->addSubview(other);
     overlay->setCoBrowseControlState(CoBrowseControlState::hidden());
     loop.runFor(1s);
-    EXPECT_EQ(overlay->view()->subviews(), std::vector<std::shared_ptr<platform::View>>{other});
+    EXPECT_EQ(overlay->view()->subviews(), std::vector<std::shared_ptr<QuorvanePlatform::View>>{other});
     EXPECT_TRUE(overlay->overlayWindow());
     EXPECT_FALSE(overlay->isPresenting());
 }
@@ -205,7 +205,7 @@ TEST_F(OverlayViewControllerTest, ANewAreaBringsThePanelBackInsideAndReturnsStra
     EXPECT_GE(frame.minY(), area.minY());
     EXPECT_LE(frame.maxY(), area.maxY());
     bool movedOver03s = false;
-    for (const auto& record : platform::Animator::runningAnimations()) {
+    for (const auto& record : QuorvanePlatform::Animator::runningAnimations()) {
         for (const auto& view : record.views) movedOver03s |= view.lock() == panel && record.duration == 0.3;
     }
     EXPECT_TRUE(movedOver03s);
@@ -223,15 +223,15 @@ TEST_F(OverlayViewControllerTest, ANewAreaBringsThePanelBackInsideAndReturnsStra
 
 TEST_F(OverlayViewControllerTest, PresentShowsTheControllerOverADarkBlurAndDismissRemovesBoth) {
     overlay->setCoBrowseControlState(connected("Ada"));
-    auto controller = std::make_shared<platform::ViewController>();
+    auto controller = std::make_shared<QuorvanePlatform::ViewController>();
     overlay->present(controller);
     EXPECT_TRUE(overlay->isPresenting());
-    EXPECT_EQ(controller->modalPresentationStyle(), platform::ModalPresentationStyle::overFullScreen);
-    EXPECT_EQ(controller->view()->backgroundColor(), platform::ViewColor::clearColor());
+    EXPECT_EQ(controller->modalPresentationStyle(), QuorvanePlatform::ModalPresentationStyle::overFullScreen);
+    EXPECT_EQ(controller->view()->backgroundColor(), QuorvanePlatform::ViewColor::clearColor());
     EXPECT_EQ(controller->view()->window(), overlay->overlayWindow());
     auto blur = overlay->blurredView();
     ASSERT_TRUE(blur);
-    EXPECT_EQ(blur->effect(), platform::BlurEffect{platform::BlurEffect::Style::dark});
+    EXPECT_EQ(blur->effect(), QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark});
     EXPECT_EQ(overlay->view()->subviews().back(), blur) << "over the panel and the drawing layer";
     EXPECT_EQ(blur->frame(), overlay->view()->frame());
 
@@ -256,7 +256,7 @@ TEST_F(OverlayViewControllerTest, PresentAfterCloseOpensANewWindow) {
     ASSERT_TRUE(second);
     EXPECT_NE(second, first);
     EXPECT_NE(overlay->windowId(), firstId);
-    EXPECT_EQ(second->windowLevel(), platform::WindowLevel::alert + 2000);
+    EXPECT_EQ(second->windowLevel(), QuorvanePlatform::WindowLevel::alert + 2000);
     ASSERT_TRUE(overlay->isPresenting());
     auto dialog = std::dynamic_pointer_cast<IncomingCoBrowseDialog>(overlay->presentedViewController()->view());
     ASSERT_TRUE(dialog);
@@ -266,12 +266,12 @@ TEST_F(OverlayViewControllerTest, PresentAfterCloseOpensANewWindow) {
 
 // A dialog shown when the window closes goes with it: kept, it would bar every later one.
 TEST_F(OverlayViewControllerTest, ClosingTheWindowTakesWhatIsPresented) {
-    overlay->present(std::make_shared<platform::ViewController>());
+    overlay->present(std::make_shared<QuorvanePlatform::ViewController>());
     overlay->closeOverlayWindow();
     EXPECT_FALSE(overlay->isPresenting());
     EXPECT_FALSE(overlay->blurredView());
 
-    auto next = std::make_shared<platform::ViewController>();
+    auto next = std::make_shared<QuorvanePlatform::ViewController>();
     overlay->present(next);
     EXPECT_EQ(overlay->presentedViewController(), next);
     EXPECT_EQ(next->view()->window(), overlay->overlayWindow());
@@ -282,7 +282,7 @@ TEST_F(OverlayViewControllerTest, WithoutAWindowSceneThereIsNoWindow) {
     application.disconnectScene(*scene);
     overlay->setupOverlayWindow();
     EXPECT_FALSE(overlay->overlayWindow());
-    overlay->present(std::make_shared<platform::ViewController>());
+    overlay->present(std::make_shared<QuorvanePlatform::ViewController>());
     EXPECT_FALSE(overlay->isPresenting());
     application.connectScene(scene);
 }

@@ -42,7 +42,7 @@ template <typename Call>
 auto onTask(Call call) {
     std::promise<decltype(call())> promise;
     auto future = promise.get_future();
-    platform::Task::detached([&] { promise.set_value(call()); });
+    QuorvanePlatform::Task::detached([&] { promise.set_value(call()); });
     return future.get();
 }
 
@@ -120,7 +120,7 @@ TEST(QuorvaneAPIBodiesTest, FrameworkVersionIsTheSDKsShortVersion) {
 }
 
 TEST(QuorvaneAPISettingsTest, ServiceClientsPointAtTheEndpointAndTheAuthorizationHeaderReplacesAll) {
-    auto queue = platform::DispatchQueue::makeSerial("test.responses");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("test.responses");
     QuorvaneAPI::configureServiceClients(Endpoint::productionEU1, queue);
     EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::basePath(), "https://" + std::string(BuildSettings::productionEU1Host) + "/access");
     EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::basePath(), "https://" + std::string(BuildSettings::productionEU1Host) + "/acceptor");
@@ -129,7 +129,7 @@ TEST(QuorvaneAPISettingsTest, ServiceClientsPointAtTheEndpointAndTheAuthorizatio
 
     QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setCustomHeaders({{"X-Old", "1"}});
     QuorvaneAPI::setAuthorizationHeader("tok");
-    runtime::Headers expected{{"Authorization", "Bearer tok"}};
+    QuorvaneRuntime::Headers expected{{"Authorization", "Bearer tok"}};
     EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::customHeaders(), expected);
     EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::customHeaders(), expected);
 }
@@ -144,7 +144,7 @@ protected:
         QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
     }
 
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.responses");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.responses");
     QuorvaneBackend backend;
     QuorvaneAPI api;
     QuorvaneConfig config{"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt, deviceId};

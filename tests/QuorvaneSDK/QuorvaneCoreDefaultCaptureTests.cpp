@@ -15,7 +15,7 @@ namespace {
 
 class QuorvaneCoreDefaultCaptureTest : public CoreTest {
 protected:
-    void captureFrame(std::shared_ptr<const platform::Image> image) {
+    void captureFrame(std::shared_ptr<const QuorvanePlatform::Image> image) {
         Screenshot screenshot;
         screenshot.windows = {{"window", 0, image}};
         screenshot.size = image->size();
@@ -31,7 +31,7 @@ std::optional<std::pair<int, int>> jpegSizeIn(const json& replay) {
     auto start = text.find(prefix);
     if (start == std::string::npos) return std::nullopt;
     start += prefix.size();
-    auto jpeg = platform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
+    auto jpeg = QuorvanePlatform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
     if (!jpeg) return std::nullopt;
     tjhandle decompressor = tjInitDecompress();
     int width = 0, height = 0, subsampling = 0, colorspace = 0;
@@ -47,8 +47,8 @@ TEST_F(QuorvaneCoreDefaultCaptureTest, FramesGoOutAsPointSizedJpegsAndARepeatedF
     makeCore(FrameProcessing::sdks);
     ASSERT_TRUE(startAcceptedCoBrowse());
 
-    auto white = platform::Image::filled({390, 844}, 3, 1, 1, 1);
-    auto grey = platform::Image::filled({390, 844}, 3, 0.5, 0.5, 0.5);
+    auto white = QuorvanePlatform::Image::filled({390, 844}, 3, 1, 1, 1);
+    auto grey = QuorvanePlatform::Image::filled({390, 844}, 3, 0.5, 0.5, 0.5);
     captureFrame(white);  // full frame
     captureFrame(white);  // the first incremental frame of the session passes
     captureFrame(white);  // a duplicate

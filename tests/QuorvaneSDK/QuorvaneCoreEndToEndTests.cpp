@@ -12,7 +12,7 @@ using nlohmann::json;
 namespace {
 
 std::string base64Of(const std::string& text) {
-    return platform::base64Encode(std::vector<std::uint8_t>(text.begin(), text.end()));
+    return QuorvanePlatform::base64Encode(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 using QuorvaneCoreEndToEndTest = CoreTest;
@@ -62,7 +62,7 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     EXPECT_EQ(*overlay->controlState->config, expected);
 
     // Frames reach the hub as events: meta and full snapshot first, then incremental.
-    overlay->hud = platform::Rect{{10, 700}, {370, 120}};
+    overlay->hud = QuorvanePlatform::Rect{{10, 700}, {370, 120}};
     screen->next = frameOfSize(390, 844, "one");
     runScheduledCapture(false);
     screen->next = frameOfSize(390, 844, "two");

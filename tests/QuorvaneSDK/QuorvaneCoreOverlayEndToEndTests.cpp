@@ -32,7 +32,7 @@ namespace {
 
 using Colour = std::array<std::uint8_t, 3>;
 
-constexpr platform::Size screenSize{390, 844};
+constexpr QuorvanePlatform::Size screenSize{390, 844};
 // The host's whole window, one flat colour that JPEG keeps nearly exact away from edges.
 constexpr Colour hostColour{51, 102, 153};
 
@@ -54,7 +54,7 @@ std::optional<DecodedFrame> decodeFrameIn(const json& replay) {
     auto start = text.find(prefix);
     if (start == std::string::npos) return std::nullopt;
     start += prefix.size();
-    auto jpeg = platform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
+    auto jpeg = QuorvanePlatform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
     if (!jpeg) return std::nullopt;
     tjhandle decoder = tjInitDecompress();
     DecodedFrame frame;
@@ -90,7 +90,7 @@ bool isCursorGreen(const Colour& colour) { return near(colour, cursorGreen, 20);
 
 // Whether any pixel inside `area` has the cursor's fill colour.
 template <typename ColourAt>
-bool showsCursorGreen(const platform::Rect& area, ColourAt colourAt) {
+bool showsCursorGreen(const QuorvanePlatform::Rect& area, ColourAt colourAt) {
     for (double y = area.minY(); y < area.maxY(); ++y) {
         for (double x = area.minX(); x < area.maxX(); ++x) {
             if (isCursorGreen(colourAt(x, y))) return true;
@@ -108,23 +108,23 @@ protected:
         CoreTest::SetUp();
         loop.runUntilIdle();
         loop.setClock(clock);
-        platform::CaptureDevice::reset();
-        for (auto type : {platform::MediaType::audio, platform::MediaType::video}) {
-            platform::CaptureDevice::setRequestAnswer(type, true);
+        QuorvanePlatform::CaptureDevice::reset();
+        for (auto type : {QuorvanePlatform::MediaType::audio, QuorvanePlatform::MediaType::video}) {
+            QuorvanePlatform::CaptureDevice::setRequestAnswer(type, true);
         }
         hostController->view()->setBackgroundColor(
-            platform::ViewColor{hostColour[0] / 255.0, hostColour[1] / 255.0, hostColour[2] / 255.0, 1});
+            QuorvanePlatform::ViewColor{hostColour[0] / 255.0, hostColour[1] / 255.0, hostColour[2] / 255.0, 1});
         hostWindow->setRootViewController(hostController);
         scene->addWindow(hostWindow);
-        platform::Application::shared().connectScene(scene);
+        QuorvanePlatform::Application::shared().connectScene(scene);
     }
     void TearDown() override {
         CoreTest::TearDown();
         overlay_.reset();
         loop.runFor(std::chrono::seconds(60));
-        loop.setClock(platform::Clock::steady());
-        platform::CaptureDevice::reset();
-        platform::Application::shared().disconnectScene(*scene);
+        loop.setClock(QuorvanePlatform::Clock::steady());
+        QuorvanePlatform::CaptureDevice::reset();
+        QuorvanePlatform::Application::shared().disconnectScene(*scene);
     }
 
     std::shared_ptr<Overlay> coreOverlay() override { return overlay_; }
@@ -133,12 +133,12 @@ protected:
     // Lets running animations end.
     void settleAnimations() { loop.runFor(std::chrono::seconds(1)); }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> hostWindow = std::make_shared<platform::Window>(platform::Rect{{0, 0}, screenSize});
-    std::shared_ptr<platform::ViewController> hostController = std::make_shared<platform::ViewController>();
-    platform::InProcessCallClientFactory callClients;
+    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> hostWindow = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, screenSize});
+    std::shared_ptr<QuorvanePlatform::ViewController> hostController = std::make_shared<QuorvanePlatform::ViewController>();
+    QuorvanePlatform::InProcessCallClientFactory callClients;
     std::shared_ptr<OverlayViewController> overlay_ = std::make_shared<OverlayViewController>(callClients.factory());
 };
 
@@ -174,10 +174,10 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     EXPECT_EQ(panel->window(), overlay_->overlayWindow());
     EXPECT_EQ(panel->titleLabel()->text(), "ADA");
     settleAnimations();
-    std::shared_ptr<platform::InProcessCallClient> call;
+    std::shared_ptr<QuorvanePlatform::InProcessCallClient> call;
     ASSERT_TRUE(pumpUntil([&] {
         call = callClients.lastClient();
-        return call && call->callState() == platform::InProcessCallClient::CallState::joined;
+        return call && call->callState() == QuorvanePlatform::InProcessCallClient::CallState::joined;
     }));
     EXPECT_EQ(call->joinedURL(), "https://call.example.org/cb-1");
     ASSERT_TRUE(pumpUntil([&] { return !backend.requestsTo(QuorvaneBackend::updateParticipantPath).empty(); }));
@@ -241,8 +241,8 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     // core asks the service to end the session, and the panel goes.
     EXPECT_EQ(UserScreen::tap(*panel->closeButton()), overlay_->overlayWindow());
     auto button = [](std::string title) {
-        return UserScreen::find<platform::Button>(
-            [title](const platform::Button& button) { return button.title(platform::ControlState::normal) == title; });
+        return UserScreen::find<QuorvanePlatform::Button>(
+            [title](const QuorvanePlatform::Button& button) { return button.title(QuorvanePlatform::ControlState::normal) == title; });
     };
     ASSERT_TRUE(pumpUntil([&] { return button("Cancel") != nullptr; }));
     EXPECT_EQ(UserScreen::tap(*button("Cancel")), hostWindow);
@@ -263,5 +263,5 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     EXPECT_FALSE(UserScreen::find<CoBrowseControlView>());
     EXPECT_FALSE(overlay_->agentDrawingView());
     EXPECT_FALSE(overlay_->hudFrame());
-    EXPECT_EQ(call->callState(), platform::InProcessCallClient::CallState::left);
+    EXPECT_EQ(call->callState(), QuorvanePlatform::InProcessCallClient::CallState::left);
 }

@@ -20,7 +20,7 @@ using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
 using test_support::QuorvaneBackend;
 using nlohmann::json;
-using platform::Rect;
+using QuorvanePlatform::Rect;
 
 namespace {
 
@@ -57,16 +57,16 @@ protected:
         loop.setClock(clock);
         DataRedactionEditor::removeAllRedactions();
         application.connectScene(scene);
-        app->setRootView(std::make_shared<platform::View>());
-        app->rootView()->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+        app->setRootView(std::make_shared<QuorvanePlatform::View>());
+        app->rootView()->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
         app->setWindowScene(scene);
     }
     void TearDown() override {
         CoreTest::TearDown();
         loop.runFor(10s);
         application.disconnectScene(*scene);
-        loop.setClock(platform::Clock::steady());
-        platform::CaptureDevice::reset();
+        loop.setClock(QuorvanePlatform::Clock::steady());
+        QuorvanePlatform::CaptureDevice::reset();
     }
 
     // None: the core makes its own.
@@ -76,7 +76,7 @@ protected:
     // The core's overlay, found as the root controller of the window above the application.
     std::shared_ptr<OverlayViewController> realOverlay() const {
         for (const auto& window : scene->windows()) {
-            if (window->windowLevel() != platform::WindowLevel::alert + 2000 || window->isHidden()) continue;
+            if (window->windowLevel() != QuorvanePlatform::WindowLevel::alert + 2000 || window->isHidden()) continue;
             return std::dynamic_pointer_cast<OverlayViewController>(window->rootViewController());
         }
         return nullptr;
@@ -99,20 +99,20 @@ protected:
                    scheduler->log.count("start") == 1;
         }));
     }
-    void tap(const platform::View& view) {
+    void tap(const QuorvanePlatform::View& view) {
         auto window = view.window();
         ASSERT_TRUE(window);
         auto frame = *view.convert(view.bounds(), *window);
-        platform::Point at{frame.midX(), frame.midY()};
-        application.sendTouch("finger", platform::TouchPhase::began, at);
-        application.sendTouch("finger", platform::TouchPhase::ended, at);
+        QuorvanePlatform::Point at{frame.midX(), frame.midY()};
+        application.sendTouch("finger", QuorvanePlatform::TouchPhase::began, at);
+        application.sendTouch("finger", QuorvanePlatform::TouchPhase::ended, at);
     }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> app = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
+    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<RecordingScreen> recordingScreen = std::make_shared<RecordingScreen>();
 };
 
@@ -194,11 +194,11 @@ TEST_F(QuorvaneCoreOverlayTest, CapturesNeverHoldTheOverlaysWindowAlsoAfterItIsR
 
     auto captures = recordingScreen->captures();
     ASSERT_EQ(captures.size(), 2u);
-    for (const auto& levels : captures) EXPECT_EQ(levels, std::vector<double>{platform::WindowLevel::normal});
+    for (const auto& levels : captures) EXPECT_EQ(levels, std::vector<double>{QuorvanePlatform::WindowLevel::normal});
 }
 
 TEST_F(QuorvaneCoreOverlayTest, ThePanelsCallReportsAndItsHangUpReachTheService) {
-    platform::CaptureDevice::setAuthorizationStatus(platform::MediaType::audio, platform::AuthorizationStatus::authorized);
+    QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::audio, QuorvanePlatform::AuthorizationStatus::authorized);
     startAndConnect();
     startSession();
     // The panel joins the organisation's audio call once it has risen into place.
@@ -223,7 +223,7 @@ TEST_F(QuorvaneCoreOverlayTest, ASessionStartedDuringTheLastOnesFadeShowsItsPane
     startSession();
     auto overlay = realOverlay();
     std::weak_ptr<CoBrowseControlView> fading = overlay->controlView();
-    CoBrowseSession next{"cb-2", platform::Date::now(), "Grace", "https://call.example.org/cb-2"};
+    CoBrowseSession next{"cb-2", QuorvanePlatform::Date::now(), "Grace", "https://call.example.org/cb-2"};
     core->workQueue()->async([&] {
         core->coBrowseSessionEnded();
         core->coBrowseSessionStarted(*core->coBrowsing(), next);

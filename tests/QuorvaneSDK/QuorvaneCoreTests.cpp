@@ -22,7 +22,7 @@ protected:
         core->setOnError([this](QuorvaneError error) {
             std::lock_guard lock(errorsMutex_);
             errors_.push_back(error);
-            errorOnMainThread = platform::RunLoop::main().isCurrent();
+            errorOnMainThread = QuorvanePlatform::RunLoop::main().isCurrent();
         });
     }
     std::vector<QuorvaneError> errors() {
@@ -48,7 +48,7 @@ TEST_F(QuorvaneCoreTest, InitialisationLogsTheOrganisationAndBackend) {
 }
 
 TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyRequest) {
-    platform::Bundle::main().setInfoDictionary(platform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
     makeCore();
     EXPECT_EQ(log.count("Error: QuorvaneSDKOrganisationId not found in Info.plist"), 1u);
     EXPECT_EQ(log.count("QuorvaneCore initialized"), 0u);
@@ -98,7 +98,7 @@ TEST_F(QuorvaneCoreTest, StartRegistersStoresTheConfigurationAndConnectsWithTheT
     EXPECT_EQ(hub.negotiateRequests().at(0).authorization, "Bearer secret-access-token");
     EXPECT_EQ(hub.negotiateRequests().at(0).target.rfind("/acceptor-silo-1/hubs/customer/negotiate", 0), 0u);
     EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::customHeaders(),
-              (runtime::Headers{{"Authorization", "Bearer secret-access-token"}}));
+              (QuorvaneRuntime::Headers{{"Authorization", "Bearer secret-access-token"}}));
     EXPECT_EQ(log.count("Connecting with silo id: silo-1"), 1u);
     for (auto& line : log.lines()) EXPECT_EQ(line.find("secret-access-token"), std::string::npos) << line;
 }
@@ -247,7 +247,7 @@ TEST_F(QuorvaneCoreTest, ParticipantUpdatesGoOutInTheOrderReported) {
 
 TEST_F(QuorvaneCoreTest, ASessionStartBeforeTheConfigurationIsStoredChangesNothing) {
     makeCore();
-    CoBrowseSession session{"cb-1", platform::Date::now(), "Ada", "https://call"};
+    CoBrowseSession session{"cb-1", QuorvanePlatform::Date::now(), "Ada", "https://call"};
     core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), session); });
     settle();
     settle();
@@ -263,8 +263,8 @@ TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) 
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    CoBrowseSession first{"cb-1", platform::Date::now(), "Ada", "https://call/1"};
-    CoBrowseSession second{"cb-2", platform::Date::now(), "Grace", "https://call/2"};
+    CoBrowseSession first{"cb-1", QuorvanePlatform::Date::now(), "Ada", "https://call/1"};
+    CoBrowseSession second{"cb-2", QuorvanePlatform::Date::now(), "Grace", "https://call/2"};
     core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), first); });
     ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("start") == 1; }));
 
@@ -284,7 +284,7 @@ TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) 
 
 TEST_F(QuorvaneCoreTest, AgentDrawingGetsSnapshotsOfTheStrokeInOrder) {
     makeCore();
-    auto highlight = std::make_shared<Highlight>("H-1", std::vector<platform::Point>{{1, 1}});
+    auto highlight = std::make_shared<Highlight>("H-1", std::vector<QuorvanePlatform::Point>{{1, 1}});
     core->workQueue()->async([&] {
         core->agentCursorMoved(std::nullopt, 4, 5);
         core->agentHighlightUpdated(highlight);

@@ -25,7 +25,7 @@ protected:
     void SetUp() override { manager->setDelegate(delegate); }
     void TearDown() override {
         onQueue([&] { manager->disconnect(); });
-        platform::Bundle::sdk().clearResourceOverrides();
+        QuorvanePlatform::Bundle::sdk().clearResourceOverrides();
     }
 
     void onQueue(const std::function<void()>& work) {
@@ -39,7 +39,7 @@ protected:
     }
     // Records a running co-browse, as a pushed ongoing state does; on the work queue.
     void startSession() {
-        manager->setCurrentCoBrowseSession(CoBrowseSession{"cb-1", platform::Date::now(), "Ada", "u"});
+        manager->setCurrentCoBrowseSession(CoBrowseSession{"cb-1", QuorvanePlatform::Date::now(), "Ada", "u"});
         manager->setCoBrowseOngoing(true);
     }
     // Waits until the work queue has handled everything the hub sent so far.
@@ -51,8 +51,8 @@ protected:
     LogCapture log;
     testsupport::TestHub hub;
     // Delayed reconnects wait on this clock, so none fires unless a test advances it.
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     std::shared_ptr<RealtimeSession> session =
         RealtimeSession::make("ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor", queue);
     std::shared_ptr<FakeHashChecker> hashChecker = std::make_shared<FakeHashChecker>();
@@ -64,7 +64,7 @@ protected:
 }  // namespace
 
 TEST_F(RealtimeSessionHubTest, ConnectsToTheSiloHubWithTheTokenAndAnswersTheOpenWithActivity) {
-    auto before = *platform::currentTimeMillis();
+    auto before = *QuorvanePlatform::currentTimeMillis();
     connect();
     auto negotiate = hub.negotiateRequests().at(0);
     EXPECT_EQ(negotiate.target.rfind("/acceptor-silo-1/hubs/customer/negotiate", 0), 0u) << negotiate.target;
@@ -99,8 +99,8 @@ TEST_F(RealtimeSessionHubTest, AgentMessagesReachTheDelegateInOrder) {
     auto strokes = delegate->highlights();
     EXPECT_EQ(strokes[0], strokes[1]);
     EXPECT_NE(strokes[2]->id(), strokes[0]->id());
-    EXPECT_EQ(strokes[0]->points(), (std::vector<platform::Point>{{1, 1}, {2, 2}}));
-    EXPECT_EQ(strokes[2]->points(), (std::vector<platform::Point>{{3, 3}}));
+    EXPECT_EQ(strokes[0]->points(), (std::vector<QuorvanePlatform::Point>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(strokes[2]->points(), (std::vector<QuorvanePlatform::Point>{{3, 3}}));
     onQueue([&] { EXPECT_EQ(manager->currentHighlight(), nullptr); });
     EXPECT_EQ(log.count("Received snapshotRequired request"), 1u);
 }
@@ -189,10 +189,10 @@ TEST_F(RealtimeSessionHubTest, FramesGoOutFullThenIncrementalWithDuplicatesDropp
     for (auto& event : events) EXPECT_TRUE(event.compressed);
     EXPECT_EQ(events[0].replay["data"]["width"].get<double>(), 390.0);
     EXPECT_EQ(events[5].replay["data"]["width"].get<double>(), 844.0);
-    std::string firstJPEG = "data:image/jpeg;base64," + platform::base64Encode(bytesOf("JPEG 390x844 A"));
+    std::string firstJPEG = "data:image/jpeg;base64," + QuorvanePlatform::base64Encode(bytesOf("JPEG 390x844 A"));
     EXPECT_NE(events[1].replay.dump().find(firstJPEG), std::string::npos);
     EXPECT_EQ(events[2].replay["data"]["attributes"][0]["attributes"]["src"],
-              "data:image/jpeg;base64," + platform::base64Encode(bytesOf("JPEG 390x844 B")));
+              "data:image/jpeg;base64," + QuorvanePlatform::base64Encode(bytesOf("JPEG 390x844 B")));
     EXPECT_EQ(log.count("Sending full screenshot since size changed"), 2u);
     for (auto& message : invocations(hub, "event")) {
         EXPECT_FALSE(message["arguments"][0].contains("content"));
@@ -218,7 +218,7 @@ TEST_F(RealtimeSessionHubTest, AFrameThatDidNotReachTheAgentLeavesTheNextOneFull
     onQueue([&] { manager->updateScreenshot(frameOfSize(390, 844, "A")); });
     ASSERT_TRUE(waitForInvocations(hub, "event", 2));
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot"}));
-    EXPECT_EQ(manager->previousScreenshotSize(), (platform::Size{390, 844}));
+    EXPECT_EQ(manager->previousScreenshotSize(), (QuorvanePlatform::Size{390, 844}));
 
     onQueue([&] { manager->updateScreenshot(Screenshot{{}, {390, 844}, {}, std::nullopt, {}}); });
     EXPECT_EQ(log.count("Couldn't create image from windows screenshots"), 1u);
@@ -245,7 +245,7 @@ TEST_F(RealtimeSessionHubTest, EachSessionAndEachNewConnectionStartsWithAFullFra
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebMeta",
                                                          "RRWebFullSnapshot"}));
     auto events = receivedEvents(hub);
-    EXPECT_NE(events[4].replay.dump().find(platform::base64Encode(bytesOf("JPEG 390x844 C"))), std::string::npos);
+    EXPECT_NE(events[4].replay.dump().find(QuorvanePlatform::base64Encode(bytesOf("JPEG 390x844 C"))), std::string::npos);
 
     // The connection replaced while the session runs (a second start-up, say).
     onQueue([&] { manager->connect("hub-token", "silo-1"); });
@@ -258,7 +258,7 @@ TEST_F(RealtimeSessionHubTest, EachSessionAndEachNewConnectionStartsWithAFullFra
 
 TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
     std::string plain = R"({"type":3,"data":{"note":"€"},"timestamp":TIMESTAMP_REPLACE,"src":"BASE64_JPG_REPLACE"})";
-    platform::Bundle::sdk().overrideResource("rrwebother_template", "json", bytesOf(plain));
+    QuorvanePlatform::Bundle::sdk().overrideResource("rrwebother_template", "json", bytesOf(plain));
     connect();
     onQueue([&] {
         startSession();
@@ -269,7 +269,7 @@ TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
     auto events = receivedEvents(hub);
     EXPECT_FALSE(events[2].compressed);
     EXPECT_EQ(events[2].replay["data"]["note"], "€");
-    EXPECT_EQ(events[2].replay["src"], platform::base64Encode(bytesOf("JPEG 10x10 other")));
+    EXPECT_EQ(events[2].replay["src"], QuorvanePlatform::base64Encode(bytesOf("JPEG 10x10 other")));
 }
 
 TEST_F(RealtimeSessionHubTest, NestedReconnectStartsTheNewConnectionBeforeTheEndReactions) {

@@ -62,8 +62,8 @@ protected:
     }
 
     LogCapture log;
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     std::shared_ptr<FakeHashChecker> hashChecker = std::make_shared<FakeHashChecker>();
     std::shared_ptr<FakeProcessor> processor = std::make_shared<FakeProcessor>();
     std::shared_ptr<RecordingCoBrowsingDelegate> delegate = std::make_shared<RecordingCoBrowsingDelegate>();
@@ -199,7 +199,7 @@ TEST_F(RealtimeSessionStateTest, QueuePositionsAreToldEachTimeAndTheirEndOnce) {
 
 TEST_F(RealtimeSessionStateTest, DisconnectEndsTheSessionAndEveryFalseRunsTheEndPath) {
     onQueue([&] {
-        manager->setCurrentCoBrowseSession(CoBrowseSession{"cb-1", platform::Date::now(), "Ada", "url"});
+        manager->setCurrentCoBrowseSession(CoBrowseSession{"cb-1", QuorvanePlatform::Date::now(), "Ada", "url"});
         manager->setCoBrowseOngoing(true);
         manager->setCoBrowseOngoing(true);
         session->setCurrentState(State::cobrowsingOngoing(mirror()));

@@ -25,7 +25,7 @@ const nlohmann::json* findImage(const nlohmann::json& node) {
 
 class ReplayTemplateTest : public ::testing::Test {
 protected:
-    void TearDown() override { platform::Bundle::sdk().clearResourceOverrides(); }
+    void TearDown() override { QuorvanePlatform::Bundle::sdk().clearResourceOverrides(); }
 };
 
 }  // namespace
@@ -69,7 +69,7 @@ TEST_F(ReplayTemplateTest, FullSnapshotHoldsTheFrameAsBase64JPEG) {
     std::string source = (*image)["attributes"]["src"];
     const std::string prefix = "data:image/jpeg;base64,";
     ASSERT_EQ(source.substr(0, prefix.size()), prefix);
-    EXPECT_EQ(platform::base64Decode(source.substr(prefix.size())), jpeg);
+    EXPECT_EQ(QuorvanePlatform::base64Decode(source.substr(prefix.size())), jpeg);
 }
 
 TEST_F(ReplayTemplateTest, IncrementalEventReplacesTheSnapshotImage) {
@@ -81,16 +81,16 @@ TEST_F(ReplayTemplateTest, IncrementalEventReplacesTheSnapshotImage) {
     EXPECT_EQ(event["data"]["source"], 0);  // a mutation
     const auto& change = event["data"]["attributes"].at(0);
     EXPECT_EQ(change["id"], (*findImage(snapshot["data"]["node"]))["id"]);
-    EXPECT_EQ(change["attributes"]["src"], "data:image/jpeg;base64," + platform::base64Encode(jpeg));
+    EXPECT_EQ(change["attributes"]["src"], "data:image/jpeg;base64," + QuorvanePlatform::base64Encode(jpeg));
 }
 
 TEST_F(ReplayTemplateTest, MissingOrNonUTF8TemplateIsLoggedAndYieldsNothing) {
     QuorvaneSDKTests::LogCapture log;
-    platform::Bundle::sdk().overrideResource("rrwebother_template", "json", std::nullopt);
+    QuorvanePlatform::Bundle::sdk().overrideResource("rrwebother_template", "json", std::nullopt);
     EXPECT_FALSE(ReplayTemplate::frameEvent(ReplayTemplate::incremental, jpeg, 1));
     EXPECT_EQ(log.count("rrwebother_template"), 1u);
 
-    platform::Bundle::sdk().overrideResource("meta_template", "json", std::vector<std::uint8_t>{'{', 0xFF, '}'});
+    QuorvanePlatform::Bundle::sdk().overrideResource("meta_template", "json", std::vector<std::uint8_t>{'{', 0xFF, '}'});
     EXPECT_FALSE(ReplayTemplate::metaEvent({1, 1}, 1));
     EXPECT_EQ(log.count("meta_template"), 1u);
 }

@@ -20,10 +20,10 @@ TEST_F(ScreenTest, LeavesOutTheOverlayWindowAndRendersAtOnePixelPerPointWhatever
     ASSERT_EQ(screenshot->windows.size(), 1u);
     EXPECT_EQ(screenshot->windows[0].windowLevel, 0);
     const auto& image = *screenshot->windows[0].image;
-    EXPECT_EQ(image.size(), (platform::Size{390, 844}));
+    EXPECT_EQ(image.size(), (QuorvanePlatform::Size{390, 844}));
     EXPECT_EQ(image.pixelWidth(), 390) << "at a screen scale of " << application.screenScale();
     EXPECT_EQ(image.pixelHeight(), 844);
-    EXPECT_EQ(screenshot->size, (platform::Size{390, 844}));
+    EXPECT_EQ(screenshot->size, (QuorvanePlatform::Size{390, 844}));
     EXPECT_EQ(screenshot->dataType, Screenshot::DataType{});
     EXPECT_EQ(screenshot->mergedData, std::nullopt);
     EXPECT_TRUE(screenshot->areas.empty());
@@ -38,14 +38,14 @@ TEST_F(ScreenTest, TakesTheSizeOfTheFirstWindowWhateverTheLevels) {
     ASSERT_EQ(screenshot->windows.size(), 2u);
     EXPECT_EQ(screenshot->windows[0].windowLevel, 0);
     EXPECT_EQ(screenshot->windows[1].windowLevel, 2000);
-    EXPECT_EQ(screenshot->windows[1].image->size(), (platform::Size{300, 200}));
-    EXPECT_EQ(screenshot->size, (platform::Size{390, 844}));
+    EXPECT_EQ(screenshot->windows[1].image->size(), (QuorvanePlatform::Size{300, 200}));
+    EXPECT_EQ(screenshot->size, (QuorvanePlatform::Size{390, 844}));
 }
 
 TEST_F(ScreenTest, SkipsNothingOnceTheOverlayWindowIsReleased) {
     addWindow({390, 844});
     auto overlay = addWindow({390, 844}, 3000);
-    std::weak_ptr<platform::Window> weakOverlay = overlay;
+    std::weak_ptr<QuorvanePlatform::Window> weakOverlay = overlay;
     screen.setWindowToSkip(overlay->identifier());
     windows.pop_back();
     overlay.reset();
@@ -59,12 +59,12 @@ TEST_F(ScreenTest, SkipsNothingOnceTheOverlayWindowIsReleased) {
 
 TEST_F(ScreenTest, LeavesOutHiddenWindowsAndWindowsWithoutARootViewOrWithNothingToDraw) {
     auto hidden = addWindow({390, 844}, 2);
-    auto secret = std::make_shared<platform::View>(platform::Rect{{0, 0}, {50, 50}});
+    auto secret = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{0, 0}, {50, 50}});
     secret->setTag(QuorvaneSDK::DataRedactionTag);
     hidden->rootView()->addSubview(secret);
     hidden->setHidden(true);
     auto bare = addWindow({390, 844}, 0, false);
-    auto tagged = std::make_shared<platform::View>(platform::Rect{{0, 0}, {50, 50}});
+    auto tagged = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{0, 0}, {50, 50}});
     tagged->setTag(QuorvaneSDK::DataRedactionTag);
     bare->addSubview(tagged);
     auto empty = addWindow({390, 844});
@@ -75,7 +75,7 @@ TEST_F(ScreenTest, LeavesOutHiddenWindowsAndWindowsWithoutARootViewOrWithNothing
     ASSERT_TRUE(screenshot);
     ASSERT_EQ(screenshot->windows.size(), 1u);
     EXPECT_EQ(screenshot->windows[0].windowLevel, 1);
-    EXPECT_EQ(screenshot->size, (platform::Size{320, 480}));
+    EXPECT_EQ(screenshot->size, (QuorvanePlatform::Size{320, 480}));
     EXPECT_TRUE(screenshot->areas.empty());
 }
 
@@ -85,7 +85,7 @@ TEST_F(ScreenTest, AScreenWithEveryWindowSkippedYieldsAnEmptyFrame) {
     auto screenshot = screen.captureScreenshot();
     ASSERT_TRUE(screenshot);
     EXPECT_TRUE(screenshot->windows.empty());
-    EXPECT_EQ(screenshot->size, (platform::Size{0, 0}));
+    EXPECT_EQ(screenshot->size, (QuorvanePlatform::Size{0, 0}));
 }
 
 TEST_F(ScreenTest, MakesFreshWindowIdsOnEveryCapture) {
@@ -100,13 +100,13 @@ TEST_F(ScreenTest, MakesFreshWindowIdsOnEveryCapture) {
 }
 
 TEST(ScreenWithoutWindowScene, CapturesNothing) {
-    auto& application = platform::Application::shared();
+    auto& application = QuorvanePlatform::Application::shared();
     QuorvaneSDK::Screen screen;
     EXPECT_EQ(screen.captureScreenshot(), std::nullopt) << "no scene";
 
-    struct OtherScene final : platform::Scene {};
+    struct OtherScene final : QuorvanePlatform::Scene {};
     auto other = std::make_shared<OtherScene>();
-    auto windowScene = std::make_shared<platform::WindowScene>();
+    auto windowScene = std::make_shared<QuorvanePlatform::WindowScene>();
     application.connectScene(other);
     application.connectScene(windowScene);
     EXPECT_EQ(screen.captureScreenshot(), std::nullopt) << "the first scene shows no windows";

@@ -38,8 +38,8 @@ TEST(SHA256HexDigest, MatchesTheStandardsVectors) {
 class ScreenshotHashCheckerTest : public ::testing::Test {
 protected:
     // The duplicate line is verbose, below the logger's usual level.
-    void SetUp() override { platform::Log::logger().set_level(spdlog::level::trace); }
-    void TearDown() override { platform::Log::logger().set_level(spdlog::level::info); }
+    void SetUp() override { QuorvanePlatform::Log::logger().set_level(spdlog::level::trace); }
+    void TearDown() override { QuorvanePlatform::Log::logger().set_level(spdlog::level::info); }
 
     bool passes(const Screenshot& screenshot) { return checker.process(screenshot).has_value(); }
 

@@ -72,10 +72,10 @@ constexpr Rgb black{0, 0, 0};
 // The overlay's black at alpha 0.25 over red.
 constexpr Rgb hudOverRed{191, 0, 0};
 
-Screenshot::WindowInfo window(std::string id, double level, Rgb color, platform::Size points = {390, 844},
+Screenshot::WindowInfo window(std::string id, double level, Rgb color, QuorvanePlatform::Size points = {390, 844},
                               double scale = 1) {
     return {std::move(id), level,
-            platform::Image::filled(points, scale, color.red / 255.0, color.green / 255.0, color.blue / 255.0)};
+            QuorvanePlatform::Image::filled(points, scale, color.red / 255.0, color.green / 255.0, color.blue / 255.0)};
 }
 
 class ScreenshotProcessorTest : public ::testing::Test {
@@ -89,7 +89,7 @@ protected:
         EXPECT_TRUE(encoded.has_value());
         if (!encoded) return {};
         auto decoded = decode(encoded->jpegData);
-        EXPECT_EQ(encoded->size, (platform::Size{double(decoded.width), double(decoded.height)}));
+        EXPECT_EQ(encoded->size, (QuorvanePlatform::Size{double(decoded.width), double(decoded.height)}));
         return decoded;
     }
 
@@ -185,8 +185,8 @@ TEST_F(ScreenshotProcessorTest, TheQualityChangesTheEncoding) {
 class CapturedFrameTest : public QuorvaneSDKTests::WindowSceneTest {
 protected:
     // A redacted view of `color` in `window`'s root view.
-    void addRedactedView(platform::Window& window, platform::Rect frame, platform::ViewColor color) {
-        auto view = std::make_shared<platform::View>(frame);
+    void addRedactedView(QuorvanePlatform::Window& window, QuorvanePlatform::Rect frame, QuorvanePlatform::ViewColor color) {
+        auto view = std::make_shared<QuorvanePlatform::View>(frame);
         view->setBackgroundColor(color);
         view->setTag(DataRedactionTag);
         window.rootView()->addSubview(view);
@@ -216,7 +216,7 @@ TEST_F(CapturedFrameTest, EachWindowsRedactionCoversItsViewWhereverItsImageIsSca
     constexpr Rgb white{255, 255, 255};
     constexpr int margin = 3;  // past the one-point outline and what JPEG blurs at an edge
     // Where each card lies in the merged frame.
-    for (platform::Rect card : {platform::Rect{{20, 40}, {100, 50}}, platform::Rect{{200, 600}, {120, 80}}}) {
+    for (QuorvanePlatform::Rect card : {QuorvanePlatform::Rect{{20, 40}, {100, 50}}, QuorvanePlatform::Rect{{200, 600}, {120, 80}}}) {
         SCOPED_TRACE(::testing::Message() << "card at " << card.minX() << "," << card.minY());
         int left = int(card.minX()), top = int(card.minY()), right = int(card.maxX()), bottom = int(card.maxY());
         for (int x = left + margin; x < right - margin; x += 4) {
@@ -247,9 +247,9 @@ struct Difference {
     }
 };
 
-Difference difference(const platform::Image& a, const platform::Image& b) {
+Difference difference(const QuorvanePlatform::Image& a, const QuorvanePlatform::Image& b) {
     constexpr int block = 6;
-    auto channel = [](const platform::Image& image, int x, int y, int c) {
+    auto channel = [](const QuorvanePlatform::Image& image, int x, int y, int c) {
         return int(image.pixels()[static_cast<std::size_t>(y) * image.stride() + 4 * x + c]);
     };
     Difference result;
@@ -275,7 +275,7 @@ Difference difference(const platform::Image& a, const platform::Image& b) {
 
 // A new image of a third of `image`'s pixels each way, each the average of 3 x 3 (premultiplied
 // ARGB32 averages channel by channel), at `scale`.
-std::shared_ptr<const platform::Image> averaged3x3(const platform::Image& image, double scale) {
+std::shared_ptr<const QuorvanePlatform::Image> averaged3x3(const QuorvanePlatform::Image& image, double scale) {
     int width = image.pixelWidth() / 3;
     int height = image.pixelHeight() / 3;
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -295,7 +295,7 @@ std::shared_ptr<const platform::Image> averaged3x3(const platform::Image& image,
         }
     }
     cairo_surface_mark_dirty(surface);
-    return platform::Image::adopting(surface, scale);
+    return QuorvanePlatform::Image::adopting(surface, scale);
 }
 
 TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsCloselyAsTheShrunkScreenScale) {
@@ -303,27 +303,27 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
     // application's window and in a smaller one above it that is scaled to the canvas.
     auto application = addWindow({390, 844});
     auto root = application->rootView();
-    root->setBackgroundColor(platform::ViewColor{0.95, 0.95, 0.97, 1});
+    root->setBackgroundColor(QuorvanePlatform::ViewColor{0.95, 0.95, 0.97, 1});
     for (int row = 0; row < 10; ++row) {
-        auto cell = std::make_shared<platform::View>(platform::Rect{{12.5, 20 + row * 61.3}, {365, 52}});
-        cell->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+        auto cell = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{12.5, 20 + row * 61.3}, {365, 52}});
+        cell->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
         cell->layer().setCornerRadius(10);
         cell->layer().setBorderWidth(1);
-        cell->layer().setBorderColor(platform::ViewColor{0.2, 0.4, 0.8, 1});
-        auto text = std::make_shared<platform::Label>(platform::Rect{{14, 14}, {330, 24}});
+        cell->layer().setBorderColor(QuorvanePlatform::ViewColor{0.2, 0.4, 0.8, 1});
+        auto text = std::make_shared<QuorvanePlatform::Label>(QuorvanePlatform::Rect{{14, 14}, {330, 24}});
         text->setText("Order " + std::to_string(1000 + row) + " was sent on Tuesday");
         cell->addSubview(text);
         root->addSubview(cell);
     }
-    auto dim = std::make_shared<platform::View>(platform::Rect{{0, 300.25}, {390, 200}});
-    dim->setBackgroundColor(platform::ViewColor{0, 0, 0, 1});
+    auto dim = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{0, 300.25}, {390, 200}});
+    dim->setBackgroundColor(QuorvanePlatform::ViewColor{0, 0, 0, 1});
     dim->setAlpha(0.3);
     root->addSubview(dim);
     addRedactedView(*application, {{24, 700}, {342, 56}}, {1, 1, 1, 1});
     auto small = addWindow({195, 422}, 1);
     small->rootView()->setBackgroundColor(std::nullopt);
-    auto badge = std::make_shared<platform::View>(platform::Rect{{120.3, 20.7}, {60, 30}});
-    badge->setBackgroundColor(platform::ViewColor{0.9, 0.2, 0.2, 1});
+    auto badge = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{120.3, 20.7}, {60, 30}});
+    badge->setBackgroundColor(QuorvanePlatform::ViewColor{0.9, 0.2, 0.2, 1});
     badge->layer().setCornerRadius(15);
     small->rootView()->addSubview(badge);
 
@@ -367,8 +367,8 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
 
 TEST_F(CapturedFrameTest, ABitmapShownInACapturedWindowReachesTheFrameAfterItsViewLetItGo) {
     auto application = addWindow({390, 844});
-    auto bitmap = platform::Image::filled({100, 100}, 1, 0, 0, 1);
-    auto picture = std::make_shared<platform::ImageView>(platform::ViewImage::withBitmap(bitmap));
+    auto bitmap = QuorvanePlatform::Image::filled({100, 100}, 1, 0, 0, 1);
+    auto picture = std::make_shared<QuorvanePlatform::ImageView>(QuorvanePlatform::ViewImage::withBitmap(bitmap));
     picture->setFrame({{50, 50}, {100, 100}});
     application->rootView()->addSubview(picture);
 
@@ -376,7 +376,7 @@ TEST_F(CapturedFrameTest, ABitmapShownInACapturedWindowReachesTheFrameAfterItsVi
     ASSERT_TRUE(screenshot);
     // The view shows something else before the frame is merged, and nothing else holds the bitmap.
     picture->setImage(std::nullopt);
-    std::weak_ptr<const platform::Image> weakBitmap = bitmap;
+    std::weak_ptr<const QuorvanePlatform::Image> weakBitmap = bitmap;
     bitmap.reset();
     auto encoded = processor.mergeAndEncode(*screenshot);
     ASSERT_TRUE(encoded.has_value());

@@ -19,7 +19,7 @@
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
-using platform::Point;
+using QuorvanePlatform::Point;
 
 namespace {
 
@@ -36,7 +36,7 @@ std::ostream& operator<<(std::ostream& out, const Capture& capture) {
 class ScreenshotSchedulerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Log::logger().set_level(spdlog::level::trace);
+        QuorvanePlatform::Log::logger().set_level(spdlog::level::trace);
         installCapture();
     }
     // As the core does at each session's start: the stop before dropped the callback.
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         scheduler->stop(true);
-        platform::Log::logger().set_level(spdlog::level::info);
+        QuorvanePlatform::Log::logger().set_level(spdlog::level::info);
     }
 
     void record(bool isFullScreenshot) {
@@ -87,11 +87,11 @@ protected:
     void post(const char* notification) { center.post(notification); }
 
     LogCapture log;
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
-    const platform::Clock::time_point begin = clock->now();
-    platform::RunLoop loop{clock, "test.main"};
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    const QuorvanePlatform::Clock::time_point begin = clock->now();
+    QuorvanePlatform::RunLoop loop{clock, "test.main"};
     std::shared_ptr<TouchesInterceptor> interceptor = std::make_shared<TouchesInterceptor>(clock);
-    platform::NotificationCenter center;
+    QuorvanePlatform::NotificationCenter center;
     std::shared_ptr<ScreenshotScheduler> scheduler =
         ScreenshotScheduler::make(ScreenshotScheduler::Config{}, {clock, &loop, interceptor, &center});
     std::mutex mutex;
@@ -172,7 +172,7 @@ TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsT
 // While the application is inactive the session goes on: the service's requests still capture.
 TEST_F(ScreenshotSchedulerTest, APausedSchedulerStillTakesManualCaptures) {
     scheduler->start(true);
-    post(platform::UIApplicationWillResignActiveNotification);
+    post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return log.contains("Pausing screenshot scheduler"); }));
 
     scheduler->takeScreenshot();
@@ -225,7 +225,7 @@ TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumes
 
     EXPECT_FALSE(interceptor->isMonitoringEvents());
     tap();
-    post(platform::UIApplicationWillEnterForegroundNotification);
+    post(QuorvanePlatform::UIApplicationWillEnterForegroundNotification);
     advance(1000ms);
     EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
 
@@ -264,14 +264,14 @@ TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumes
     scheduler->start(true);
     advance(200ms);
 
-    post(platform::UIApplicationWillResignActiveNotification);
+    post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return !scheduler->isRunning(); }));
     EXPECT_TRUE(log.contains("App going into the background... ⬇️ Disabling Interceptor ⬇️ "));
     tap();
     advance(1000ms);
     EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
 
-    post(platform::UIApplicationWillEnterForegroundNotification);
+    post(QuorvanePlatform::UIApplicationWillEnterForegroundNotification);
     ASSERT_TRUE(eventually([&] { return captures().size() == 2; }));
     EXPECT_TRUE(log.contains("App coming back to the foreground... ⬆️ Enabling Interceptor ⬆️"));
     EXPECT_EQ(captures().back(), (Capture{1200ms, undated}));
@@ -284,13 +284,13 @@ TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumes
 // one still attached: one pair, so each resign and return acts once.
 TEST_F(ScreenshotSchedulerTest, AStartAfterAPauseKeepsOnePairOfObservers) {
     scheduler->start(true);
-    post(platform::UIApplicationWillResignActiveNotification);
+    post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return log.count("Pausing screenshot scheduler") == 1; }));
     scheduler->start(true);
 
-    post(platform::UIApplicationWillResignActiveNotification);
+    post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return !scheduler->isRunning() && log.count("Pausing screenshot scheduler") >= 2; }));
-    post(platform::UIApplicationWillEnterForegroundNotification);
+    post(QuorvanePlatform::UIApplicationWillEnterForegroundNotification);
     ASSERT_TRUE(eventually([&] { return captures().size() >= 1; }));
     settle();
 

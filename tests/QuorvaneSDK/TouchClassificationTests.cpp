@@ -11,7 +11,7 @@
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
-using platform::Point;
+using QuorvanePlatform::Point;
 
 namespace {
 
@@ -63,10 +63,10 @@ protected:
         interceptor->handleTouches({RawTouch{identifier, phase, location}});
     }
 
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
     std::shared_ptr<TouchesInterceptor> interceptor = std::make_shared<TouchesInterceptor>(clock);
     std::vector<TouchEvent> events;
-    platform::Cancellable subscription;
+    QuorvanePlatform::Cancellable subscription;
 };
 
 TEST_F(TouchesInterceptorTest, FollowsEachFingerUnderItsOwnKeyAndTimesItOnTheClock) {

@@ -7,7 +7,7 @@ using QuorvaneSDK::UserAgent;
 namespace {
 
 UserAgent::Environment sampleEnvironment() {
-    return {platform::InfoDictionary{{"CFBundleName", "Host"}, {"CFBundleShortVersionString", "2.3"}},
+    return {QuorvanePlatform::InfoDictionary{{"CFBundleName", "Host"}, {"CFBundleShortVersionString", "2.3"}},
             "x86_64", "debian", "12", "7.88.1", "6.1.0-18-amd64"};
 }
 
@@ -26,7 +26,7 @@ TEST(UserAgentTest, HostWithoutInformationStartsWithTheSDKMarker) {
 
 TEST(UserAgentTest, HostMissingKeysStillGetsAWholeText) {
     auto environment = sampleEnvironment();
-    environment.hostInfo = platform::InfoDictionary{{"CFBundleName", 7}};
+    environment.hostInfo = QuorvanePlatform::InfoDictionary{{"CFBundleName", 7}};
     EXPECT_EQ(UserAgent::text(environment).rfind("/-QuorvaneSDK x86_64 ", 0), 0u);
 }
 

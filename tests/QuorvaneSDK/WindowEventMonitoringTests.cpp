@@ -13,31 +13,31 @@
 #include "platform/RunLoop.h"
 
 using namespace QuorvaneSDK;
-using platform::Point;
-using platform::Rect;
-using Phase = platform::TouchPhase;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
+using Phase = QuorvanePlatform::TouchPhase;
 
 namespace {
 
 class WindowEventMonitoringTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::Application::shared().connectScene(scene);
-        window->setRootView(std::make_shared<platform::View>());
+        QuorvanePlatform::Application::shared().connectScene(scene);
+        window->setRootView(std::make_shared<QuorvanePlatform::View>());
         window->setWindowScene(scene);
     }
     void TearDown() override {
         onMain([] { WindowEventMonitoring::monitorEvents(false); });
-        platform::Application::shared().disconnectScene(*scene);
+        QuorvanePlatform::Application::shared().disconnectScene(*scene);
     }
 
     static void onMain(std::function<void()> work) {
-        platform::DispatchQueue::main()->async(std::move(work));
-        platform::RunLoop::main().runUntilIdle();
+        QuorvanePlatform::DispatchQueue::main()->async(std::move(work));
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
     }
 
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 100}, {300, 400}});
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 100}, {300, 400}});
 };
 
 TEST_F(WindowEventMonitoringTest, InstallsTheHookOnceAndRemovesIt) {
@@ -46,34 +46,34 @@ TEST_F(WindowEventMonitoringTest, InstallsTheHookOnceAndRemovesIt) {
         WindowEventMonitoring::monitorEvents(true);
     });
     EXPECT_TRUE(WindowEventMonitoring::isMonitoringEvents());
-    EXPECT_TRUE(platform::Window::hasEventMonitor());
+    EXPECT_TRUE(QuorvanePlatform::Window::hasEventMonitor());
     onMain([] { WindowEventMonitoring::monitorEvents(false); });
     EXPECT_FALSE(WindowEventMonitoring::isMonitoringEvents());
-    EXPECT_FALSE(platform::Window::hasEventMonitor());
+    EXPECT_FALSE(QuorvanePlatform::Window::hasEventMonitor());
 
     // From another thread the switch reaches the main queue, the last request winning.
     WindowEventMonitoring::monitorEvents(true);
     WindowEventMonitoring::monitorEvents(false);
     WindowEventMonitoring::monitorEvents(true);
     EXPECT_FALSE(WindowEventMonitoring::isMonitoringEvents());
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     EXPECT_TRUE(WindowEventMonitoring::isMonitoringEvents());
 }
 
 TEST_F(WindowEventMonitoringTest, TouchesThroughAWindowReachTheSharedInterceptorAfterDelivery) {
-    auto button = std::make_shared<platform::Button>(Rect{{0, 0}, {100, 100}});
+    auto button = std::make_shared<QuorvanePlatform::Button>(Rect{{0, 0}, {100, 100}});
     window->rootView()->addSubview(button);
     std::vector<std::string> order;
-    button->addTarget([&](platform::Control&) { order.push_back("button"); }, platform::ControlEvent::touchUpOutside);
+    button->addTarget([&](QuorvanePlatform::Control&) { order.push_back("button"); }, QuorvanePlatform::ControlEvent::touchUpOutside);
     std::vector<TouchEvent> events;
     auto subscription = TouchesInterceptor::shared()->subscribe([&](const TouchEvent& event) {
         order.push_back("interceptor");
         events.push_back(event);
     });
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     EXPECT_TRUE(WindowEventMonitoring::isMonitoringEvents());
 
-    auto& application = platform::Application::shared();
+    auto& application = QuorvanePlatform::Application::shared();
     application.sendTouch("finger", Phase::began, {10, 110});
     application.sendTouch("finger", Phase::moved, {60, 210});
     application.sendTouch("finger", Phase::ended, {150, 310});
@@ -85,7 +85,7 @@ TEST_F(WindowEventMonitoringTest, TouchesThroughAWindowReachTheSharedInterceptor
 
     // The subscription's end removes the hook: later touches are not seen.
     subscription.cancel();
-    platform::RunLoop::main().runUntilIdle();
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
     EXPECT_FALSE(WindowEventMonitoring::isMonitoringEvents());
     application.sendTouch("late", Phase::began, {10, 110});
     application.sendTouch("late", Phase::cancelled, {10, 110});

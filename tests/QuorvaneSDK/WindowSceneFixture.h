@@ -29,12 +29,12 @@ protected:
 
     // A window of the scene, at the top left, whose root view (when it has one) fills it. The
     // test holds it in `windows`.
-    std::shared_ptr<platform::Window> addWindow(platform::Size size, double level = 0, bool withRootView = true) {
-        auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, size});
+    std::shared_ptr<QuorvanePlatform::Window> addWindow(QuorvanePlatform::Size size, double level = 0, bool withRootView = true) {
+        auto window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, size});
         window->setWindowLevel(level);
         if (withRootView) {
-            auto root = std::make_shared<platform::View>();
-            root->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+            auto root = std::make_shared<QuorvanePlatform::View>();
+            root->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
             window->setRootView(root);
         }
         scene->addWindow(window);
@@ -42,9 +42,9 @@ protected:
         return window;
     }
 
-    platform::Application& application = platform::Application::shared();
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::vector<std::shared_ptr<platform::Window>> windows;
+    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::vector<std::shared_ptr<QuorvanePlatform::Window>> windows;
     QuorvaneSDK::Screen screen;
 };
 

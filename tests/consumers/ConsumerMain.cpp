@@ -33,10 +33,10 @@ int main() {
                          std::to_string(QUORVANE_SDK_VERSION_MINOR) + "." +
                          std::to_string(QUORVANE_SDK_VERSION_PATCH),
           "version " + version);
-    check(platform::Bundle::sdk().stringForInfoDictionaryKey(platform::Bundle::shortVersionStringKey) ==
+    check(QuorvanePlatform::Bundle::sdk().stringForInfoDictionaryKey(QuorvanePlatform::Bundle::shortVersionStringKey) ==
               version,
           "the SDK bundle's short version is the header's");
-    auto meta = platform::Bundle::sdk().resource("meta_template", "json");
+    auto meta = QuorvanePlatform::Bundle::sdk().resource("meta_template", "json");
     check(meta && !meta->empty(), "the SDK's embedded resources reach the program");
 
     try {
@@ -56,18 +56,18 @@ int main() {
         std::string(R"({"externalId":"user-1"})"));
     check(decoded && decoded->externalId == "user-1", "an access record decodes");
 
-    auto made = signalr::HubConnection::make({});
+    auto made = QuorvaneSignalR::HubConnection::make({});
     check(!made, "a hub connection without an address is refused");
 
-    auto queue = platform::DispatchQueue::makeSerial("org.example.consumer.work");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("org.example.consumer.work");
     std::promise<std::string> seen;
-    queue->async([&] { seen.set_value(platform::currentThreadName()); });
+    queue->async([&] { seen.set_value(QuorvanePlatform::currentThreadName()); });
     check(seen.get_future().get() == "consumer.work", "a serial queue's thread carries its label");
 
     std::promise<bool> onTask;
-    platform::Task::detached([&] { onTask.set_value(platform::Task::isTaskThread()); });
+    QuorvanePlatform::Task::detached([&] { onTask.set_value(QuorvanePlatform::Task::isTaskThread()); });
     check(onTask.get_future().get(), "a task runs on the pool");
-    platform::Task::shutdown();
+    QuorvanePlatform::Task::shutdown();
 
     check(hostRuntimeAnswer() == 42, "the host's own target named runtime links beside the SDK");
     return failures == 0 ? 0 : 1;

@@ -14,10 +14,10 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::AnimationOptions;
-using platform::Animator;
-using platform::Rect;
-using platform::View;
+using QuorvanePlatform::AnimationOptions;
+using QuorvanePlatform::Animator;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
 
 class AnimatorTest : public test_support::MainLoopTest {
 protected:

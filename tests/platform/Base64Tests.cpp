@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-using platform::base64Decode;
-using platform::base64Encode;
+using QuorvanePlatform::base64Decode;
+using QuorvanePlatform::base64Encode;
 
 TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
     struct Case {

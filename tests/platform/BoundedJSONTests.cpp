@@ -4,8 +4,8 @@
 
 #include <string>
 
-using platform::JSONParseError;
-using platform::maxJSONDepth;
+using QuorvanePlatform::JSONParseError;
+using QuorvanePlatform::maxJSONDepth;
 
 namespace {
 
@@ -41,11 +41,11 @@ TEST(BoundedJSON, ParsesUpToTheBoundAndRefusesDeeperAsTooDeep) {
         {"scalar", R"("text")", std::nullopt},
     };
     for (const auto& c : cases) {
-        auto parsed = platform::parseBoundedJSON(c.text);
+        auto parsed = QuorvanePlatform::parseBoundedJSON(c.text);
         if (!c.error) {
             ASSERT_TRUE(parsed.has_value()) << c.name;
             EXPECT_EQ(*parsed, nlohmann::json::parse(c.text)) << c.name;
-            EXPECT_FALSE(platform::nestsDeeperThan(*parsed)) << c.name;
+            EXPECT_FALSE(QuorvanePlatform::nestsDeeperThan(*parsed)) << c.name;
         } else {
             ASSERT_FALSE(parsed.has_value()) << c.name;
             EXPECT_EQ(parsed.error(), *c.error) << c.name;
@@ -55,9 +55,9 @@ TEST(BoundedJSON, ParsesUpToTheBoundAndRefusesDeeperAsTooDeep) {
 
 TEST(BoundedJSON, MeasuresTheNestingOfBuiltValues) {
     auto value = nlohmann::json::parse(nested(10));
-    EXPECT_FALSE(platform::nestsDeeperThan(value, 10));
-    EXPECT_TRUE(platform::nestsDeeperThan(value, 9));
-    EXPECT_FALSE(platform::nestsDeeperThan(nlohmann::json(1), 0));
-    EXPECT_TRUE(platform::nestsDeeperThan(nlohmann::json::array(), 0));
-    EXPECT_FALSE(platform::nestsDeeperThan(nlohmann::json::object(), 1));
+    EXPECT_FALSE(QuorvanePlatform::nestsDeeperThan(value, 10));
+    EXPECT_TRUE(QuorvanePlatform::nestsDeeperThan(value, 9));
+    EXPECT_FALSE(QuorvanePlatform::nestsDeeperThan(nlohmann::json(1), 0));
+    EXPECT_TRUE(QuorvanePlatform::nestsDeeperThan(nlohmann::json::array(), 0));
+    EXPECT_FALSE(QuorvanePlatform::nestsDeeperThan(nlohmann::json::object(), 1));
 }

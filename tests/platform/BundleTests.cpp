@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-using platform::Bundle;
-using platform::InfoDictionary;
+using QuorvanePlatform::Bundle;
+using QuorvanePlatform::InfoDictionary;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/SystemBroadcastPickerView.h"
 #include "platform/VideoView.h"
 
-using namespace platform;
+using namespace QuorvanePlatform;
 
 namespace {
 

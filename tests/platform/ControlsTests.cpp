@@ -17,22 +17,22 @@
 
 namespace {
 
-using platform::Button;
-using platform::ControlState;
-using platform::Font;
-using platform::Rect;
-using platform::Size;
-using platform::View;
-using platform::ViewColor;
-using platform::ViewImage;
+using QuorvanePlatform::Button;
+using QuorvanePlatform::ControlState;
+using QuorvanePlatform::Font;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::Size;
+using QuorvanePlatform::View;
+using QuorvanePlatform::ViewColor;
+using QuorvanePlatform::ViewImage;
 
 // One pixel as 0xAARRGGBB (premultiplied).
-std::uint32_t pixelAt(const platform::Image& image, int x, int y) {
+std::uint32_t pixelAt(const QuorvanePlatform::Image& image, int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(image.pixels() + y * image.stride() + x * 4);
 }
 
 TEST(ControlsTests, TextIsMeasuredByFixedMetricsSoSizesAreTheSameEverywhere) {
-    auto label = std::make_shared<platform::Label>(Rect{{5, 6}, {1, 1}});
+    auto label = std::make_shared<QuorvanePlatform::Label>(Rect{{5, 6}, {1, 1}});
     label->setFont(Font::boldSystemFont(12));
     label->setText("COBROWSING");
     label->sizeToFit();
@@ -45,10 +45,10 @@ TEST(ControlsTests, TextIsMeasuredByFixedMetricsSoSizesAreTheSameEverywhere) {
     label->setText("A long agent name");
     label->setFrame({{0, 0}, {55, 24}});  // room for four characters and the ellipsis
     EXPECT_EQ(label->displayedText(), "A lo\u2026");
-    label->setLineBreakMode(platform::LineBreakMode::byClipping);
+    label->setLineBreakMode(QuorvanePlatform::LineBreakMode::byClipping);
     EXPECT_EQ(label->displayedText(), "A long agent name");
 
-    auto text = std::make_shared<platform::TextView>();
+    auto text = std::make_shared<QuorvanePlatform::TextView>();
     text->setFont(Font::systemFont(12));
     text->setTextContainerInset({2, 3, 2, 3});
     text->setText("Ada");
@@ -85,7 +85,7 @@ TEST(ControlsTests, AButtonShowsEachStatesLookOrTheNormalOne) {
     parent->addSubview(button);
     EXPECT_EQ(button->currentTitleColor(), ViewColor::redColor());
 
-    button->setConfiguration(platform::ButtonConfiguration::plain());
+    button->setConfiguration(QuorvanePlatform::ButtonConfiguration::plain());
     EXPECT_EQ(button->configuration()->imagePadding, 0);
 }
 
@@ -115,8 +115,8 @@ TEST(ControlsTests, ATintChangeReachesTheSubviewsThatInheritIt) {
 
 TEST(ControlsTests, AShapeLayerRecordsItsPathAndDrawsItWithItsColours) {
     auto view = std::make_shared<View>(Rect{{0, 0}, {20, 20}});
-    auto shape = std::make_shared<platform::ShapeLayer>();
-    platform::BezierPath path;
+    auto shape = std::make_shared<QuorvanePlatform::ShapeLayer>();
+    QuorvanePlatform::BezierPath path;
     path.move({0, 0});
     path.addLine({12, 10});
     path.addQuadCurve({10, 12}, {12, 12});
@@ -126,10 +126,10 @@ TEST(ControlsTests, AShapeLayerRecordsItsPathAndDrawsItWithItsColours) {
     shape->fillColor = ViewColor::greenColor();
     shape->strokeColor = ViewColor::whiteColor();
     shape->lineWidth = 1;
-    shape->lineJoin = platform::LineJoin::round;
+    shape->lineJoin = QuorvanePlatform::LineJoin::round;
     view->layer().addSublayer(shape);
 
-    using Path = platform::BezierPath;
+    using Path = QuorvanePlatform::BezierPath;
     ASSERT_EQ(shape->path->elements().size(), 5u);
     EXPECT_EQ(shape->path->elements()[2], (Path::Element{Path::QuadCurveTo{{10, 12}, {12, 12}}}));
     EXPECT_EQ(shape->path->elements()[4], Path::Element{Path::Close{}});
@@ -171,13 +171,13 @@ TEST(ControlsTests, ViewsDrawTheirCornersBordersAndTransparencyIntoAFrame) {
 
     auto snapshot = root->snapshotView();
     EXPECT_EQ(snapshot->frame(), root->frame());
-    ASSERT_TRUE(std::dynamic_pointer_cast<platform::SnapshotView>(snapshot)->image());
+    ASSERT_TRUE(std::dynamic_pointer_cast<QuorvanePlatform::SnapshotView>(snapshot)->image());
     auto again = snapshot->renderImage(1);
     EXPECT_EQ(pixelAt(*again, 10, 20), 0xFF000000u);
 }
 
 TEST(ControlsTests, PlainControlsShowTheirState) {
-    platform::ActivityIndicatorView spinner;
+    QuorvanePlatform::ActivityIndicatorView spinner;
     EXPECT_EQ(spinner.frame().size, (Size{20, 20}));
     EXPECT_TRUE(spinner.isHidden());
     spinner.startAnimating();
@@ -186,7 +186,7 @@ TEST(ControlsTests, PlainControlsShowTheirState) {
     spinner.stopAnimating();
     EXPECT_TRUE(spinner.isHidden());
 
-    auto blur = std::make_shared<platform::VisualEffectView>(platform::BlurEffect{platform::BlurEffect::Style::dark},
+    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark},
                                                              Rect{{0, 0}, {10, 10}});
     EXPECT_EQ(blur->contentView()->frame(), (Rect{{0, 0}, {10, 10}}));
     blur->setFrame({{0, 0}, {30, 20}});
@@ -194,11 +194,11 @@ TEST(ControlsTests, PlainControlsShowTheirState) {
     auto image = blur->renderImage(1);
     EXPECT_EQ(pixelAt(*image, 5, 5), 0x99000000u);  // black at 0.6
 
-    auto bitmap = platform::Image::filled({4, 2}, 1, 1, 0, 0);
-    auto imageView = std::make_shared<platform::ImageView>(ViewImage::withBitmap(bitmap));
+    auto bitmap = QuorvanePlatform::Image::filled({4, 2}, 1, 1, 0, 0);
+    auto imageView = std::make_shared<QuorvanePlatform::ImageView>(ViewImage::withBitmap(bitmap));
     EXPECT_EQ(imageView->frame().size, (Size{4, 2}));
     imageView->setFrame({{0, 0}, {8, 8}});
-    imageView->setContentMode(platform::ContentMode::scaleAspectFit);
+    imageView->setContentMode(QuorvanePlatform::ContentMode::scaleAspectFit);
     auto shown = imageView->renderImage(1);
     EXPECT_EQ(pixelAt(*shown, 4, 4), 0xFFFF0000u);
     EXPECT_EQ(pixelAt(*shown, 4, 0), 0u);  // letterboxed

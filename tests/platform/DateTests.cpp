@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-using platform::Date;
+using QuorvanePlatform::Date;
 
 namespace {
 constexpr std::int64_t may6At070809123 = 1'714'979'289'123;  // 2024-05-06T07:08:09.123Z

@@ -11,8 +11,8 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using platform::DispatchQueue;
-using platform::ManualClock;
+using QuorvanePlatform::DispatchQueue;
+using QuorvanePlatform::ManualClock;
 
 TEST(DispatchQueue, RunsItemsInSubmissionOrderOneAtATime) {
     auto queue = DispatchQueue::makeSerial("test.fifo");

@@ -8,12 +8,12 @@
 
 namespace {
 
-using platform::Application;
-using platform::Point;
-using platform::Rect;
-using platform::View;
-using platform::Window;
-using platform::WindowLevel;
+using QuorvanePlatform::Application;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
+using QuorvanePlatform::Window;
+using QuorvanePlatform::WindowLevel;
 
 TEST(HitTestingTests, AnswersTheTopmostSubviewUnderThePointThroughScrollOffsets) {
     auto root = std::make_shared<View>(Rect{{0, 0}, {200, 200}});
@@ -88,7 +88,7 @@ protected:
         return window;
     }
 
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
     std::vector<std::shared_ptr<Window>> windows;
 };
 
@@ -140,12 +140,12 @@ TEST_F(ApplicationRoutingTest, ATouchKeepsTheWindowItBeganInUntilItEnds) {
     upper->setWindowScene(scene);
 
     auto& application = Application::shared();
-    EXPECT_EQ(application.sendTouch("finger", platform::TouchPhase::began, {10, 150}), upper);
-    EXPECT_EQ(application.sendTouch("finger", platform::TouchPhase::moved, {10, 400}), upper);
-    EXPECT_EQ(application.sendTouch("finger", platform::TouchPhase::ended, {10, 400}), upper);
-    EXPECT_EQ(application.sendTouch("finger", platform::TouchPhase::moved, {10, 400}), nullptr);
-    EXPECT_EQ(application.sendTouch("other", platform::TouchPhase::began, {10, 400}), lower);
-    EXPECT_EQ(application.sendTouch("other", platform::TouchPhase::cancelled, {10, 400}), lower);
+    EXPECT_EQ(application.sendTouch("finger", QuorvanePlatform::TouchPhase::began, {10, 150}), upper);
+    EXPECT_EQ(application.sendTouch("finger", QuorvanePlatform::TouchPhase::moved, {10, 400}), upper);
+    EXPECT_EQ(application.sendTouch("finger", QuorvanePlatform::TouchPhase::ended, {10, 400}), upper);
+    EXPECT_EQ(application.sendTouch("finger", QuorvanePlatform::TouchPhase::moved, {10, 400}), nullptr);
+    EXPECT_EQ(application.sendTouch("other", QuorvanePlatform::TouchPhase::began, {10, 400}), lower);
+    EXPECT_EQ(application.sendTouch("other", QuorvanePlatform::TouchPhase::cancelled, {10, 400}), lower);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "platform/RunLoop.h"
 #include "platform/Task.h"
 
-using namespace platform;
+using namespace QuorvanePlatform;
 
 namespace {
 

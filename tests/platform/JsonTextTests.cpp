@@ -23,8 +23,8 @@ template <typename Json>
 std::optional<std::string> written(const Json& value, int indent) {
     std::string out;
     std::vector<std::uint8_t> bytes;
-    bool textWritten = platform::appendJson(out, value, indent);
-    bool bytesWritten = platform::appendJson(bytes, value, indent);
+    bool textWritten = QuorvanePlatform::appendJson(out, value, indent);
+    bool bytesWritten = QuorvanePlatform::appendJson(bytes, value, indent);
     EXPECT_EQ(textWritten, bytesWritten);
     EXPECT_EQ(out, std::string(bytes.begin(), bytes.end()));
     if (!textWritten) return std::nullopt;

@@ -12,14 +12,14 @@
 
 namespace {
 
-using platform::AutoresizingMask;
-using platform::EdgeInsets;
-using platform::LayoutAnchor;
-using platform::LayoutAttribute;
-using platform::LayoutConstraint;
-using platform::Rect;
-using platform::StackView;
-using platform::View;
+using QuorvanePlatform::AutoresizingMask;
+using QuorvanePlatform::EdgeInsets;
+using QuorvanePlatform::LayoutAnchor;
+using QuorvanePlatform::LayoutAttribute;
+using QuorvanePlatform::LayoutConstraint;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::StackView;
+using QuorvanePlatform::View;
 
 TEST(LayoutTests, SubviewsFollowASuperviewResizeByTheirMasks) {
     using enum AutoresizingMask;
@@ -70,16 +70,16 @@ class LayoutPassTest : public test_support::MainLoopTest {
 protected:
     void SetUp() override {
         MainLoopTest::SetUp();
-        platform::Application::shared().connectScene(scene);
+        QuorvanePlatform::Application::shared().connectScene(scene);
         window->setWindowScene(scene);
     }
     void TearDown() override {
-        platform::Application::shared().disconnectScene(*scene);
+        QuorvanePlatform::Application::shared().disconnectScene(*scene);
         MainLoopTest::TearDown();
     }
 
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
-    std::shared_ptr<platform::Window> window = std::make_shared<platform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
 };
 
 TEST_F(LayoutPassTest, AResizeLaysOutOnceOnTheNextPassOfTheMainLoop) {
@@ -146,7 +146,7 @@ TEST(LayoutTests, AStackLinesUpItsShownViewsByTheirSizeConstraintsOrFrames) {
     auto second = std::make_shared<View>(Rect{{0, 0}, {20, 10}});
     for (const auto& view : {first, hidden, second}) stack->addArrangedSubview(view);
 
-    EXPECT_EQ(stack->sizeThatFits({}), (platform::Size{60, 32}));
+    EXPECT_EQ(stack->sizeThatFits({}), (QuorvanePlatform::Size{60, 32}));
     stack->layoutIfNeeded();
     EXPECT_EQ(first->frame(), (Rect{{0, 8}, {32, 32}}));
     EXPECT_EQ(second->frame(), (Rect{{40, 30}, {20, 10}}));

@@ -8,8 +8,8 @@
 
 #include "platform/NotificationCenter.h"
 
-using platform::Notification;
-using platform::NotificationCenter;
+using QuorvanePlatform::Notification;
+using QuorvanePlatform::NotificationCenter;
 using namespace std::chrono_literals;
 
 TEST(NotificationCenterTest, PostReachesTheObserversOfThatNameInTheOrderTheyWereAdded) {
@@ -92,8 +92,8 @@ TEST(NotificationCenterTest, TheDefaultCenterIsOneForTheProcess) {
     EXPECT_EQ(&NotificationCenter::defaultCenter(), &NotificationCenter::defaultCenter());
     int calls = 0;
     auto token = NotificationCenter::defaultCenter().addObserver(
-        platform::UIApplicationWillEnterForegroundNotification, [&](const Notification&) { ++calls; });
-    NotificationCenter::defaultCenter().post(platform::UIApplicationWillEnterForegroundNotification);
+        QuorvanePlatform::UIApplicationWillEnterForegroundNotification, [&](const Notification&) { ++calls; });
+    NotificationCenter::defaultCenter().post(QuorvanePlatform::UIApplicationWillEnterForegroundNotification);
     NotificationCenter::defaultCenter().removeObserver(token);
     EXPECT_EQ(calls, 1);
 }

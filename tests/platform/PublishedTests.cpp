@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-using platform::Cancellable;
-using platform::Published;
+using QuorvanePlatform::Cancellable;
+using QuorvanePlatform::Published;
 using ::testing::ElementsAre;
 
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 using namespace std::chrono_literals;
-using platform::Cancellable;
-using platform::ManualClock;
-using platform::RunLoop;
+using QuorvanePlatform::Cancellable;
+using QuorvanePlatform::ManualClock;
+using QuorvanePlatform::RunLoop;
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(ManualRunLoop, AsyncAfterRunsWhenDueInDueOrder) {
 }
 
 TEST_F(ManualRunLoop, RunForAlsoAdvancesSerialQueuesOnTheSameClock) {
-    auto queue = platform::DispatchQueue::makeSerial("test.shared-clock", clock);
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("test.shared-clock", clock);
     std::promise<void> ran;
     queue->asyncAfter(1s, [&] { ran.set_value(); });
     loop.runFor(1s);
@@ -151,12 +151,12 @@ TEST(RunLoopRealClock, TimersFireOnTheSteadyClockWhileTheLoopRuns) {
 }
 
 TEST(RunLoopMain, MainQueueIsDrivenByTheMainRunLoop) {
-    auto main = platform::DispatchQueue::main();
+    auto main = QuorvanePlatform::DispatchQueue::main();
     EXPECT_EQ(main, RunLoop::main().queue());
     bool ran = false;
     main->async([&] {
         ran = true;
-        EXPECT_TRUE(platform::DispatchQueue::main()->isCurrent());
+        EXPECT_TRUE(QuorvanePlatform::DispatchQueue::main()->isCurrent());
     });
     RunLoop::main().runUntilIdle();
     EXPECT_TRUE(ran);

@@ -7,7 +7,7 @@
 
 #include "platform/DispatchQueue.h"
 
-using platform::threadName;
+using QuorvanePlatform::threadName;
 
 TEST(ThreadName, ShortensLabelsToWhatTheSystemKeepsKeepingTheirEnd) {
     struct Case {
@@ -30,22 +30,22 @@ TEST(ThreadName, ShortensLabelsToWhatTheSystemKeepsKeepingTheirEnd) {
     for (const auto& c : cases) {
         auto name = threadName(c.label);
         EXPECT_EQ(name, c.name) << c.label;
-        EXPECT_LE(name.size(), platform::threadNameLimit) << c.label;
+        EXPECT_LE(name.size(), QuorvanePlatform::threadNameLimit) << c.label;
     }
 }
 
 TEST(ThreadName, NamesTheCallingThread) {
     std::string seen;
     std::thread([&] {
-        platform::nameCurrentThread("org.example.naming.check");
-        seen = platform::currentThreadName();
+        QuorvanePlatform::nameCurrentThread("org.example.naming.check");
+        seen = QuorvanePlatform::currentThreadName();
     }).join();
     EXPECT_EQ(seen, "naming.check");
 }
 
 TEST(ThreadName, ASerialQueuesThreadCarriesItsLabel) {
-    auto queue = platform::DispatchQueue::makeSerial("org.example.mobile.QuorvaneSDK.operationsQueue");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("org.example.mobile.QuorvaneSDK.operationsQueue");
     std::promise<std::string> seen;
-    queue->async([&] { seen.set_value(platform::currentThreadName()); });
+    queue->async([&] { seen.set_value(QuorvanePlatform::currentThreadName()); });
     EXPECT_EQ(seen.get_future().get(), "operationsQueue");
 }

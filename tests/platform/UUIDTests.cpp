@@ -24,7 +24,7 @@ bool isVersion4UpperCaseUUID(const std::string& text) {
 TEST(UUID, MakesDistinctVersion4UpperCaseText) {
     std::set<std::string> seen;
     for (int i = 0; i < 1000; ++i) {
-        auto uuid = platform::makeUUIDString();
+        auto uuid = QuorvanePlatform::makeUUIDString();
         EXPECT_TRUE(isVersion4UpperCaseUUID(uuid)) << uuid;
         seen.insert(uuid);
     }

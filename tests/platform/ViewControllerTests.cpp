@@ -18,12 +18,12 @@
 namespace {
 
 using namespace std::chrono_literals;
-using platform::AlertAction;
-using platform::AlertController;
-using platform::Rect;
-using platform::View;
-using platform::ViewController;
-using platform::Window;
+using QuorvanePlatform::AlertAction;
+using QuorvanePlatform::AlertController;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
+using QuorvanePlatform::ViewController;
+using QuorvanePlatform::Window;
 
 class RecordingController : public ViewController {
 public:
@@ -37,16 +37,16 @@ class ViewControllerTest : public test_support::MainLoopTest {
 protected:
     void SetUp() override {
         MainLoopTest::SetUp();
-        platform::Application::shared().connectScene(scene);
+        QuorvanePlatform::Application::shared().connectScene(scene);
         window->setWindowScene(scene);
         window->setRootViewController(root);
     }
     void TearDown() override {
-        platform::Application::shared().disconnectScene(*scene);
+        QuorvanePlatform::Application::shared().disconnectScene(*scene);
         MainLoopTest::TearDown();
     }
 
-    std::shared_ptr<platform::WindowScene> scene = std::make_shared<platform::WindowScene>();
+    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<RecordingController> root = std::make_shared<RecordingController>();
 };
@@ -128,13 +128,13 @@ TEST_F(ViewControllerTest, AHostingControllerKeepsItsModelAndMakesItsViewFromIt)
     struct Card {
         std::string name;
     };
-    auto hosting = std::make_shared<platform::HostingController<Card>>(Card{"Ada"}, [](const Card& card) {
-        auto label = std::make_shared<platform::Label>();
+    auto hosting = std::make_shared<QuorvanePlatform::HostingController<Card>>(Card{"Ada"}, [](const Card& card) {
+        auto label = std::make_shared<QuorvanePlatform::Label>();
         label->setText(card.name);
         return label;
     });
     EXPECT_EQ(hosting->rootView().name, "Ada");
-    auto label = std::dynamic_pointer_cast<platform::Label>(hosting->view());
+    auto label = std::dynamic_pointer_cast<QuorvanePlatform::Label>(hosting->view());
     ASSERT_TRUE(label);
     EXPECT_EQ(label->text(), "Ada");
 }
@@ -160,20 +160,20 @@ TEST_F(ViewControllerTest, AnAlertDismissesItselfThenRunsTheTappedActionsHandler
     // Its buttons are real: a touch on "Cancel" dismisses it and runs nothing.
     root->present(alert, false);
     alert->view()->layoutIfNeeded();
-    std::shared_ptr<platform::Button> cancel;
+    std::shared_ptr<QuorvanePlatform::Button> cancel;
     for (const auto& card : alert->view()->subviews()) {
         for (const auto& subview : card->subviews()) {
-            auto button = std::dynamic_pointer_cast<platform::Button>(subview);
+            auto button = std::dynamic_pointer_cast<QuorvanePlatform::Button>(subview);
             if (button && button->currentTitle() == "Cancel") cancel = button;
         }
     }
     ASSERT_TRUE(cancel);
-    auto center = cancel->convert(platform::Point{cancel->bounds().midX(), cancel->bounds().midY()}, *window);
+    auto center = cancel->convert(QuorvanePlatform::Point{cancel->bounds().midX(), cancel->bounds().midY()}, *window);
     ASSERT_TRUE(center);
-    auto touch = std::make_shared<platform::Touch>("finger", platform::TouchPhase::began, *center);
-    window->sendEvent(platform::Event({touch}));
-    touch->update(platform::TouchPhase::ended, *center);
-    window->sendEvent(platform::Event({touch}));
+    auto touch = std::make_shared<QuorvanePlatform::Touch>("finger", QuorvanePlatform::TouchPhase::began, *center);
+    window->sendEvent(QuorvanePlatform::Event({touch}));
+    touch->update(QuorvanePlatform::TouchPhase::ended, *center);
+    window->sendEvent(QuorvanePlatform::Event({touch}));
     EXPECT_EQ(root->presentedViewController(), nullptr);
     EXPECT_EQ(ran.size(), 1u);
 }

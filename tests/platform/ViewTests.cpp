@@ -10,12 +10,12 @@
 
 namespace {
 
-using platform::Rect;
-using platform::View;
-using platform::Window;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
+using QuorvanePlatform::Window;
 
 // Reads one pixel of an image as 0xAARRGGBB (premultiplied).
-std::uint32_t pixelAt(const platform::Image& image, int x, int y) {
+std::uint32_t pixelAt(const QuorvanePlatform::Image& image, int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(image.pixels() + y * image.stride() + x * 4);
 }
 
@@ -78,14 +78,14 @@ TEST(ViewTests, MovingASubviewTakesItFromItsPreviousSuperview) {
 
 TEST(ViewTests, RendersAColouredSubviewAtTheGivenScale) {
     auto root = std::make_shared<View>(Rect{{0, 0}, {40, 30}});
-    root->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+    root->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
     auto red = std::make_shared<View>(Rect{{10, 5}, {20, 10}});
-    red->setBackgroundColor(platform::ViewColor{1, 0, 0, 1});
+    red->setBackgroundColor(QuorvanePlatform::ViewColor{1, 0, 0, 1});
     root->addSubview(red);
 
     auto image = root->renderImage(2);
     ASSERT_TRUE(image);
-    EXPECT_EQ(image->size(), (platform::Size{40, 30}));
+    EXPECT_EQ(image->size(), (QuorvanePlatform::Size{40, 30}));
     EXPECT_EQ(image->pixelWidth(), 80);
     EXPECT_EQ(image->pixelHeight(), 60);
     EXPECT_EQ(pixelAt(*image, 19, 9), 0xFFFFFFFFu);   // just outside, above and left
@@ -110,13 +110,13 @@ TEST(ViewTests, RoundsTheBackgroundByTheLayersCornerRadiusKeptWithinHalfTheShort
                                      Case{1e9, true}}) {
         SCOPED_TRACE(radius);
         auto root = std::make_shared<View>(Rect{{0, 0}, {60, 50}});
-        root->setBackgroundColor(platform::ViewColor{1, 1, 1, 1});
+        root->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
         auto card = std::make_shared<View>(Rect{{10, 10}, {40, 30}});
-        card->setBackgroundColor(platform::ViewColor{1, 0, 0, 1});
+        card->setBackgroundColor(QuorvanePlatform::ViewColor{1, 0, 0, 1});
         card->layer().setCornerRadius(radius);
         root->addSubview(card);
         auto after = std::make_shared<View>(Rect{{0, 45}, {60, 5}});  // drawn after the card
-        after->setBackgroundColor(platform::ViewColor{0, 0, 1, 1});
+        after->setBackgroundColor(QuorvanePlatform::ViewColor{0, 0, 1, 1});
         root->addSubview(after);
 
         auto image = root->renderImage(1);
@@ -133,7 +133,7 @@ TEST(ViewTests, RendersNothingForEmptyBoundsOrABadScale) {
 }
 
 TEST(ApplicationTests, AWindowSceneListsOnlyTheWindowsStillHeld) {
-    platform::WindowScene scene;
+    QuorvanePlatform::WindowScene scene;
     auto first = std::make_shared<Window>();
     auto second = std::make_shared<Window>();
     scene.addWindow(first);

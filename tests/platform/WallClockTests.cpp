@@ -7,9 +7,9 @@
 #include <cmath>
 #include <limits>
 
-using platform::currentTimeMillis;
-using platform::millisecondsSince1970;
-using platform::ScopedWallClockOverride;
+using QuorvanePlatform::currentTimeMillis;
+using QuorvanePlatform::millisecondsSince1970;
+using QuorvanePlatform::ScopedWallClockOverride;
 
 TEST(WallClock, ConvertsSecondsToWholeMilliseconds) {
     struct Case {
@@ -32,7 +32,7 @@ TEST(WallClock, RefusesReadingsOutsideTheSigned64BitRange) {
 }
 
 TEST(WallClock, CurrentTimeFollowsTheSystemClockOrAnOverride) {
-    auto before = platform::Date::now().microsecondsSince1970() / 1000;
+    auto before = QuorvanePlatform::Date::now().microsecondsSince1970() / 1000;
     auto now = currentTimeMillis();
     ASSERT_TRUE(now);
     EXPECT_GE(*now, before);

@@ -14,17 +14,17 @@
 
 namespace {
 
-using platform::Button;
-using platform::Control;
-using platform::ControlEvent;
-using platform::Event;
-using platform::GestureRecognizer;
-using platform::Point;
-using platform::Rect;
-using platform::Touch;
-using platform::TouchPhase;
-using platform::View;
-using platform::Window;
+using QuorvanePlatform::Button;
+using QuorvanePlatform::Control;
+using QuorvanePlatform::ControlEvent;
+using QuorvanePlatform::Event;
+using QuorvanePlatform::GestureRecognizer;
+using QuorvanePlatform::Point;
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::Touch;
+using QuorvanePlatform::TouchPhase;
+using QuorvanePlatform::View;
+using QuorvanePlatform::Window;
 
 const char* name(ControlEvent event) {
     switch (event) {
@@ -106,7 +106,7 @@ TEST_F(WindowEventTest, TheEventMonitorSeesEachEventAfterItWasDelivered) {
 }
 
 TEST_F(WindowEventTest, ATapRecogniserRunsItsActionsButLeavesATapOnAControlToTheControl) {
-    auto tap = std::make_shared<platform::TapGestureRecognizer>();
+    auto tap = std::make_shared<QuorvanePlatform::TapGestureRecognizer>();
     tap->addTarget([&](GestureRecognizer& recognizer) {
         Point at = recognizer.location(root.get());
         seen.push_back("tap at " + std::to_string(int(at.x)) + "," + std::to_string(int(at.y)));
@@ -121,10 +121,10 @@ TEST_F(WindowEventTest, ATapRecogniserRunsItsActionsButLeavesATapOnAControlToThe
 }
 
 TEST_F(WindowEventTest, APanFollowsTheFingerAndTakesTheTouchFromTheButtonItBeganOn) {
-    auto pan = std::make_shared<platform::PanGestureRecognizer>();
+    auto pan = std::make_shared<QuorvanePlatform::PanGestureRecognizer>();
     std::vector<std::pair<GestureRecognizer::State, Point>> steps;
     pan->addTarget([&](GestureRecognizer& recognizer) {
-        auto& panning = static_cast<platform::PanGestureRecognizer&>(recognizer);
+        auto& panning = static_cast<QuorvanePlatform::PanGestureRecognizer&>(recognizer);
         steps.emplace_back(recognizer.state(), panning.translation(root.get()));
         // As a dragged view does: move by the translation, then start counting afresh.
         panning.setTranslation({0, 0}, root.get());

@@ -3,10 +3,10 @@
 #include "runtime/APIHelper.h"
 #include "tests/runtime/TestRecords.h"
 
-using runtime::APIHelper;
-using runtime::ParameterValue;
-using runtime::QueryParameter;
-using runtime::URLQueryItem;
+using QuorvaneRuntime::APIHelper;
+using QuorvaneRuntime::ParameterValue;
+using QuorvaneRuntime::QueryParameter;
+using QuorvaneRuntime::URLQueryItem;
 using List = ParameterValue::List;
 
 TEST(APIHelper, RejectNilKeepsPresentEntriesAndGivesNoneForNone) {
@@ -14,7 +14,7 @@ TEST(APIHelper, RejectNilKeepsPresentEntriesAndGivesNoneForNone) {
     EXPECT_FALSE(APIHelper::rejectNil({}).has_value());
     auto kept = APIHelper::rejectNil({{"a", std::nullopt}, {"b", ParameterValue(2)}});
     ASSERT_TRUE(kept.has_value());
-    EXPECT_EQ(*kept, (runtime::Parameters{{"b", ParameterValue(2)}}));
+    EXPECT_EQ(*kept, (QuorvaneRuntime::Parameters{{"b", ParameterValue(2)}}));
 }
 
 TEST(APIHelper, RejectNilHeadersRendersTextsAndJoinsLists) {
@@ -25,12 +25,12 @@ TEST(APIHelper, RejectNilHeadersRendersTextsAndJoinsLists) {
         {"d", ParameterValue(List{})},
         {"e", ParameterValue(testrecords::Mood::deepBlue)},
     });
-    EXPECT_EQ(headers, (runtime::Headers{{"b", "1,2"}, {"c", "true"}, {"d", ""}, {"e", "DeepBlue"}}));
+    EXPECT_EQ(headers, (QuorvaneRuntime::Headers{{"b", "1,2"}, {"c", "true"}, {"d", ""}, {"e", "DeepBlue"}}));
 }
 
 TEST(APIHelper, ConvertBoolToStringTouchesOnlyFlags) {
     EXPECT_FALSE(APIHelper::convertBoolToString(std::nullopt).has_value());
-    auto converted = APIHelper::convertBoolToString(runtime::Parameters{{"f", false}, {"n", 0}});
+    auto converted = APIHelper::convertBoolToString(QuorvaneRuntime::Parameters{{"f", false}, {"n", 0}});
     ASSERT_TRUE(converted.has_value());
     EXPECT_EQ(converted->at("f"), ParameterValue("false"));
     EXPECT_EQ(converted->at("n"), ParameterValue(0));

@@ -17,21 +17,21 @@
 namespace builderrun {
 
 template <typename T>
-std::shared_ptr<runtime::RequestBuilder<T>> makeBuilder(runtime::ClientContext& client,
+std::shared_ptr<QuorvaneRuntime::RequestBuilder<T>> makeBuilder(QuorvaneRuntime::ClientContext& client,
                                                         std::string method, std::string url,
-                                                        std::optional<runtime::Parameters> parameters = {},
-                                                        runtime::Headers headers = {}) {
+                                                        std::optional<QuorvaneRuntime::Parameters> parameters = {},
+                                                        QuorvaneRuntime::Headers headers = {}) {
     auto factory = client.settings.requestBuilderFactory();
-    auto executor = std::is_same_v<T, runtime::Empty> ? factory->nonDecodableBuilder()
+    auto executor = std::is_same_v<T, QuorvaneRuntime::Empty> ? factory->nonDecodableBuilder()
                                                      : factory->decodableBuilder();
-    return runtime::RequestBuilder<T>::make(client, executor, runtime::replyReaderFor<T>(client),
+    return QuorvaneRuntime::RequestBuilder<T>::make(client, executor, QuorvaneRuntime::replyReaderFor<T>(client),
                                             std::move(method), std::move(url),
                                             std::move(parameters), std::move(headers), false);
 }
 
 template <typename T>
 struct Completed {
-    std::expected<runtime::Response<T>, runtime::ErrorResponse> result;
+    std::expected<QuorvaneRuntime::Response<T>, QuorvaneRuntime::ErrorResponse> result;
     bool ranOnTheQueue = false;
     bool ranOnTheCaller = false;
     int completions = 0;
@@ -46,8 +46,8 @@ struct Completed {
 // Executes the builder and waits for its completion; then lets the queue drain, so that a
 // second completion would be counted.
 template <typename T>
-Completed<T> execute(const std::shared_ptr<runtime::RequestBuilder<T>>& builder,
-                     const std::shared_ptr<platform::DispatchQueue>& queue) {
+Completed<T> execute(const std::shared_ptr<QuorvaneRuntime::RequestBuilder<T>>& builder,
+                     const std::shared_ptr<QuorvanePlatform::DispatchQueue>& queue) {
     struct Shared {
         std::promise<Completed<T>> promise;
         std::atomic<int> completions{0};

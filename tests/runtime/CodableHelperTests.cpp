@@ -11,35 +11,35 @@
 namespace {
 
 // Two clients built exactly as the service clients build theirs.
-runtime::ClientContext& firstClient() {
-    static runtime::ClientContext context("First");
+QuorvaneRuntime::ClientContext& firstClient() {
+    static QuorvaneRuntime::ClientContext context("First");
     return context;
 }
-runtime::ClientContext& secondClient() {
-    static runtime::ClientContext context("Second");
+QuorvaneRuntime::ClientContext& secondClient() {
+    static QuorvaneRuntime::ClientContext context("Second");
     return context;
 }
-using FirstHelper = runtime::CodableHelperFacade<&firstClient>;
-using SecondHelper = runtime::CodableHelperFacade<&secondClient>;
+using FirstHelper = QuorvaneRuntime::CodableHelperFacade<&firstClient>;
+using SecondHelper = QuorvaneRuntime::CodableHelperFacade<&secondClient>;
 
 // Writes every date as a fixed text, to see which formatter a coder uses.
-class FixedFormatter : public runtime::DateFormatter {
+class FixedFormatter : public QuorvaneRuntime::DateFormatter {
 public:
-    std::string string(platform::Date) const override { return "fixed"; }
-    std::optional<platform::Date> date(std::string_view text) const override {
-        if (text == "fixed") return platform::Date::fromMicrosecondsSince1970(42);
+    std::string string(QuorvanePlatform::Date) const override { return "fixed"; }
+    std::optional<QuorvanePlatform::Date> date(std::string_view text) const override {
+        if (text == "fixed") return QuorvanePlatform::Date::fromMicrosecondsSince1970(42);
         return std::nullopt;
     }
 };
 
-std::string text(const runtime::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string text(const QuorvaneRuntime::Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
-const testrecords::Stamp stamp{platform::Date::fromMillisecondsSince1970(1'714'979'289'010), std::nullopt};
+const testrecords::Stamp stamp{QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'010), std::nullopt};
 
 }  // namespace
 
 TEST(CodableHelper, DefaultsWritePrettyJSONWithISODatesAndReadTheThreeForms) {
-    runtime::CodableHelper helper;
+    QuorvaneRuntime::CodableHelper helper;
     auto bytes = helper.encode(stamp);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(text(*bytes), "{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}");
@@ -53,18 +53,18 @@ TEST(CodableHelper, DefaultsWritePrettyJSONWithISODatesAndReadTheThreeForms) {
 }
 
 TEST(CodableHelper, DateFormatterAssignedBeforeFirstUseReachesTheDefaultsButNotAfter) {
-    runtime::CodableHelper before;
+    QuorvaneRuntime::CodableHelper before;
     before.setDateFormatter(std::make_shared<FixedFormatter>());
     EXPECT_EQ(text(*before.encode(stamp)), "{\n  \"at\": \"fixed\"\n}");
 
-    runtime::CodableHelper after;
+    QuorvaneRuntime::CodableHelper after;
     auto original = text(*after.encode(stamp));
     after.setDateFormatter(std::make_shared<FixedFormatter>());
     EXPECT_EQ(text(*after.encode(stamp)), original);
     EXPECT_NE(dynamic_cast<const FixedFormatter*>(after.dateFormatter().get()), nullptr);
 
-    auto compact = std::make_shared<runtime::JSONEncoder>();
-    compact->options = {runtime::DateEncodingStrategy::secondsSinceReferenceDate, nullptr};
+    auto compact = std::make_shared<QuorvaneRuntime::JSONEncoder>();
+    compact->options = {QuorvaneRuntime::DateEncodingStrategy::secondsSinceReferenceDate, nullptr};
     after.setJSONEncoder(compact);
     EXPECT_EQ(text(*after.encode(stamp)), R"({"at":736672089.01})") << "an assigned encoder applies at once";
 }
@@ -75,43 +75,43 @@ TEST(CodableHelper, EachClientKeepsItsOwnSettings) {
     auto firstFormatter = FirstHelper::dateFormatter();
 
     SecondHelper::setDateFormatter(std::make_shared<FixedFormatter>());
-    SecondHelper::setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
-    SecondHelper::setJSONDecoder(std::make_shared<runtime::JSONDecoder>());
-    runtime::ConfigurationFacade<&secondClient>::setSuccessfulStatusCodeRange({100, 600});
+    SecondHelper::setJSONEncoder(std::make_shared<QuorvaneRuntime::JSONEncoder>());
+    SecondHelper::setJSONDecoder(std::make_shared<QuorvaneRuntime::JSONDecoder>());
+    QuorvaneRuntime::ConfigurationFacade<&secondClient>::setSuccessfulStatusCodeRange({100, 600});
 
     EXPECT_EQ(FirstHelper::jsonEncoder(), firstEncoder);
     EXPECT_EQ(FirstHelper::jsonDecoder(), firstDecoder);
     EXPECT_EQ(FirstHelper::dateFormatter(), firstFormatter);
-    auto firstRange = runtime::ConfigurationFacade<&firstClient>::successfulStatusCodeRange();
+    auto firstRange = QuorvaneRuntime::ConfigurationFacade<&firstClient>::successfulStatusCodeRange();
     EXPECT_TRUE(firstRange.contains(299));
     EXPECT_FALSE(firstRange.contains(300));
     EXPECT_FALSE(firstRange.contains(199));
-    EXPECT_TRUE(runtime::ConfigurationFacade<&secondClient>::successfulStatusCodeRange().contains(300));
+    EXPECT_TRUE(QuorvaneRuntime::ConfigurationFacade<&secondClient>::successfulStatusCodeRange().contains(300));
 }
 
 TEST(CodableHelper, QueryValueIsBase64OfThePrettyJSONAndFollowsTheEncoder) {
-    runtime::CodableHelper helper;
-    auto value = runtime::recordQueryValue(stamp, helper);
+    QuorvaneRuntime::CodableHelper helper;
+    auto value = QuorvaneRuntime::recordQueryValue(stamp, helper);
     ASSERT_TRUE(value.has_value());
-    EXPECT_EQ(*value, platform::base64Encode(std::string_view("{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}")));
+    EXPECT_EQ(*value, QuorvanePlatform::base64Encode(std::string_view("{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}")));
 
-    helper.setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
-    auto compact = runtime::recordQueryValue(stamp, helper);
+    helper.setJSONEncoder(std::make_shared<QuorvaneRuntime::JSONEncoder>());
+    auto compact = QuorvaneRuntime::recordQueryValue(stamp, helper);
     ASSERT_TRUE(compact.has_value());
     EXPECT_NE(*compact, *value);
 
     testrecords::Sample bad;
     bad.ratio = INFINITY;
-    EXPECT_FALSE(runtime::recordQueryValue(bad, helper).has_value()) << "the caller receives the error";
+    EXPECT_FALSE(QuorvaneRuntime::recordQueryValue(bad, helper).has_value()) << "the caller receives the error";
 }
 
 TEST(CodableHelper, SettingsMayChangeWhileOtherThreadsEncode) {
-    runtime::CodableHelper helper;
+    QuorvaneRuntime::CodableHelper helper;
     std::atomic<bool> stop{false};
     std::thread writer([&] {
         while (!stop) {
-            helper.setJSONEncoder(std::make_shared<runtime::JSONEncoder>());
-            helper.setDateFormatter(std::make_shared<runtime::OpenISO8601DateFormatter>());
+            helper.setJSONEncoder(std::make_shared<QuorvaneRuntime::JSONEncoder>());
+            helper.setDateFormatter(std::make_shared<QuorvaneRuntime::OpenISO8601DateFormatter>());
         }
     });
     for (int i = 0; i < 2000; ++i) ASSERT_TRUE(helper.encode(stamp).has_value());

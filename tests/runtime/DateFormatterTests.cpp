@@ -12,7 +12,7 @@ namespace {
 // 2024-05-06T07:08:09.123Z
 constexpr std::int64_t referenceMicroseconds = 1'714'979'289'123'000;
 
-platform::Date at(std::int64_t microseconds) { return platform::Date::fromMicrosecondsSince1970(microseconds); }
+QuorvanePlatform::Date at(std::int64_t microseconds) { return QuorvanePlatform::Date::fromMicrosecondsSince1970(microseconds); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ TEST(OpenISO8601DateFormatter, ReadsTheThreeFormsWithOffsetsAndFractions) {
         {"1969-12-31T23:59:59.999Z", -1'000},
         {"2024-02-29", 1'709'164'800'000'000},
     };
-    runtime::OpenISO8601DateFormatter formatter;
+    QuorvaneRuntime::OpenISO8601DateFormatter formatter;
     for (const auto& c : cases) {
         auto date = formatter.date(c.text);
         ASSERT_TRUE(date.has_value()) << c.text;
@@ -43,7 +43,7 @@ TEST(OpenISO8601DateFormatter, ReadsTheThreeFormsWithOffsetsAndFractions) {
 }
 
 TEST(OpenISO8601DateFormatter, RefusesOtherTexts) {
-    runtime::OpenISO8601DateFormatter formatter;
+    QuorvaneRuntime::OpenISO8601DateFormatter formatter;
     for (const char* text :
          {"06/05/2024", "", "2024-05-06T07:08:09", "2024-05-06T07:08:09.Z", "2024-05-06T07:08:09.1234567890Z",
           "2024-05-06T07:08:09.123", "2024-05-06 07:08:09Z", "2024-13-06", "2023-02-29", "2024-05-06T24:00:00Z",
@@ -72,7 +72,7 @@ TEST(OpenISO8601DateFormatter, WritesUTCWithThreeFractionDigitsWhateverTheTimeZo
         {-1, "1969-12-31T23:59:59.999Z"},
         {978'307'200'000'000, "2001-01-01T00:00:00.000Z"},
     };
-    runtime::OpenISO8601DateFormatter formatter;
+    QuorvaneRuntime::OpenISO8601DateFormatter formatter;
     for (const auto& c : cases) {
         EXPECT_EQ(formatter.string(at(c.microseconds)), c.text);
         auto back = formatter.date(c.text);
@@ -90,7 +90,7 @@ TEST(OpenISO8601DateFormatter, WritesUTCWithThreeFractionDigitsWhateverTheTimeZo
 }
 
 TEST(OpenISO8601DateFormatter, WritesOnlyTheYearsItsReaderReadsBack) {
-    runtime::OpenISO8601DateFormatter formatter;
+    QuorvaneRuntime::OpenISO8601DateFormatter formatter;
     constexpr std::int64_t year0 = -62'167'219'200'000'000;      // 0000-01-01T00:00:00Z
     constexpr std::int64_t year10000 = 253'402'300'800'000'000;  // 10000-01-01T00:00:00Z
     struct Case {

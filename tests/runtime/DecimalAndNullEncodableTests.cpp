@@ -7,21 +7,21 @@
 namespace {
 
 struct Price {
-    runtime::Decimal amount;
-    std::optional<runtime::Decimal> discount;
-    runtime::NullEncodable<std::string> note;
+    QuorvaneRuntime::Decimal amount;
+    std::optional<QuorvaneRuntime::Decimal> discount;
+    QuorvaneRuntime::NullEncodable<std::string> note;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("amount", &Price::amount), runtime::field("discount", &Price::discount),
-                          runtime::field("note", &Price::note)};
+        return std::tuple{QuorvaneRuntime::field("amount", &Price::amount), QuorvaneRuntime::field("discount", &Price::discount),
+                          QuorvaneRuntime::field("note", &Price::note)};
     }
     bool operator==(const Price&) const = default;
 };
 
-runtime::Decimal decimal(std::string_view text) { return runtime::Decimal::fromString(text).value(); }
+QuorvaneRuntime::Decimal decimal(std::string_view text) { return QuorvaneRuntime::Decimal::fromString(text).value(); }
 
 std::string encoded(const Price& price) {
-    auto bytes = runtime::JSONEncoder().encode(price);
+    auto bytes = QuorvaneRuntime::JSONEncoder().encode(price);
     return bytes ? std::string(bytes->begin(), bytes->end()) : "error";
 }
 
@@ -39,40 +39,40 @@ TEST(Decimal, WritesPlainTextThatReadsBackAsTheSameNumber) {
         {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
     };
     for (const auto& c : cases) {
-        auto value = runtime::Decimal::fromString(c.text);
+        auto value = QuorvaneRuntime::Decimal::fromString(c.text);
         ASSERT_TRUE(value.has_value()) << c.text;
         EXPECT_EQ(value->description(), c.written) << c.text;
-        EXPECT_EQ(runtime::Decimal::fromString(value->description()), value) << c.text;
+        EXPECT_EQ(QuorvaneRuntime::Decimal::fromString(value->description()), value) << c.text;
     }
     for (const char* refused : {"", "abc", "12abc", "1,000", "1.2.3", "e5", "1e", "- 1", " 1",
                                 "123456789012345678901234567890123456789"}) {
-        EXPECT_FALSE(runtime::Decimal::fromString(refused).has_value()) << '"' << refused << '"';
+        EXPECT_FALSE(QuorvaneRuntime::Decimal::fromString(refused).has_value()) << '"' << refused << '"';
     }
     EXPECT_EQ(decimal("1.50"), decimal("1.5"));
-    EXPECT_EQ(runtime::hashValue(decimal("1.50")), runtime::hashValue(decimal("1.5")));
+    EXPECT_EQ(QuorvaneRuntime::hashValue(decimal("1.50")), QuorvaneRuntime::hashValue(decimal("1.5")));
 }
 
 TEST(Decimal, TravelsAsTextInRecords) {
     Price price{decimal("12.5"), std::nullopt, {}};
     EXPECT_EQ(encoded(price), R"({"amount":"12.5"})");
 
-    auto decoded = runtime::JSONDecoder().decode<Price>(R"({"amount":"12.5"})");
+    auto decoded = QuorvaneRuntime::JSONDecoder().decode<Price>(R"({"amount":"12.5"})");
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, price);
 
-    auto number = runtime::JSONDecoder().decode<Price>(R"({"amount":12.5})");
+    auto number = QuorvaneRuntime::JSONDecoder().decode<Price>(R"({"amount":12.5})");
     ASSERT_FALSE(number.has_value());
-    EXPECT_EQ(number.error().kind, runtime::DecodingError::Kind::typeMismatch);
+    EXPECT_EQ(number.error().kind, QuorvaneRuntime::DecodingError::Kind::typeMismatch);
 
-    auto notANumber = runtime::JSONDecoder().decode<Price>(R"({"amount":"1","discount":"ten"})");
+    auto notANumber = QuorvaneRuntime::JSONDecoder().decode<Price>(R"({"amount":"1","discount":"ten"})");
     ASSERT_FALSE(notANumber.has_value());
-    EXPECT_EQ(notANumber.error().kind, runtime::DecodingError::Kind::typeMismatch);
-    EXPECT_EQ(runtime::codingPathText(notANumber.error().codingPath), "discount");
+    EXPECT_EQ(notANumber.error().kind, QuorvaneRuntime::DecodingError::Kind::typeMismatch);
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(notANumber.error().codingPath), "discount");
     EXPECT_EQ(notANumber.error().debugDescription, "The key discount couldn't be converted to a Decimal value");
 }
 
 TEST(NullEncodable, ReadsAndWritesItsThreeCases) {
-    using Note = runtime::NullEncodable<std::string>;
+    using Note = QuorvaneRuntime::NullEncodable<std::string>;
     struct Case {
         const char* json;
         Note expected;
@@ -85,11 +85,11 @@ TEST(NullEncodable, ReadsAndWritesItsThreeCases) {
         {R"({"amount":"1","note":5})", Note::encodeNothing(), R"({"amount":"1"})"},
     };
     for (const auto& c : cases) {
-        auto decoded = runtime::JSONDecoder().decode<Price>(c.json);
+        auto decoded = QuorvaneRuntime::JSONDecoder().decode<Price>(c.json);
         ASSERT_TRUE(decoded.has_value()) << c.json;
         EXPECT_EQ(decoded->note, c.expected) << c.json;
         EXPECT_EQ(encoded(*decoded), c.written);
     }
-    EXPECT_NE(runtime::hashValue(Note::encodeNull()), runtime::hashValue(Note::encodeNothing()));
+    EXPECT_NE(QuorvaneRuntime::hashValue(Note::encodeNull()), QuorvaneRuntime::hashValue(Note::encodeNothing()));
     EXPECT_NE(Note::encodeValue(""), Note::encodeNull());
 }

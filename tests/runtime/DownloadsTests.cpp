@@ -10,7 +10,7 @@
 #include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/TemporaryDirectory.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,7 +92,7 @@ TEST_F(DownloadsTests, StoresTheReplyUnderTheRequestPathAndItsFileName) {
         response.set_content("%PDF-1.7", "application/pdf");
     });
     server.start();
-    auto queue = platform::DispatchQueue::makeSerial("downloads");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("downloads");
     auto download = [&](std::optional<Parameters> parameters) {
         return builderrun::execute(
             builderrun::makeBuilder<FileURL>(downloadClient(), "GET",

@@ -5,7 +5,7 @@
 #include "runtime/MimeTypes.h"
 #include "tests/support/TemporaryDirectory.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 
 namespace {
 

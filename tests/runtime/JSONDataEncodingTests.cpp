@@ -4,24 +4,24 @@
 #include "runtime/JSONEncodingHelper.h"
 #include "tests/runtime/TestRecords.h"
 
-using runtime::JSONDataEncoding;
-using runtime::ParameterValue;
+using QuorvaneRuntime::JSONDataEncoding;
+using QuorvaneRuntime::ParameterValue;
 
 namespace {
 
-runtime::URLRequest plainRequest() {
-    runtime::URLRequest request;
+QuorvaneRuntime::URLRequest plainRequest() {
+    QuorvaneRuntime::URLRequest request;
     request.url = "https://example.org/api";
     request.httpMethod = "POST";
     return request;
 }
 
-const runtime::Bytes body{'{', '}'};
+const QuorvaneRuntime::Bytes body{'{', '}'};
 
 }  // namespace
 
 TEST(JSONDataEncoding, SetsBodyAndContentTypeOnlyForNonEmptyBytes) {
-    EXPECT_FALSE(JSONDataEncoding::encodingParameters(runtime::Bytes{}).has_value());
+    EXPECT_FALSE(JSONDataEncoding::encodingParameters(QuorvaneRuntime::Bytes{}).has_value());
     EXPECT_FALSE(JSONDataEncoding::encodingParameters(std::nullopt).has_value());
 
     auto withBody = JSONDataEncoding().encode(plainRequest(), JSONDataEncoding::encodingParameters(body));
@@ -35,12 +35,12 @@ TEST(JSONDataEncoding, SetsBodyAndContentTypeOnlyForNonEmptyBytes) {
     ASSERT_TRUE(kept.has_value());
     EXPECT_EQ(kept->value("Content-Type"), "text/plain");
 
-    const std::optional<runtime::Parameters> unchangedCases[] = {
+    const std::optional<QuorvaneRuntime::Parameters> unchangedCases[] = {
         std::nullopt,
-        runtime::Parameters{},
-        runtime::Parameters{{"other", ParameterValue(body)}},
-        runtime::Parameters{{"jsonData", ParameterValue("{}")}},
-        runtime::Parameters{{"jsonData", ParameterValue(runtime::Bytes{})}},
+        QuorvaneRuntime::Parameters{},
+        QuorvaneRuntime::Parameters{{"other", ParameterValue(body)}},
+        QuorvaneRuntime::Parameters{{"jsonData", ParameterValue("{}")}},
+        QuorvaneRuntime::Parameters{{"jsonData", ParameterValue(QuorvaneRuntime::Bytes{})}},
     };
     for (const auto& parameters : unchangedCases) {
         auto result = JSONDataEncoding().encode(plainRequest(), parameters);
@@ -50,24 +50,24 @@ TEST(JSONDataEncoding, SetsBodyAndContentTypeOnlyForNonEmptyBytes) {
 }
 
 TEST(JSONEncodingHelper, BodyParametersFromTheClientsWriter) {
-    runtime::CodableHelper helper;
-    const testrecords::Stamp stamp{platform::Date::fromMillisecondsSince1970(0), std::nullopt};
-    auto parameters = runtime::JSONEncodingHelper::encodingParameters(std::optional(stamp), helper);
+    QuorvaneRuntime::CodableHelper helper;
+    const testrecords::Stamp stamp{QuorvanePlatform::Date::fromMillisecondsSince1970(0), std::nullopt};
+    auto parameters = QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(stamp), helper);
     ASSERT_TRUE(parameters.has_value());
     EXPECT_EQ(parameters->at("jsonData"), ParameterValue(*helper.encode(stamp)));
 
-    EXPECT_FALSE(runtime::JSONEncodingHelper::encodingParameters(std::optional<testrecords::Stamp>(), helper));
+    EXPECT_FALSE(QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional<testrecords::Stamp>(), helper));
 
     testrecords::Sample bad;
     bad.ratio = NAN;
     testing::internal::CaptureStdout();
-    EXPECT_FALSE(runtime::JSONEncodingHelper::encodingParameters(std::optional(bad), helper).has_value());
+    EXPECT_FALSE(QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(bad), helper).has_value());
     EXPECT_NE(testing::internal::GetCapturedStdout().find("ratio"), std::string::npos);
-    auto failure = runtime::JSONEncodingHelper::encodingParametersOrError(std::optional(bad), helper);
+    auto failure = QuorvaneRuntime::JSONEncodingHelper::encodingParametersOrError(std::optional(bad), helper);
     ASSERT_FALSE(failure.has_value());
-    EXPECT_EQ(runtime::codingPathText(failure.error().codingPath), "ratio");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(failure.error().codingPath), "ratio");
 
-    auto anyValue = runtime::JSONEncodingHelper::encodingParameters(std::optional(runtime::AnyJSON{{"a", 1}}));
+    auto anyValue = QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(QuorvaneRuntime::AnyJSON{{"a", 1}}));
     ASSERT_TRUE(anyValue.has_value());
     const auto* bytes = anyValue->at("jsonData").get<ParameterValue::Bytes>();
     ASSERT_NE(bytes, nullptr);
@@ -75,11 +75,11 @@ TEST(JSONEncodingHelper, BodyParametersFromTheClientsWriter) {
 }
 
 TEST(JSONEncodable, QueryValuesOfPlainTypesAndRecords) {
-    runtime::CodableHelper helper;
-    EXPECT_EQ(*runtime::queryParameter(std::string("t"), helper), ParameterValue("t"));
-    EXPECT_EQ(*runtime::queryParameter(true, helper), ParameterValue(true));
-    EXPECT_EQ(*runtime::queryParameter(std::int64_t{7}, helper), ParameterValue(7));
-    EXPECT_EQ(*runtime::queryParameter(runtime::Bytes{0xFF}, helper), ParameterValue("/w=="));
-    const testrecords::Stamp stamp{platform::Date::fromMillisecondsSince1970(0), std::nullopt};
-    EXPECT_EQ(*runtime::queryParameter(stamp, helper), ParameterValue(*runtime::recordQueryValue(stamp, helper)));
+    QuorvaneRuntime::CodableHelper helper;
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(std::string("t"), helper), ParameterValue("t"));
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(true, helper), ParameterValue(true));
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(std::int64_t{7}, helper), ParameterValue(7));
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(QuorvaneRuntime::Bytes{0xFF}, helper), ParameterValue("/w=="));
+    const testrecords::Stamp stamp{QuorvanePlatform::Date::fromMillisecondsSince1970(0), std::nullopt};
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(stamp, helper), ParameterValue(*QuorvaneRuntime::recordQueryValue(stamp, helper)));
 }

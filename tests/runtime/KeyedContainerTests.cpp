@@ -10,15 +10,15 @@
 
 namespace {
 
-using runtime::AnyJSON;
-using runtime::Decimal;
-using runtime::DecodingError;
-using runtime::KeyedDecodingContainer;
-using runtime::KeyedEncodingContainer;
+using QuorvaneRuntime::AnyJSON;
+using QuorvaneRuntime::Decimal;
+using QuorvaneRuntime::DecodingError;
+using QuorvaneRuntime::KeyedDecodingContainer;
+using QuorvaneRuntime::KeyedEncodingContainer;
 
-static_assert(runtime::CaseIterableDefaultsLast<testrecords::Mood>);
-static_assert(!runtime::CaseIterableDefaultsLast<int>);
-static_assert(!runtime::CaseIterableDefaultsLast<std::string>);
+static_assert(QuorvaneRuntime::CaseIterableDefaultsLast<testrecords::Mood>);
+static_assert(!QuorvaneRuntime::CaseIterableDefaultsLast<int>);
+static_assert(!QuorvaneRuntime::CaseIterableDefaultsLast<std::string>);
 
 Decimal decimal(std::string_view text) { return Decimal::fromString(text).value(); }
 
@@ -53,7 +53,7 @@ TEST(KeyedEncodingContainer, AValueWithoutJSONFormFailsWithItsPathAndStopsTheMap
     KeyedEncodingContainer out;
     auto failed = out.encodeMap(std::map<std::string, std::vector<double>>{{"a", {1.0}}, {"b", {2.0, NAN}}, {"c", {3.0}}});
     ASSERT_FALSE(failed);
-    EXPECT_EQ(runtime::codingPathText(failed.error().codingPath), "b[1]");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(failed.error().codingPath), "b[1]");
     EXPECT_EQ(out.object().dump(), R"({"a":[1.0]})");
 }
 
@@ -95,7 +95,7 @@ TEST(KeyedDecodingContainer, FailuresNameTheKindAndTheKey) {
         auto result = c.read(in);
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().kind, c.kind) << result.error().description();
-        EXPECT_EQ(runtime::codingPathText(result.error().codingPath), c.path);
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(result.error().codingPath), c.path);
     }
 
     auto words = in.decode<Decimal>("words");

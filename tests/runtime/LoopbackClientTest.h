@@ -23,21 +23,21 @@ namespace loopback_client {
 
 template <typename T>
 struct Outcome {
-    std::expected<T, runtime::ErrorResponse> result;
+    std::expected<T, QuorvaneRuntime::ErrorResponse> result;
     bool ranOnTheQueue = false;
 };
 
 // Calls `start(queue, completion)` and waits, with a generous bound, for the completion.
 template <typename T, typename Start>
-Outcome<T> await(const std::shared_ptr<platform::DispatchQueue>& queue, Start start) {
+Outcome<T> await(const std::shared_ptr<QuorvanePlatform::DispatchQueue>& queue, Start start) {
     auto promise = std::make_shared<std::promise<Outcome<T>>>();
     auto future = promise->get_future();
-    start(queue, [promise, queue](const std::expected<T, runtime::ErrorResponse>& result) {
+    start(queue, [promise, queue](const std::expected<T, QuorvaneRuntime::ErrorResponse>& result) {
         promise->set_value(Outcome<T>{result, queue->isCurrent()});
     });
     if (future.wait_for(test_support::hangGuard) != std::future_status::ready) {
         ADD_FAILURE() << "the completion did not run within " << test_support::hangGuard.count() << " s";
-        return Outcome<T>{std::unexpected(runtime::ErrorResponse{}), false};
+        return Outcome<T>{std::unexpected(QuorvaneRuntime::ErrorResponse{}), false};
     }
     return future.get();
 }
@@ -62,7 +62,7 @@ protected:
 
     // Starts the server and points the client at `server/<basePathSegment>` with these headers,
     // as the SDK does.
-    void startServer(const std::string& basePathSegment, runtime::Headers headers) {
+    void startServer(const std::string& basePathSegment, QuorvaneRuntime::Headers headers) {
         server.start();
         ClientAPI::setBasePath(server.baseURL() + basePathSegment);
         ClientAPI::setCustomHeaders(std::move(headers));
@@ -83,11 +83,11 @@ protected:
     }
 
     test_support::LoopbackHTTPServer server;
-    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("loopback-client");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("loopback-client");
 
 private:
     std::string savedBasePath_;
-    runtime::Headers savedHeaders_;
+    QuorvaneRuntime::Headers savedHeaders_;
 };
 
 }  // namespace loopback_client

@@ -43,12 +43,12 @@ struct ExpectedArgument {
 
 // Records every builder a request is executed with and answers each with one fixed reply, on
 // the response queue, as a transport does.
-class CapturingExecutor : public runtime::RequestExecutor {
+class CapturingExecutor : public QuorvaneRuntime::RequestExecutor {
 public:
-    void execute(const std::shared_ptr<runtime::RequestBuilderBase>& builder,
-                 std::shared_ptr<platform::DispatchQueue> queue,
-                 std::function<void(runtime::RawReply)> onReply) override {
-        runtime::RawReply reply;
+    void execute(const std::shared_ptr<QuorvaneRuntime::RequestBuilderBase>& builder,
+                 std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
+                 std::function<void(QuorvaneRuntime::RawReply)> onReply) override {
+        QuorvaneRuntime::RawReply reply;
         {
             std::lock_guard lock(mutex_);
             executed_.push_back(builder);
@@ -57,11 +57,11 @@ public:
         queue->async([reply = std::move(reply), onReply = std::move(onReply)] { onReply(reply); });
     }
 
-    void setReply(runtime::RawReply reply) {
+    void setReply(QuorvaneRuntime::RawReply reply) {
         std::lock_guard lock(mutex_);
         reply_ = std::move(reply);
     }
-    std::vector<std::shared_ptr<runtime::RequestBuilderBase>> executed() const {
+    std::vector<std::shared_ptr<QuorvaneRuntime::RequestBuilderBase>> executed() const {
         std::lock_guard lock(mutex_);
         return executed_;
     }
@@ -73,20 +73,20 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    runtime::RawReply reply_;
-    std::vector<std::shared_ptr<runtime::RequestBuilderBase>> executed_;
+    QuorvaneRuntime::RawReply reply_;
+    std::vector<std::shared_ptr<QuorvaneRuntime::RequestBuilderBase>> executed_;
 };
 
 // Hands out the capturing executor and remembers which requirement each builder came from.
-class CapturingFactory : public runtime::RequestBuilderFactory {
+class CapturingFactory : public QuorvaneRuntime::RequestBuilderFactory {
 public:
     ~CapturingFactory() override { executor->forgetExecuted(); }
 
-    std::shared_ptr<runtime::RequestExecutor> nonDecodableBuilder() const override {
+    std::shared_ptr<QuorvaneRuntime::RequestExecutor> nonDecodableBuilder() const override {
         record("nonDecodable");
         return executor;
     }
-    std::shared_ptr<runtime::RequestExecutor> decodableBuilder() const override {
+    std::shared_ptr<QuorvaneRuntime::RequestExecutor> decodableBuilder() const override {
         record("decodable");
         return executor;
     }
@@ -110,10 +110,10 @@ private:
 // The row's spelling of a result type.
 template <typename T>
 struct ResultName {
-    static std::string get() { return std::string(runtime::typeName<T>()); }
+    static std::string get() { return std::string(QuorvaneRuntime::typeName<T>()); }
 };
 template <>
-struct ResultName<runtime::Empty> {
+struct ResultName<QuorvaneRuntime::Empty> {
     static std::string get() { return "Void"; }
 };
 template <>
@@ -131,13 +131,13 @@ struct ResultName<std::vector<T>> {
 
 // What a builder form gave, with its result type spelled as in the rows.
 struct Prepared {
-    std::shared_ptr<runtime::RequestBuilderBase> builder;
-    std::optional<runtime::ErrorResponse> error;
+    std::shared_ptr<QuorvaneRuntime::RequestBuilderBase> builder;
+    std::optional<QuorvaneRuntime::ErrorResponse> error;
     std::string result;
 };
 
 template <typename T>
-Prepared capture(runtime::RequestBuilderResult<T> prepared) {
+Prepared capture(QuorvaneRuntime::RequestBuilderResult<T> prepared) {
     Prepared captured;
     captured.result = ResultName<T>::get();
     if (prepared) {
@@ -168,10 +168,10 @@ std::string sampleTypeName() {
         return "Bool";
     } else if constexpr (std::is_same_v<T, std::int64_t>) {
         return "Int64";
-    } else if constexpr (std::is_same_v<T, runtime::FileURL>) {
+    } else if constexpr (std::is_same_v<T, QuorvaneRuntime::FileURL>) {
         return "File";
     } else {
-        return std::string(runtime::typeName<T>());
+        return std::string(QuorvaneRuntime::typeName<T>());
     }
 }
 
@@ -183,14 +183,14 @@ struct SampleArgument {
     std::string pathText;
     std::string queryValue;
     std::vector<std::uint8_t> bodyBytes;
-    std::optional<runtime::FileURL> file;
+    std::optional<QuorvaneRuntime::FileURL> file;
 };
 
 // Makes the sample arguments of one invocation. With `present` false every optional argument
 // is absent; path values are always given.
 class Samples {
 public:
-    Samples(const runtime::CodableHelper& helper, bool present) : helper_(helper), present_(present) {}
+    Samples(const QuorvaneRuntime::CodableHelper& helper, bool present) : helper_(helper), present_(present) {}
 
     Exact<std::string> path(const std::string& label) {
         SampleArgument sample{{label, "path", "String"}, true, "id-" + label, {}, {}, {}};
@@ -209,7 +209,7 @@ public:
         } else if constexpr (std::is_same_v<T, std::int64_t>) {
             sample.queryValue = std::to_string(value);
         } else {
-            sample.queryValue = platform::base64Encode(helper_.encode(value).value());
+            sample.queryValue = QuorvanePlatform::base64Encode(helper_.encode(value).value());
         }
         arguments_.push_back(sample);
         if (!present_) return {std::nullopt};
@@ -227,8 +227,8 @@ public:
         return {value};
     }
 
-    Exact<std::optional<runtime::FileURL>> form(const std::string& label) {
-        runtime::FileURL file{"/tmp/upload-" + label + ".pdf"};
+    Exact<std::optional<QuorvaneRuntime::FileURL>> form(const std::string& label) {
+        QuorvaneRuntime::FileURL file{"/tmp/upload-" + label + ".pdf"};
         SampleArgument sample{{label, "form", "File"}, present_, {}, {}, {}, file};
         arguments_.push_back(sample);
         if (!present_) return {std::nullopt};
@@ -251,7 +251,7 @@ private:
         }
     }
 
-    const runtime::CodableHelper& helper_;
+    const QuorvaneRuntime::CodableHelper& helper_;
     bool present_;
     std::vector<SampleArgument> arguments_;
 };
@@ -260,7 +260,7 @@ private:
 class CompletionProbe {
 public:
     template <typename T>
-    void operator()(const std::expected<T, runtime::ErrorResponse>& result) {
+    void operator()(const std::expected<T, QuorvaneRuntime::ErrorResponse>& result) {
         std::lock_guard lock(mutex_);
         ++calls_;
         succeeded_ = result.has_value();
@@ -299,7 +299,7 @@ struct Invocation {
     std::string group;
     std::string name;
     std::function<Prepared(Samples&)> builderForm;
-    std::function<std::shared_ptr<runtime::RequestTask>(Samples&, std::shared_ptr<platform::DispatchQueue>,
+    std::function<std::shared_ptr<QuorvaneRuntime::RequestTask>(Samples&, std::shared_ptr<QuorvanePlatform::DispatchQueue>,
                                                         std::shared_ptr<CompletionProbe>)>
         completionForm;
 };
@@ -318,7 +318,7 @@ struct Invocation {
                     std::tuple{__VA_ARGS__});                                                       \
             },                                                                                      \
             []([[maybe_unused]] ::operation_harness::Samples& s,                                    \
-               std::shared_ptr<platform::DispatchQueue> queue,                                      \
+               std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,                                      \
                std::shared_ptr<::operation_harness::CompletionProbe> probe) {                       \
                 return std::apply(                                                                  \
                     [&](const auto&... arguments) {                                                 \
@@ -340,8 +340,8 @@ inline std::optional<std::vector<std::pair<std::string, std::string>>> decodedQu
         auto end = std::min(query.find('&'), query.size());
         auto item = query.substr(0, end);
         auto equals = std::min(item.find('='), item.size());
-        auto name = runtime::percentDecoded(item.substr(0, equals)).value_or("<malformed>");
-        auto value = equals < item.size() ? runtime::percentDecoded(item.substr(equals + 1)).value_or("<malformed>")
+        auto name = QuorvaneRuntime::percentDecoded(item.substr(0, equals)).value_or("<malformed>");
+        auto value = equals < item.size() ? QuorvaneRuntime::percentDecoded(item.substr(equals + 1)).value_or("<malformed>")
                                           : std::string();
         items.emplace_back(std::move(name), std::move(value));
         query.remove_prefix(std::min(end + 1, query.size()));
@@ -380,7 +380,7 @@ inline void expectPreparedAsRow(const operation_table::Row& row, const Samples& 
 
     std::string path(row.path);
     std::vector<std::pair<std::string, std::string>> queryItems;
-    std::optional<runtime::Parameters> parameters;
+    std::optional<QuorvaneRuntime::Parameters> parameters;
     for (const auto& sample : samples.arguments()) {
         const auto& label = sample.declared.label;
         const auto& travel = sample.declared.travel;
@@ -392,9 +392,9 @@ inline void expectPreparedAsRow(const operation_table::Row& row, const Samples& 
         } else if (travel == "query" && sample.present) {
             queryItems.emplace_back(label, sample.queryValue);
         } else if (travel == "body" && sample.present) {
-            parameters = runtime::Parameters{{"jsonData", runtime::ParameterValue(sample.bodyBytes)}};
+            parameters = QuorvaneRuntime::Parameters{{"jsonData", QuorvaneRuntime::ParameterValue(sample.bodyBytes)}};
         } else if (travel == "form" && sample.present) {
-            parameters = runtime::Parameters{{label, runtime::ParameterValue(*sample.file)}};
+            parameters = QuorvaneRuntime::Parameters{{label, QuorvaneRuntime::ParameterValue(*sample.file)}};
         }
     }
     std::stable_sort(queryItems.begin(), queryItems.end(),
@@ -445,14 +445,14 @@ public:
 
 private:
     std::string savedBasePath_;
-    std::shared_ptr<runtime::RequestBuilderFactory> savedFactory_;
-    runtime::Headers savedHeaders_;
+    std::shared_ptr<QuorvaneRuntime::RequestBuilderFactory> savedFactory_;
+    QuorvaneRuntime::Headers savedHeaders_;
 };
 
 // The row's operation in its builder form, with every argument given (`present`) or every
 // optional one absent, prepares the row's request.
 inline void expectBuilderFormPreparesRow(const operation_table::Row& row, const std::vector<Invocation>& invocations,
-                                         const runtime::CodableHelper& helper, bool present,
+                                         const QuorvaneRuntime::CodableHelper& helper, bool present,
                                          const CapturingFactory& factory, const std::string& basePath) {
     SCOPED_TRACE(std::string(row.name));
     Samples samples(helper, present);
@@ -462,9 +462,9 @@ inline void expectBuilderFormPreparesRow(const operation_table::Row& row, const 
 
 // The operation's completion form sends exactly what its builder form prepares, and hands the
 // refusal that the factory answers with (status 503) to its completion, once.
-inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation, const runtime::CodableHelper& helper,
+inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation, const QuorvaneRuntime::CodableHelper& helper,
                                                     CapturingFactory& factory,
-                                                    const std::shared_ptr<platform::DispatchQueue>& queue) {
+                                                    const std::shared_ptr<QuorvanePlatform::DispatchQueue>& queue) {
     SCOPED_TRACE(invocation.name);
     Samples builderSamples(helper, true);
     auto prepared = invocation.builderForm(builderSamples);
@@ -491,9 +491,9 @@ inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation
 
 // Makes every request the factory executes end in a 503 with a short body.
 inline void refuseEveryRequest(CapturingFactory& factory, const std::string& url) {
-    runtime::RawReply refused;
+    QuorvaneRuntime::RawReply refused;
     refused.data = std::vector<std::uint8_t>{'n', 'o'};
-    refused.response = runtime::URLResponse{url, 503, {}};
+    refused.response = QuorvaneRuntime::URLResponse{url, 503, {}};
     factory.executor->setReply(refused);
 }
 

@@ -18,24 +18,24 @@
 
 namespace {
 
-runtime::ClientContext& operationClient() {
-    static runtime::ClientContext context("OperationClient");
+QuorvaneRuntime::ClientContext& operationClient() {
+    static QuorvaneRuntime::ClientContext context("OperationClient");
     return context;
 }
-using Engine = runtime::OperationEngine<&operationClient>;
-using runtime::Authentication;
-using runtime::bodyArgument;
-using runtime::formFileArgument;
-using runtime::operation;
-using runtime::pathArgument;
-using runtime::queryArgument;
+using Engine = QuorvaneRuntime::OperationEngine<&operationClient>;
+using QuorvaneRuntime::Authentication;
+using QuorvaneRuntime::bodyArgument;
+using QuorvaneRuntime::formFileArgument;
+using QuorvaneRuntime::operation;
+using QuorvaneRuntime::pathArgument;
+using QuorvaneRuntime::queryArgument;
 
 struct Marker {
     std::string label;
     std::optional<double> weight;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("label", &Marker::label), runtime::field("weight", &Marker::weight)};
+        return std::tuple{QuorvaneRuntime::field("label", &Marker::label), QuorvaneRuntime::field("weight", &Marker::weight)};
     }
     bool operator==(const Marker&) const = default;
 };
@@ -64,12 +64,12 @@ protected:
     }
     void TearDown() override { operationClient().codableHelper.setJSONEncoder(nullptr); }
 
-    static runtime::ClientSettings& settings() { return operationClient().settings; }
+    static QuorvaneRuntime::ClientSettings& settings() { return operationClient().settings; }
 
     const std::string basePath = "https://service.example.org/base";
     const std::shared_ptr<operation_harness::CapturingFactory> factory =
         std::make_shared<operation_harness::CapturingFactory>();
-    const std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("operation-tests");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("operation-tests");
 };
 
 const Marker unencodable{"secret-token-value", std::numeric_limits<double>::quiet_NaN()};
@@ -88,7 +88,7 @@ TEST_F(OperationEngineTest, PathValuesArePercentEncodedForAPathWithTheSlashKept)
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.value);
-        auto builder = Engine::prepare<runtime::Empty>(fileOperation, testCase.value);
+        auto builder = Engine::prepare<QuorvaneRuntime::Empty>(fileOperation, testCase.value);
         ASSERT_TRUE(builder);
         EXPECT_EQ((*builder)->URLString,
                   basePath + "/api/items/" + testCase.segment + "/file/" + testCase.segment);
@@ -96,28 +96,28 @@ TEST_F(OperationEngineTest, PathValuesArePercentEncodedForAPathWithTheSlashKept)
 }
 
 TEST_F(OperationEngineTest, PlaceholdersAreFilledInParameterOrder) {
-    auto builder = Engine::prepare<runtime::Empty>(twoPlaceholders, std::string("m1"), std::string("a2"));
+    auto builder = Engine::prepare<QuorvaneRuntime::Empty>(twoPlaceholders, std::string("m1"), std::string("a2"));
     ASSERT_TRUE(builder);
     EXPECT_EQ((*builder)->URLString, basePath + "/api/meetings/m1/agent/a2");
 
-    auto empty = Engine::prepare<runtime::Empty>(twoPlaceholders, std::string(""), std::string(""));
+    auto empty = Engine::prepare<QuorvaneRuntime::Empty>(twoPlaceholders, std::string(""), std::string(""));
     EXPECT_EQ((*empty)->URLString, basePath + "/api/meetings//agent/");
 }
 
 TEST_F(OperationEngineTest, QueryItemsAreSortedByNameAndAbsentOnesLeftOut) {
-    auto none = Engine::prepare<runtime::Empty>(callbackOperation, std::optional<Marker>(), std::optional<bool>(),
+    auto none = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional<Marker>(), std::optional<bool>(),
                                                 std::optional<std::int64_t>(), std::optional<std::string>());
     ASSERT_TRUE(none);
     EXPECT_EQ((*none)->URLString, basePath + "/hubs/test/callback") << "no question mark at all";
 
     Marker marker{"a+b/c", 0.5};
-    auto all = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(marker), std::optional(false),
+    auto all = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker), std::optional(false),
                                                std::optional<std::int64_t>(-42), std::optional<std::string>("x y&z"));
     ASSERT_TRUE(all);
     auto query = operation_harness::decodedQuery((*all)->URLString);
     auto json = operationClient().codableHelper.encode(marker).value();
     std::vector<std::pair<std::string, std::string>> expected = {
-        {"count", "-42"}, {"forceRefresh", "false"}, {"name", "x y&z"}, {"payload", platform::base64Encode(json)}};
+        {"count", "-42"}, {"forceRefresh", "false"}, {"name", "x y&z"}, {"payload", QuorvanePlatform::base64Encode(json)}};
     EXPECT_EQ(query, expected);
     EXPECT_EQ((*all)->method, "HEAD");
     EXPECT_EQ((*all)->parameters, std::nullopt);
@@ -127,17 +127,17 @@ TEST_F(OperationEngineTest, QueryItemsAreSortedByNameAndAbsentOnesLeftOut) {
 TEST_F(OperationEngineTest, ARecordsQueryValueFollowsTheClientsCurrentJSONWriter) {
     Marker marker{"m", 1.25};
     auto queryOf = [&] {
-        auto builder = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(marker),
+        auto builder = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker),
                                                        std::optional<bool>(), std::optional<std::int64_t>(),
                                                        std::optional<std::string>());
         auto items = operation_harness::decodedQuery((*builder)->URLString).value();
-        auto bytes = platform::base64Decode(items.at(0).second).value();
+        auto bytes = QuorvanePlatform::base64Decode(items.at(0).second).value();
         return std::string(bytes.begin(), bytes.end());
     };
     auto pretty = queryOf();
     EXPECT_NE(pretty.find('\n'), std::string::npos) << "the default writer pretty-prints: " << pretty;
 
-    auto compact = std::make_shared<runtime::JSONEncoder>(*operationClient().codableHelper.jsonEncoder());
+    auto compact = std::make_shared<QuorvaneRuntime::JSONEncoder>(*operationClient().codableHelper.jsonEncoder());
     compact->prettyPrinted = false;
     operationClient().codableHelper.setJSONEncoder(compact);
     EXPECT_EQ(queryOf(), R"({"label":"m","weight":1.25})");
@@ -145,58 +145,58 @@ TEST_F(OperationEngineTest, ARecordsQueryValueFollowsTheClientsCurrentJSONWriter
 
 TEST_F(OperationEngineTest, BodiesAreJSONWithTheirContentTypeAlsoWhenAbsent) {
     Marker marker{"m", 2.0};
-    auto present = Engine::prepare<runtime::Empty>(bodyOperation, std::optional(marker));
+    auto present = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(marker));
     ASSERT_TRUE(present);
-    runtime::Parameters json{{"jsonData", runtime::ParameterValue(operationClient().codableHelper.encode(marker).value())}};
+    QuorvaneRuntime::Parameters json{{"jsonData", QuorvaneRuntime::ParameterValue(operationClient().codableHelper.encode(marker).value())}};
     EXPECT_EQ((*present)->parameters, json);
     EXPECT_EQ((*present)->headers.at("Content-Type"), "application/json");
 
-    auto absent = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<Marker>());
+    auto absent = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional<Marker>());
     ASSERT_TRUE(absent);
     EXPECT_EQ((*absent)->parameters, std::nullopt);
     EXPECT_EQ((*absent)->headers.at("Content-Type"), "application/json");
 
-    auto text = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<std::string>("abc"));
+    auto text = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional<std::string>("abc"));
     ASSERT_TRUE(text);
-    const auto* bytes = (*text)->parameters->at("jsonData").get<runtime::Bytes>();
+    const auto* bytes = (*text)->parameters->at("jsonData").get<QuorvaneRuntime::Bytes>();
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "\"abc\"") << "a bare JSON string value";
 }
 
 TEST_F(OperationEngineTest, AnUploadCarriesItsFileAsTheFormPart) {
-    auto absent = Engine::prepare<std::string>(uploadOperation, std::optional<runtime::FileURL>());
+    auto absent = Engine::prepare<std::string>(uploadOperation, std::optional<QuorvaneRuntime::FileURL>());
     ASSERT_TRUE(absent);
     EXPECT_EQ((*absent)->parameters, std::nullopt);
     EXPECT_EQ((*absent)->headers.at("Content-Type"), "multipart/form-data");
 
-    runtime::FileURL file{"/tmp/report.pdf"};
+    QuorvaneRuntime::FileURL file{"/tmp/report.pdf"};
     auto present = Engine::prepare<std::string>(uploadOperation, std::optional(file));
     ASSERT_TRUE(present);
-    EXPECT_EQ((*present)->parameters, (runtime::Parameters{{"file", runtime::ParameterValue(file)}}));
+    EXPECT_EQ((*present)->parameters, (QuorvaneRuntime::Parameters{{"file", QuorvaneRuntime::ParameterValue(file)}}));
     EXPECT_EQ(factory->lastRequirement(), "decodable");
 }
 
 TEST_F(OperationEngineTest, ABasePathThatIsNoURLIsUsedAsItIsWithoutQuery) {
     settings().setBasePath("not a url");
-    auto builder = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(unencodable),
+    auto builder = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable),
                                                    std::optional(true), std::optional<std::int64_t>(1),
                                                    std::optional<std::string>("n"));
     ASSERT_TRUE(builder) << "query values are neither converted nor sent";
     EXPECT_EQ((*builder)->URLString, "not a url/hubs/test/callback");
 
     settings().setBasePath(basePath + "/");
-    auto doubled = Engine::prepare<runtime::Empty>(plainOperation);
+    auto doubled = Engine::prepare<QuorvaneRuntime::Empty>(plainOperation);
     EXPECT_EQ((*doubled)->URLString, basePath + "//api/items/end") << "nothing is trimmed";
 }
 
 // A body or query record without JSON form: nothing is prepared or sent, and the error names
 // the record's type without its field values.
 TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheError) {
-    auto asBody = Engine::prepare<runtime::Empty>(bodyOperation, std::optional(unencodable));
-    auto asQuery = Engine::prepare<runtime::Empty>(callbackOperation, std::optional(unencodable),
+    auto asBody = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(unencodable));
+    auto asQuery = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable),
                                                    std::optional<bool>(), std::optional<std::int64_t>(),
                                                    std::optional<std::string>());
-    auto asText = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<std::string>("\xff\xfe"));
+    auto asText = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional<std::string>("\xff\xfe"));
     for (const auto* result : {&asBody, &asQuery, &asText}) {
         ASSERT_FALSE(result->has_value());
         const auto& error = result->error();
@@ -204,7 +204,7 @@ TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheEr
         EXPECT_FALSE(error.data);
         EXPECT_FALSE(error.response);
         ASSERT_TRUE(error.error);
-        EXPECT_TRUE(error.error->as<runtime::ArgumentNotEncodable>());
+        EXPECT_TRUE(error.error->as<QuorvaneRuntime::ArgumentNotEncodable>());
         const auto description = error.error->description();
         EXPECT_EQ(description.rfind("Could not encode to json: ", 0), 0u) << description;
         EXPECT_EQ(description.find("secret-token-value"), std::string::npos) << description;
@@ -214,9 +214,9 @@ TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheEr
 
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     std::atomic<bool> onQueue{false};
-    auto task = Engine::run<runtime::Empty>(
-        Engine::prepare<runtime::Empty>(bodyOperation, std::optional(unencodable)), queue,
-        [&, probe](const std::expected<runtime::Empty, runtime::ErrorResponse>& result) {
+    auto task = Engine::run<QuorvaneRuntime::Empty>(
+        Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(unencodable)), queue,
+        [&, probe](const std::expected<QuorvaneRuntime::Empty, QuorvaneRuntime::ErrorResponse>& result) {
             onQueue = queue->isCurrent();
             (*probe)(result);
         });
@@ -231,23 +231,23 @@ TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheEr
 }
 
 TEST_F(OperationEngineTest, TheCompletionRunsOnTheClientsResponseQueueWhenNoneIsGiven) {
-    auto responseQueue = platform::DispatchQueue::makeSerial("operation-tests-response");
+    auto responseQueue = QuorvanePlatform::DispatchQueue::makeSerial("operation-tests-response");
     settings().setAPIResponseQueue(responseQueue);
-    runtime::RawReply reply;
+    QuorvaneRuntime::RawReply reply;
     reply.data = std::vector<std::uint8_t>{};
-    reply.response = runtime::URLResponse{basePath, 204, {}};
+    reply.response = QuorvaneRuntime::URLResponse{basePath, 204, {}};
     factory->executor->setReply(reply);
 
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     std::atomic<bool> onResponseQueue{false};
-    Engine::run<runtime::Empty>(Engine::prepare<runtime::Empty>(plainOperation), nullptr,
-                                [&, probe](const std::expected<runtime::Empty, runtime::ErrorResponse>& result) {
+    Engine::run<QuorvaneRuntime::Empty>(Engine::prepare<QuorvaneRuntime::Empty>(plainOperation), nullptr,
+                                [&, probe](const std::expected<QuorvaneRuntime::Empty, QuorvaneRuntime::ErrorResponse>& result) {
                                     onResponseQueue = responseQueue->isCurrent();
                                     (*probe)(result);
                                 });
     ASSERT_TRUE(probe->waitForCall());
     responseQueue->waitUntilIdle();
-    settings().setAPIResponseQueue(platform::DispatchQueue::main());
+    settings().setAPIResponseQueue(QuorvanePlatform::DispatchQueue::main());
     EXPECT_TRUE(onResponseQueue);
     EXPECT_TRUE(probe->succeeded());
     EXPECT_EQ(probe->calls(), 1);
@@ -255,7 +255,7 @@ TEST_F(OperationEngineTest, TheCompletionRunsOnTheClientsResponseQueueWhenNoneIs
 
 TEST_F(OperationEngineTest, SettingsAreReadWhenTheBuilderIsPrepared) {
     settings().setCustomHeaders({{"Authorization", "Bearer t"}, {"Content-Type", "text/plain"}});
-    auto anonymous = Engine::prepare<runtime::Empty>(bodyOperation, std::optional<Marker>());
+    auto anonymous = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional<Marker>());
     ASSERT_TRUE(anonymous);
     EXPECT_FALSE((*anonymous)->requiresAuthentication);
     EXPECT_EQ((*anonymous)->headers.at("Authorization"), "Bearer t") << "the custom headers go with every request";
@@ -266,7 +266,7 @@ TEST_F(OperationEngineTest, SettingsAreReadWhenTheBuilderIsPrepared) {
     settings().setBasePath("https://other.example.org");
     EXPECT_EQ((*anonymous)->URLString, basePath + "/hubs/test/send");
     EXPECT_EQ((*anonymous)->executor(), factory->executor);
-    auto later = Engine::prepare<runtime::Empty>(plainOperation);
+    auto later = Engine::prepare<QuorvaneRuntime::Empty>(plainOperation);
     EXPECT_EQ((*later)->URLString, "https://other.example.org/api/items/end");
     EXPECT_EQ((*later)->executor(), other->executor);
     EXPECT_TRUE((*later)->requiresAuthentication);

@@ -8,7 +8,7 @@
 
 #include "tests/support/TemporaryDirectory.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 
 namespace {
 

@@ -9,26 +9,26 @@
 #include "tests/runtime/TestRecords.h"
 
 using namespace testrecords;
-using runtime::AnyJSON;
-using runtime::DecodingError;
-using Kind = runtime::DecodingError::Kind;
+using QuorvaneRuntime::AnyJSON;
+using QuorvaneRuntime::DecodingError;
+using Kind = QuorvaneRuntime::DecodingError::Kind;
 
 namespace {
 
-std::shared_ptr<const runtime::DateFormatter> isoFormatter() {
-    static auto formatter = std::make_shared<runtime::OpenISO8601DateFormatter>();
+std::shared_ptr<const QuorvaneRuntime::DateFormatter> isoFormatter() {
+    static auto formatter = std::make_shared<QuorvaneRuntime::OpenISO8601DateFormatter>();
     return formatter;
 }
 
-runtime::JSONEncoder restEncoder() {
-    runtime::JSONEncoder encoder;
-    encoder.options = {runtime::DateEncodingStrategy::formatted, isoFormatter()};
+QuorvaneRuntime::JSONEncoder restEncoder() {
+    QuorvaneRuntime::JSONEncoder encoder;
+    encoder.options = {QuorvaneRuntime::DateEncodingStrategy::formatted, isoFormatter()};
     return encoder;
 }
 
-runtime::JSONDecoder restDecoder() {
-    runtime::JSONDecoder decoder;
-    decoder.options = {runtime::DateDecodingStrategy::formatted, isoFormatter()};
+QuorvaneRuntime::JSONDecoder restDecoder() {
+    QuorvaneRuntime::JSONDecoder decoder;
+    decoder.options = {QuorvaneRuntime::DateDecodingStrategy::formatted, isoFormatter()};
     return decoder;
 }
 
@@ -77,7 +77,7 @@ TEST(RecordEngine, AbsentAndEmptyAreDifferentValues) {
     Participant noTracks{"p", std::nullopt};
     Participant emptyTracks{"p", std::vector<Track>{}};
     EXPECT_NE(noTracks, emptyTracks);
-    EXPECT_NE(runtime::hashValue(noTracks), runtime::hashValue(emptyTracks));
+    EXPECT_NE(QuorvaneRuntime::hashValue(noTracks), QuorvaneRuntime::hashValue(emptyTracks));
 }
 
 TEST(RecordEngine, RoundTripsEveryFieldKind) {
@@ -87,8 +87,8 @@ TEST(RecordEngine, RoundTripsEveryFieldKind) {
     sample.enabled = true;
     sample.mood = Mood::deepBlue;
     sample.source = Source::meetingLeft;
-    sample.payload = runtime::Bytes{0x00, 0xFF, 0x10};
-    sample.created = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);
+    sample.payload = QuorvaneRuntime::Bytes{0x00, 0xFF, 0x10};
+    sample.created = QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'123);
     sample.participants = {Participant{"a", std::vector<Track>{Track{"live", true}, Track{"off", std::nullopt}}}};
     sample.customData = std::map<std::string, AnyJSON>{{"n", nullptr}, {"list", AnyJSON::array({1, "x"})}};
     sample._if = "if";
@@ -100,11 +100,11 @@ TEST(RecordEngine, RoundTripsEveryFieldKind) {
     auto decoded = decodeText<Sample>(text);
     ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
     EXPECT_EQ(*decoded, sample);
-    EXPECT_EQ(runtime::hashValue(*decoded), runtime::hashValue(sample));
+    EXPECT_EQ(QuorvaneRuntime::hashValue(*decoded), QuorvaneRuntime::hashValue(sample));
 
-    auto hub = runtime::encodeHubArgument(sample);
+    auto hub = QuorvaneRuntime::encodeHubArgument(sample);
     ASSERT_TRUE(hub.has_value());
-    auto fromHub = runtime::decodeHubArgument<Sample>(*hub);
+    auto fromHub = QuorvaneRuntime::decodeHubArgument<Sample>(*hub);
     ASSERT_TRUE(fromHub.has_value()) << fromHub.error().description();
     EXPECT_EQ(*fromHub, sample);
 }
@@ -132,7 +132,7 @@ TEST_P(RecordDecodingFailure, ReportsKindAndExactPath) {
     auto decoded = decodeText<Sample>(param.json);
     ASSERT_FALSE(decoded.has_value());
     EXPECT_EQ(decoded.error().kind, param.kind) << decoded.error().description();
-    EXPECT_EQ(runtime::codingPathText(decoded.error().codingPath), param.path) << decoded.error().description();
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(decoded.error().codingPath), param.path) << decoded.error().description();
     EXPECT_FALSE(decoded.error().debugDescription.empty());
 }
 
@@ -244,17 +244,17 @@ TEST(RecordEngine, EnumerationReadsTextsAndIntegerCodesAndWritesText) {
         if (c.expected) {
             ASSERT_TRUE(decoded.has_value()) << c.json;
             EXPECT_EQ(*decoded, *c.expected) << c.json;
-            EXPECT_EQ(encodeText(*decoded), "\"" + std::string(runtime::toString(*decoded)) + "\"");
+            EXPECT_EQ(encodeText(*decoded), "\"" + std::string(QuorvaneRuntime::toString(*decoded)) + "\"");
         } else {
             ASSERT_FALSE(decoded.has_value()) << c.json;
             EXPECT_EQ(decoded.error().kind, c.failure) << c.json;
         }
     }
-    EXPECT_EQ(runtime::toString(Source::participantUpdated), "ParticipantUpdated");
-    EXPECT_EQ(runtime::fromString<Source>("TabOpen"), Source::tabOpen);
-    EXPECT_EQ(runtime::fromString<Source>("tabOpen"), std::nullopt);
-    EXPECT_EQ(runtime::allCases<Source>().front(), Source::tabSwitch);
-    EXPECT_EQ(runtime::allCases<Source>().size(), 4u);
+    EXPECT_EQ(QuorvaneRuntime::toString(Source::participantUpdated), "ParticipantUpdated");
+    EXPECT_EQ(QuorvaneRuntime::fromString<Source>("TabOpen"), Source::tabOpen);
+    EXPECT_EQ(QuorvaneRuntime::fromString<Source>("tabOpen"), std::nullopt);
+    EXPECT_EQ(QuorvaneRuntime::allCases<Source>().front(), Source::tabSwitch);
+    EXPECT_EQ(QuorvaneRuntime::allCases<Source>().size(), 4u);
 }
 
 TEST(RecordEngine, AnyValueMapsCompareAndHashAlikeWhateverTheMemberOrder) {
@@ -262,7 +262,7 @@ TEST(RecordEngine, AnyValueMapsCompareAndHashAlikeWhateverTheMemberOrder) {
     auto second = decodeText<Sample>(sampleWith("customData", R"({"c":"t","b":{"y":null,"x":[1,2]},"a":1.0})"));
     ASSERT_TRUE(first.has_value() && second.has_value());
     EXPECT_EQ(*first, *second);
-    EXPECT_EQ(runtime::hashValue(*first), runtime::hashValue(*second));
+    EXPECT_EQ(QuorvaneRuntime::hashValue(*first), QuorvaneRuntime::hashValue(*second));
     std::unordered_set<Sample> set{*first, *second};
     EXPECT_EQ(set.size(), 1u);
 
@@ -278,12 +278,12 @@ TEST(RecordEngine, AnyJSONNestedBeyondTheBoundIsRefusedBothWays) {
         return text + R"(,"customData":{"x":)" + std::string(levels, '[') + std::string(levels, ']') + "}}";
     };
     // The record and customData take two levels.
-    auto atBound = decodeText<Sample>(sampleNesting(platform::maxJSONDepth - 2));
+    auto atBound = decodeText<Sample>(sampleNesting(QuorvanePlatform::maxJSONDepth - 2));
     ASSERT_TRUE(atBound.has_value()) << atBound.error().description();
     EXPECT_EQ(decodeText<Sample>(encodeText(*atBound)), atBound);
     EXPECT_EQ(std::hash<Sample>{}(*atBound), std::hash<Sample>{}(*atBound));
 
-    for (std::size_t levels : {platform::maxJSONDepth - 1, std::size_t{20'000}}) {
+    for (std::size_t levels : {QuorvanePlatform::maxJSONDepth - 1, std::size_t{20'000}}) {
         auto tooDeep = decodeText<Sample>(sampleNesting(levels));
         ASSERT_FALSE(tooDeep.has_value()) << levels;
         EXPECT_EQ(tooDeep.error().kind, Kind::dataCorrupted);
@@ -301,9 +301,9 @@ TEST(RecordEngine, AnyJSONNestedBeyondTheBoundIsRefusedBothWays) {
     sample.customData = std::map<std::string, AnyJSON>{{"x", std::move(deep)}};
     auto encoded = restEncoder().encode(sample);
     ASSERT_FALSE(encoded.has_value());
-    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "customData.x");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(encoded.error().codingPath), "customData.x");
     EXPECT_NE(encoded.error().description().find("deeper than"), std::string::npos) << encoded.error().description();
-    EXPECT_FALSE(runtime::encodeHubArgument(sample).has_value());
+    EXPECT_FALSE(QuorvaneRuntime::encodeHubArgument(sample).has_value());
 }
 
 TEST(RecordEngine, ValueWithoutJSONFormFailsEncodingWithItsPath) {
@@ -311,49 +311,49 @@ TEST(RecordEngine, ValueWithoutJSONFormFailsEncodingWithItsPath) {
     sample.ratio = std::numeric_limits<double>::quiet_NaN();
     auto encoded = restEncoder().encode(sample);
     ASSERT_FALSE(encoded.has_value());
-    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "ratio");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(encoded.error().codingPath), "ratio");
 
     sample.ratio.reset();
     sample.customData = std::map<std::string, AnyJSON>{{"x", AnyJSON{{"deep", AnyJSON::array({1.0, INFINITY})}}}};
     encoded = restEncoder().encode(sample);
     ASSERT_FALSE(encoded.has_value());
-    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "customData.x.deep[1]");
-    EXPECT_FALSE(runtime::encodeHubArgument(sample).has_value());
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(encoded.error().codingPath), "customData.x.deep[1]");
+    EXPECT_FALSE(QuorvaneRuntime::encodeHubArgument(sample).has_value());
 
     sample.customData.reset();
     sample.participants = {Participant{"bad \xC3", std::nullopt}};
     encoded = restEncoder().encode(sample);
     ASSERT_FALSE(encoded.has_value());
-    EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "participants[0].id");
+    EXPECT_EQ(QuorvaneRuntime::codingPathText(encoded.error().codingPath), "participants[0].id");
 }
 
 TEST(RecordEngine, DatesTravelAsTextOnRestAndAsReferenceSecondsOnTheHub) {
-    const auto date = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);  // 2024-05-06T07:08:09.123Z
+    const auto date = QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'123);  // 2024-05-06T07:08:09.123Z
     Stamp stamp{date, std::nullopt};
 
     EXPECT_EQ(encodeText(stamp), R"({"at":"2024-05-06T07:08:09.123Z"})");
 
-    auto hub = runtime::encodeHubArgument(stamp);
+    auto hub = QuorvaneRuntime::encodeHubArgument(stamp);
     ASSERT_TRUE(hub.has_value());
     ASSERT_TRUE((*hub)["at"].is_number_float());
     EXPECT_DOUBLE_EQ((*hub)["at"].get<double>(), 736'672'089.123);
-    auto fromHub = runtime::decodeHubArgument<Stamp>(*hub);
+    auto fromHub = QuorvaneRuntime::decodeHubArgument<Stamp>(*hub);
     ASSERT_TRUE(fromHub.has_value());
     EXPECT_EQ(fromHub->at, date) << "milliseconds survive the hub road";
 
     // The hub road also reads ISO 8601 text, so one such date does not fail a whole message.
     for (const char* text : {"2024-05-06T07:08:09.123Z", "2024-05-06T09:08:09.123+02:00"}) {
-        auto fromText = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", text}});
+        auto fromText = QuorvaneRuntime::decodeHubArgument<Stamp>(AnyJSON{{"at", text}});
         ASSERT_TRUE(fromText.has_value()) << text;
         EXPECT_EQ(fromText->at, date) << text;
     }
-    auto badText = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", "yesterday"}});
+    auto badText = QuorvaneRuntime::decodeHubArgument<Stamp>(AnyJSON{{"at", "yesterday"}});
     ASSERT_FALSE(badText.has_value());
     EXPECT_EQ(badText.error().kind, Kind::dataCorrupted);
-    auto wrongKind = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", true}});
+    auto wrongKind = QuorvaneRuntime::decodeHubArgument<Stamp>(AnyJSON{{"at", true}});
     ASSERT_FALSE(wrongKind.has_value());
     EXPECT_EQ(wrongKind.error().kind, Kind::typeMismatch);
-    auto outOfRange = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1e300}});
+    auto outOfRange = QuorvaneRuntime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1e300}});
     ASSERT_FALSE(outOfRange.has_value());
     EXPECT_EQ(outOfRange.error().kind, Kind::dataCorrupted);
 
@@ -365,28 +365,28 @@ TEST(RecordEngine, DatesTravelAsTextOnRestAndAsReferenceSecondsOnTheHub) {
 TEST(RecordEngine, RefusesToWriteDatesTheRestFormatCannotCarry) {
     // Year 10000 after an offset on the REST road, year 40000 from a number on the hub road.
     auto fromOffset = decodeText<Stamp>(R"({"at":"9999-12-31T23:00:00-02:00"})");
-    auto fromHub = runtime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1.2e12}});
+    auto fromHub = QuorvaneRuntime::decodeHubArgument<Stamp>(AnyJSON{{"at", 1.2e12}});
     for (const auto& decoded : {fromOffset, fromHub}) {
         ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
         auto encoded = restEncoder().encode(*decoded);
         ASSERT_FALSE(encoded.has_value()) << std::string(encoded->begin(), encoded->end());
-        EXPECT_EQ(runtime::codingPathText(encoded.error().codingPath), "at");
-        EXPECT_TRUE(runtime::encodeHubArgument(*decoded).has_value()) << "the hub road writes a number";
+        EXPECT_EQ(QuorvaneRuntime::codingPathText(encoded.error().codingPath), "at");
+        EXPECT_TRUE(QuorvaneRuntime::encodeHubArgument(*decoded).has_value()) << "the hub road writes a number";
     }
 }
 
 TEST(RecordEngine, DecodesFromOrderedJSONToo) {
-    auto ordered = runtime::OrderedJSON::parse(minimalJSON);
-    auto decoded = runtime::decodeHubArgument<Sample>(ordered);
+    auto ordered = QuorvaneRuntime::OrderedJSON::parse(minimalJSON);
+    auto decoded = QuorvaneRuntime::decodeHubArgument<Sample>(ordered);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, minimalSample());
 }
 
 TEST(RecordEngine, DescribesRecordsForLogs) {
     Sample sample = minimalSample();
-    sample.payload = runtime::Bytes{1, 2, 3};
+    sample.payload = QuorvaneRuntime::Bytes{1, 2, 3};
     sample.participants = {Participant{"p", std::vector<Track>{Track{"live", false}}}};
-    EXPECT_EQ(runtime::describe(sample),
+    EXPECT_EQ(QuorvaneRuntime::describe(sample),
               "Sample(name: \"n\", nickname: nil, count: 1, ratio: nil, enabled: false, mood: .Happy, source: nil, "
               "payload: 3 bytes, created: nil, participants: [Participant(id: \"p\", tracks: [Track(state: \"live\", "
               "blocked: false)])], customData: nil, if: nil)");
@@ -397,26 +397,26 @@ struct Credentials {
     std::string accessToken;
 
     static constexpr auto fields() {
-        return std::tuple{runtime::field("user", &Credentials::user),
-                          runtime::secretField("accessToken", &Credentials::accessToken)};
+        return std::tuple{QuorvaneRuntime::field("user", &Credentials::user),
+                          QuorvaneRuntime::secretField("accessToken", &Credentials::accessToken)};
     }
     bool operator==(const Credentials&) const = default;
 };
 
 TEST(RecordEngine, SecretFieldsTravelButAreNeverDescribed) {
     Credentials credentials{.user = "u", .accessToken = "token-123"};
-    EXPECT_EQ(runtime::describe(credentials), "Credentials(user: \"u\", accessToken: <redacted>)");
+    EXPECT_EQ(QuorvaneRuntime::describe(credentials), "Credentials(user: \"u\", accessToken: <redacted>)");
 
-    auto encoded = runtime::encodeHubArgument(credentials);
+    auto encoded = QuorvaneRuntime::encodeHubArgument(credentials);
     ASSERT_TRUE(encoded.has_value());
     EXPECT_EQ((*encoded)["accessToken"], "token-123");
-    auto decoded = runtime::decodeHubArgument<Credentials>(*encoded);
+    auto decoded = QuorvaneRuntime::decodeHubArgument<Credentials>(*encoded);
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(*decoded, credentials);
 }
 
 TEST(RecordEngine, CodingKeysFollowTheFieldTable) {
-    using Keys = runtime::CodingKeys<Sample>;
+    using Keys = QuorvaneRuntime::CodingKeys<Sample>;
     auto renamed = Keys::fromString("if");
     ASSERT_TRUE(renamed.has_value());
     EXPECT_EQ(renamed->stringValue(), "if");
@@ -437,7 +437,7 @@ TEST(RecordEngine, DoublesCompareAndHashByValue) {
     positive.ratio = 0.0;
     negative.ratio = -0.0;
     EXPECT_EQ(positive, negative);
-    EXPECT_EQ(runtime::hashValue(positive), runtime::hashValue(negative));
+    EXPECT_EQ(QuorvaneRuntime::hashValue(positive), QuorvaneRuntime::hashValue(negative));
 }
 
 namespace {
@@ -447,21 +447,21 @@ struct Twice {
     std::string first;
     std::string second;
     static constexpr auto fields() {
-        return std::tuple{runtime::field("key", &Twice::first), runtime::field("key", &Twice::second)};
+        return std::tuple{QuorvaneRuntime::field("key", &Twice::first), QuorvaneRuntime::field("key", &Twice::second)};
     }
     bool operator==(const Twice&) const = default;
 };
 
 struct Holder {
-    runtime::NullEncodable<std::string> note;
+    QuorvaneRuntime::NullEncodable<std::string> note;
     std::vector<std::optional<Track>> slots;
     std::vector<std::vector<Sample>> groups;
     std::optional<Twice> twice;
     std::map<std::string, Participant> byName;
     static constexpr auto fields() {
-        return std::tuple{runtime::field("note", &Holder::note), runtime::field("slots", &Holder::slots),
-                          runtime::field("groups", &Holder::groups), runtime::field("twice", &Holder::twice),
-                          runtime::field("byName", &Holder::byName)};
+        return std::tuple{QuorvaneRuntime::field("note", &Holder::note), QuorvaneRuntime::field("slots", &Holder::slots),
+                          QuorvaneRuntime::field("groups", &Holder::groups), QuorvaneRuntime::field("twice", &Holder::twice),
+                          QuorvaneRuntime::field("byName", &Holder::byName)};
     }
     bool operator==(const Holder&) const = default;
 };
@@ -472,8 +472,8 @@ Sample fullSample() {
     sample.nickname = "";
     sample.ratio = -1.5e-7;
     sample.source = Source::tabOpen;
-    sample.payload = runtime::Bytes{0x00, 0xFF, 0x10, 0x7F};
-    sample.created = platform::Date::fromMillisecondsSince1970(1'714'979'289'123);
+    sample.payload = QuorvaneRuntime::Bytes{0x00, 0xFF, 0x10, 0x7F};
+    sample.created = QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'123);
     sample.participants = {Participant{"a", std::vector<Track>{Track{"live", true}, Track{"off", std::nullopt}}},
                            Participant{"b", std::vector<Track>{}}, Participant{"c", std::nullopt}};
     sample.customData = std::map<std::string, AnyJSON>{
@@ -486,12 +486,12 @@ Sample fullSample() {
 template <typename T>
 void expectTheDocumentsText(const T& value, const std::string& label) {
     for (bool pretty : {false, true}) {
-        runtime::JSONEncoder encoder = restEncoder();
+        QuorvaneRuntime::JSONEncoder encoder = restEncoder();
         encoder.prettyPrinted = pretty;
         auto written = encoder.encode(value);
-        auto document = runtime::encodeJSON(value, encoder.options);
+        auto document = QuorvaneRuntime::encodeJSON(value, encoder.options);
         auto expected = document ? encoder.serialize(*document)
-                                 : std::expected<runtime::Bytes, runtime::EncodingError>(
+                                 : std::expected<QuorvaneRuntime::Bytes, QuorvaneRuntime::EncodingError>(
                                        std::unexpected(document.error()));
         SCOPED_TRACE(label + (pretty ? " (pretty)" : " (compact)"));
         ASSERT_EQ(written.has_value(), expected.has_value())
@@ -521,9 +521,9 @@ TEST(RecordEngine, WritesTextByteForByteAsItsDocument) {
     holder.twice = Twice{"kept", "dropped"};
     holder.byName = {{"z", Participant{"z", std::nullopt}}, {"a", Participant{"a", std::vector<Track>{}}}};
     expectTheDocumentsText(holder, "nested lists, a null slot, a map of records, a repeated key");
-    holder.note = runtime::NullEncodable<std::string>::encodeNull();
+    holder.note = QuorvaneRuntime::NullEncodable<std::string>::encodeNull();
     expectTheDocumentsText(holder, "a field written as null");
-    holder.note = runtime::NullEncodable<std::string>::encodeValue("v");
+    holder.note = QuorvaneRuntime::NullEncodable<std::string>::encodeValue("v");
     expectTheDocumentsText(holder, "a field written as its value");
 }
 

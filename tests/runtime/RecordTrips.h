@@ -48,7 +48,7 @@ Trip restTrip(const ordered_json& document) {
     auto second = CodableHelper::template decode<T>(std::string(bytes->begin(), bytes->end()));
     if (!second) return {"second decoding failed: " + second.error().description(), {}};
     if (!(*first == *second)) return {"values differ after a round trip", {}};
-    if (runtime::hashValue(*first) != runtime::hashValue(*second)) return {"hashes differ after a round trip", {}};
+    if (QuorvaneRuntime::hashValue(*first) != QuorvaneRuntime::hashValue(*second)) return {"hashes differ after a round trip", {}};
     return {"", encoded};
 }
 
@@ -56,7 +56,7 @@ Trip restTrip(const ordered_json& document) {
 template <typename T>
 std::vector<std::string> codingKeyTexts() {
     std::vector<std::string> texts;
-    for (auto key : runtime::CodingKeys<T>::allCases()) texts.emplace_back(key.rawValue());
+    for (auto key : QuorvaneRuntime::CodingKeys<T>::allCases()) texts.emplace_back(key.rawValue());
     return texts;
 }
 

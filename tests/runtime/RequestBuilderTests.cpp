@@ -9,45 +9,45 @@
 
 namespace {
 
-runtime::ClientContext& firstClient() {
-    static runtime::ClientContext context("First");
+QuorvaneRuntime::ClientContext& firstClient() {
+    static QuorvaneRuntime::ClientContext context("First");
     return context;
 }
-runtime::ClientContext& secondClient() {
-    static runtime::ClientContext context("Second");
+QuorvaneRuntime::ClientContext& secondClient() {
+    static QuorvaneRuntime::ClientContext context("Second");
     return context;
 }
-using FirstAPI = runtime::APISettingsFacade<&firstClient>;
-using SecondAPI = runtime::APISettingsFacade<&secondClient>;
+using FirstAPI = QuorvaneRuntime::APISettingsFacade<&firstClient>;
+using SecondAPI = QuorvaneRuntime::APISettingsFacade<&secondClient>;
 
-class NoFactory : public runtime::RequestBuilderFactory {
+class NoFactory : public QuorvaneRuntime::RequestBuilderFactory {
 public:
-    std::shared_ptr<runtime::RequestExecutor> nonDecodableBuilder() const override { return nullptr; }
-    std::shared_ptr<runtime::RequestExecutor> decodableBuilder() const override { return nullptr; }
+    std::shared_ptr<QuorvaneRuntime::RequestExecutor> nonDecodableBuilder() const override { return nullptr; }
+    std::shared_ptr<QuorvaneRuntime::RequestExecutor> decodableBuilder() const override { return nullptr; }
 };
 
 // Answers every request at once, on the given queue, with a 200 reply carrying the method.
-class EchoExecutor : public runtime::RequestExecutor {
+class EchoExecutor : public QuorvaneRuntime::RequestExecutor {
 public:
-    void execute(const std::shared_ptr<runtime::RequestBuilderBase>& builder,
-                 std::shared_ptr<platform::DispatchQueue> queue,
-                 std::function<void(runtime::RawReply)> onReply) override {
-        runtime::RawReply reply;
-        reply.response = runtime::URLResponse{builder->URLString, 200, {}};
+    void execute(const std::shared_ptr<QuorvaneRuntime::RequestBuilderBase>& builder,
+                 std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
+                 std::function<void(QuorvaneRuntime::RawReply)> onReply) override {
+        QuorvaneRuntime::RawReply reply;
+        reply.response = QuorvaneRuntime::URLResponse{builder->URLString, 200, {}};
         reply.data = std::vector<std::uint8_t>(builder->method.begin(), builder->method.end());
         queue->async([reply = std::move(reply), onReply = std::move(onReply)] { onReply(reply); });
     }
 };
 
-using TextBuilder = runtime::RequestBuilder<std::string>;
+using TextBuilder = QuorvaneRuntime::RequestBuilder<std::string>;
 
-TextBuilder::Result readText(const runtime::RawReply& reply) {
-    return runtime::Response<std::string>{*reply.response->statusCode, {},
+TextBuilder::Result readText(const QuorvaneRuntime::RawReply& reply) {
+    return QuorvaneRuntime::Response<std::string>{*reply.response->statusCode, {},
                                           std::string(reply.data->begin(), reply.data->end()), reply.data};
 }
 
-std::shared_ptr<TextBuilder> makeBuilder(runtime::ClientContext& client, runtime::Headers headers = {},
-                                         std::shared_ptr<runtime::RequestExecutor> executor = nullptr) {
+std::shared_ptr<TextBuilder> makeBuilder(QuorvaneRuntime::ClientContext& client, QuorvaneRuntime::Headers headers = {},
+                                         std::shared_ptr<QuorvaneRuntime::RequestExecutor> executor = nullptr) {
     return TextBuilder::make(client, std::move(executor), readText, "POST", "http://127.0.0.1/x", std::nullopt,
                              std::move(headers), true);
 }
@@ -55,7 +55,7 @@ std::shared_ptr<TextBuilder> makeBuilder(runtime::ClientContext& client, runtime
 }  // namespace
 
 TEST(ClientSettings, EachSettingBelongsToOneClient) {
-    auto queue = platform::DispatchQueue::makeSerial("settings-test");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("settings-test");
     auto factory = std::make_shared<NoFactory>();
 
     const auto basePath = FirstAPI::basePath();
@@ -66,7 +66,7 @@ TEST(ClientSettings, EachSettingBelongsToOneClient) {
 
     SecondAPI::setBasePath("https://second.example.org/access");
     SecondAPI::setCustomHeaders({{"Authorization", "Bearer t"}});
-    SecondAPI::setCredential(runtime::URLCredential{"u", "p"});
+    SecondAPI::setCredential(QuorvaneRuntime::URLCredential{"u", "p"});
     SecondAPI::setAPIResponseQueue(queue);
     SecondAPI::setRequestBuilderFactory(factory);
 
@@ -85,22 +85,22 @@ TEST(ClientSettings, EachSettingBelongsToOneClient) {
 
 TEST(ClientSettings, DefaultsAndTheDefaultFactoryMadeOnce) {
     int made = 0;
-    runtime::ClientSettings settings([&] {
+    QuorvaneRuntime::ClientSettings settings([&] {
         ++made;
         return std::make_shared<NoFactory>();
     });
     EXPECT_EQ(settings.basePath().rfind("http://", 0), 0u);
     EXPECT_TRUE(settings.customHeaders().empty());
     EXPECT_FALSE(settings.credential().has_value());
-    EXPECT_EQ(settings.apiResponseQueue(), platform::DispatchQueue::main());
+    EXPECT_EQ(settings.apiResponseQueue(), QuorvanePlatform::DispatchQueue::main());
     EXPECT_EQ(settings.requestBuilderFactory(), settings.requestBuilderFactory());
     EXPECT_EQ(made, 1);
 }
 
 TEST(RequestBuilder, HeaderPrecedenceAndCredentialAtConstruction) {
-    runtime::ClientContext client("Client");
+    QuorvaneRuntime::ClientContext client("Client");
     client.settings.setCustomHeaders({{"Authorization", "custom"}, {"X", "1"}});
-    client.settings.setCredential(runtime::URLCredential{"user", "secret"});
+    client.settings.setCredential(QuorvaneRuntime::URLCredential{"user", "secret"});
 
     auto builder = makeBuilder(client, {{"Authorization", "operation"}, {"Content-Type", "application/json"}});
     EXPECT_EQ(builder->headers.at("Authorization"), "custom");
@@ -124,17 +124,17 @@ TEST(RequestBuilder, HeaderPrecedenceAndCredentialAtConstruction) {
 }
 
 TEST(RequestBuilder, WithoutExecutorReturnsItsTaskAndNeverCompletes) {
-    runtime::ClientContext client("Client");
+    QuorvaneRuntime::ClientContext client("Client");
     auto builder = makeBuilder(client);
     bool completed = false;
-    auto task = builder->execute(platform::DispatchQueue::makeSerial("unused"), [&](auto) { completed = true; });
+    auto task = builder->execute(QuorvanePlatform::DispatchQueue::makeSerial("unused"), [&](auto) { completed = true; });
     EXPECT_EQ(task, builder->requestTask);
     EXPECT_FALSE(completed);
 }
 
 TEST(RequestBuilder, ExecuteDeliversTheReadResultOnTheQueue) {
-    runtime::ClientContext client("Client");
-    auto queue = platform::DispatchQueue::makeSerial("reply-queue");
+    QuorvaneRuntime::ClientContext client("Client");
+    auto queue = QuorvanePlatform::DispatchQueue::makeSerial("reply-queue");
     std::mutex mutex;
     std::condition_variable done;
     std::optional<TextBuilder::Result> result;
@@ -161,18 +161,18 @@ TEST(RequestBuilder, ExecuteDeliversTheReadResultOnTheQueue) {
 }
 
 namespace {
-class CountingTask : public runtime::URLSessionDataTaskProtocol {
+class CountingTask : public QuorvaneRuntime::URLSessionDataTaskProtocol {
 public:
     void resume() override {}
     std::int64_t taskIdentifier() const override { return 1; }
-    std::shared_ptr<runtime::Progress> progress() const override { return nullptr; }
+    std::shared_ptr<QuorvaneRuntime::Progress> progress() const override { return nullptr; }
     void cancel() override { ++cancelled; }
     int cancelled = 0;
 };
 }  // namespace
 
 TEST(RequestTask, CancelReachesTheAttachedTaskOnce) {
-    runtime::RequestTask handle;
+    QuorvaneRuntime::RequestTask handle;
     handle.cancel();  // nothing held yet: no effect on what is attached later
     auto first = std::make_shared<CountingTask>();
     auto second = std::make_shared<CountingTask>();
@@ -186,10 +186,10 @@ TEST(RequestTask, CancelReachesTheAttachedTaskOnce) {
 
 TEST(ErrorResponse, DescriptionNamesCodeErrorAndSizeButNeverTheReply) {
     const std::string secret = "{\"accessToken\":\"eyJsecret\"}";
-    runtime::ErrorResponse error{
+    QuorvaneRuntime::ErrorResponse error{
         401, std::vector<std::uint8_t>(secret.begin(), secret.end()),
-        runtime::URLResponse{"https://h/x", 401, {{"Set-Cookie", "session=abc"}}},
-        runtime::makeError(runtime::DecodableRequestBuilderError::unsuccessfulHTTPStatusCode())};
+        QuorvaneRuntime::URLResponse{"https://h/x", 401, {{"Set-Cookie", "session=abc"}}},
+        QuorvaneRuntime::makeError(QuorvaneRuntime::DecodableRequestBuilderError::unsuccessfulHTTPStatusCode())};
     auto text = error.description();
     EXPECT_NE(text.find("401"), std::string::npos);
     EXPECT_NE(text.find("unsuccessfulHTTPStatusCode"), std::string::npos);
@@ -197,8 +197,8 @@ TEST(ErrorResponse, DescriptionNamesCodeErrorAndSizeButNeverTheReply) {
     EXPECT_EQ(text.find("eyJsecret"), std::string::npos);
     EXPECT_EQ(text.find("session=abc"), std::string::npos);
 
-    ASSERT_NE(error.error->as<runtime::DecodableRequestBuilderError>(), nullptr);
-    EXPECT_EQ(error.error->as<runtime::DownloadException>(), nullptr);
-    EXPECT_EQ(runtime::makeError(runtime::DownloadException::requestMissingURL)->as<runtime::DownloadException>()[0],
-              runtime::DownloadException::requestMissingURL);
+    ASSERT_NE(error.error->as<QuorvaneRuntime::DecodableRequestBuilderError>(), nullptr);
+    EXPECT_EQ(error.error->as<QuorvaneRuntime::DownloadException>(), nullptr);
+    EXPECT_EQ(QuorvaneRuntime::makeError(QuorvaneRuntime::DownloadException::requestMissingURL)->as<QuorvaneRuntime::DownloadException>()[0],
+              QuorvaneRuntime::DownloadException::requestMissingURL);
 }

@@ -4,7 +4,7 @@
 
 #include "runtime/URLError.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 
 namespace {
 

@@ -17,17 +17,17 @@ namespace testrecords {
 
 enum class Mood { happy, deepBlue };
 constexpr auto wireCases(Mood) {
-    return std::array{runtime::enumCase(Mood::happy, "Happy"), runtime::enumCase(Mood::deepBlue, "DeepBlue")};
+    return std::array{QuorvaneRuntime::enumCase(Mood::happy, "Happy"), QuorvaneRuntime::enumCase(Mood::deepBlue, "DeepBlue")};
 }
 
 // Reads integer codes as well as its wire texts.
 enum class Source { tabSwitch, tabOpen, participantUpdated, meetingLeft };
 constexpr auto wireCases(Source) {
     return std::array{
-        runtime::enumCase(Source::tabSwitch, "TabSwitch", {-1}),
-        runtime::enumCase(Source::tabOpen, "TabOpen", {0}),
-        runtime::enumCase(Source::participantUpdated, "ParticipantUpdated", {11, 99}),
-        runtime::enumCase(Source::meetingLeft, "MeetingLeft", {21, 109, 202}),
+        QuorvaneRuntime::enumCase(Source::tabSwitch, "TabSwitch", {-1}),
+        QuorvaneRuntime::enumCase(Source::tabOpen, "TabOpen", {0}),
+        QuorvaneRuntime::enumCase(Source::participantUpdated, "ParticipantUpdated", {11, 99}),
+        QuorvaneRuntime::enumCase(Source::meetingLeft, "MeetingLeft", {21, 109, 202}),
     };
 }
 
@@ -37,8 +37,8 @@ struct Track {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("state", &Track::state),
-            runtime::field("blocked", &Track::blocked),
+            QuorvaneRuntime::field("state", &Track::state),
+            QuorvaneRuntime::field("blocked", &Track::blocked),
         };
     }
     bool operator==(const Track&) const = default;
@@ -50,8 +50,8 @@ struct Participant {
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("id", &Participant::id),
-            runtime::field("tracks", &Participant::tracks),
+            QuorvaneRuntime::field("id", &Participant::id),
+            QuorvaneRuntime::field("tracks", &Participant::tracks),
         };
     }
     bool operator==(const Participant&) const = default;
@@ -65,26 +65,26 @@ struct Sample {
     bool enabled = false;
     Mood mood = Mood::happy;
     std::optional<Source> source;
-    std::optional<runtime::Bytes> payload;
-    std::optional<platform::Date> created;
+    std::optional<QuorvaneRuntime::Bytes> payload;
+    std::optional<QuorvanePlatform::Date> created;
     std::vector<Participant> participants;
-    std::optional<std::map<std::string, runtime::AnyJSON>> customData;
+    std::optional<std::map<std::string, QuorvaneRuntime::AnyJSON>> customData;
     std::optional<std::string> _if;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("name", &Sample::name),
-            runtime::field("nickname", &Sample::nickname),
-            runtime::field("count", &Sample::count),
-            runtime::field("ratio", &Sample::ratio),
-            runtime::field("enabled", &Sample::enabled),
-            runtime::field("mood", &Sample::mood),
-            runtime::field("source", &Sample::source),
-            runtime::field("payload", &Sample::payload),
-            runtime::field("created", &Sample::created),
-            runtime::field("participants", &Sample::participants),
-            runtime::field("customData", &Sample::customData),
-            runtime::field("if", &Sample::_if),
+            QuorvaneRuntime::field("name", &Sample::name),
+            QuorvaneRuntime::field("nickname", &Sample::nickname),
+            QuorvaneRuntime::field("count", &Sample::count),
+            QuorvaneRuntime::field("ratio", &Sample::ratio),
+            QuorvaneRuntime::field("enabled", &Sample::enabled),
+            QuorvaneRuntime::field("mood", &Sample::mood),
+            QuorvaneRuntime::field("source", &Sample::source),
+            QuorvaneRuntime::field("payload", &Sample::payload),
+            QuorvaneRuntime::field("created", &Sample::created),
+            QuorvaneRuntime::field("participants", &Sample::participants),
+            QuorvaneRuntime::field("customData", &Sample::customData),
+            QuorvaneRuntime::field("if", &Sample::_if),
         };
     }
     bool operator==(const Sample&) const = default;
@@ -92,13 +92,13 @@ struct Sample {
 
 // A record with a required date, for the two date roads.
 struct Stamp {
-    platform::Date at;
-    std::optional<platform::Date> until;
+    QuorvanePlatform::Date at;
+    std::optional<QuorvanePlatform::Date> until;
 
     static constexpr auto fields() {
         return std::tuple{
-            runtime::field("at", &Stamp::at),
-            runtime::field("until", &Stamp::until),
+            QuorvaneRuntime::field("at", &Stamp::at),
+            QuorvaneRuntime::field("until", &Stamp::until),
         };
     }
     bool operator==(const Stamp&) const = default;

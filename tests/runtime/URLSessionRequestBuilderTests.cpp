@@ -12,7 +12,7 @@
 #include "tests/support/TestCertificateAuthority.h"
 #include "tests/support/HangGuard.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 using builderrun::execute;
 using builderrun::makeBuilder;
 using test_support::HTTPAuthenticationGate;
@@ -70,7 +70,7 @@ protected:
         return completed;
     }
 
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("replies");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("replies");
 };
 
 RawTCPServer::Script replyWith(std::string reply) {
@@ -551,7 +551,7 @@ private:
     class Task final : public URLSessionDataTaskProtocol {
     public:
         Task(std::int64_t id, std::string url, DataTaskCompletionHandler handler,
-             std::shared_ptr<platform::DispatchQueue> queue)
+             std::shared_ptr<QuorvanePlatform::DispatchQueue> queue)
             : id_(id), url_(std::move(url)), handler_(std::move(handler)), queue_(std::move(queue)) {}
         // The handler goes with the reply, as a real task lets it go once it completes: it holds
         // the builder, which holds this task.
@@ -569,13 +569,13 @@ private:
         const std::int64_t id_;
         const std::string url_;
         DataTaskCompletionHandler handler_;
-        const std::shared_ptr<platform::DispatchQueue> queue_;
+        const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_;
         const std::shared_ptr<Progress> progress_ = std::make_shared<Progress>();
     };
 
     mutable std::mutex mutex_;
     std::vector<URLRequest> requests_;
-    const std::shared_ptr<platform::DispatchQueue> queue_ = platform::DispatchQueue::makeSerial("scripted session");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_ = QuorvanePlatform::DispatchQueue::makeSerial("scripted session");
 };
 
 // What a host installs to give a client its own session.

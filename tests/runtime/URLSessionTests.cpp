@@ -13,7 +13,7 @@
 #include "tests/support/TestCertificateAuthority.h"
 #include "tests/support/HangGuard.h"
 
-using namespace runtime;
+using namespace QuorvaneRuntime;
 using test_support::HTTPAuthenticationGate;
 using test_support::LoopbackHTTPServer;
 using test_support::RawTCPServer;

@@ -5,26 +5,26 @@
 
 #include "runtime/Validator.h"
 
-using runtime::ArrayValidationErrorKind;
-using runtime::NumericValidationErrorKind;
-using runtime::StringValidationErrorKind;
-using runtime::Validator;
+using QuorvaneRuntime::ArrayValidationErrorKind;
+using QuorvaneRuntime::NumericValidationErrorKind;
+using QuorvaneRuntime::StringValidationErrorKind;
+using QuorvaneRuntime::Validator;
 
 namespace {
 
-std::set<StringValidationErrorKind> stringKinds(const std::string& value, const runtime::StringRule& rule) {
+std::set<StringValidationErrorKind> stringKinds(const std::string& value, const QuorvaneRuntime::StringRule& rule) {
     auto result = Validator::validate(value, rule);
     if (result) {
         EXPECT_EQ(*result, value);
         return {};
     }
-    const auto* error = std::get_if<runtime::ValidationError<StringValidationErrorKind>>(&result.error());
+    const auto* error = std::get_if<QuorvaneRuntime::ValidationError<StringValidationErrorKind>>(&result.error());
     EXPECT_NE(error, nullptr) << "unexpected pattern error";
     return error ? error->kinds : std::set<StringValidationErrorKind>{};
 }
 
 template <typename T>
-std::set<NumericValidationErrorKind> numericKinds(T value, const runtime::NumericRule<T>& rule) {
+std::set<NumericValidationErrorKind> numericKinds(T value, const QuorvaneRuntime::NumericRule<T>& rule) {
     auto result = Validator::validate(value, rule);
     if (result) return {};
     return result.error().kinds;
@@ -57,23 +57,23 @@ TEST(Validator, TextRules) {
         {"noLimits", "anything", none, none, nullptr, {}},
     };
     for (const auto& c : cases) {
-        runtime::StringRule rule{c.minLength, c.maxLength, std::nullopt};
+        QuorvaneRuntime::StringRule rule{c.minLength, c.maxLength, std::nullopt};
         if (c.pattern) rule.pattern = c.pattern;
         EXPECT_EQ(stringKinds(c.value, rule), c.expected) << c.name;
     }
 }
 
 TEST(Validator, PatternThatDoesNotCompileIsTheEnginesError) {
-    auto result = Validator::validate("x", runtime::StringRule{5, std::nullopt, "[a-"});
+    auto result = Validator::validate("x", QuorvaneRuntime::StringRule{5, std::nullopt, "[a-"});
     ASSERT_FALSE(result.has_value());
-    const auto* error = std::get_if<runtime::PatternError>(&result.error());
+    const auto* error = std::get_if<QuorvaneRuntime::PatternError>(&result.error());
     ASSERT_NE(error, nullptr);
     EXPECT_FALSE(error->engineError.empty());
 }
 
 TEST(Validator, IntegerRules) {
     using K = NumericValidationErrorKind;
-    using Rule = runtime::NumericRule<std::int64_t>;
+    using Rule = QuorvaneRuntime::NumericRule<std::int64_t>;
     constexpr auto smallest = std::numeric_limits<std::int64_t>::min();
     struct Case {
         const char* name;
@@ -99,7 +99,7 @@ TEST(Validator, IntegerRules) {
 
 TEST(Validator, FloatingPointRules) {
     using K = NumericValidationErrorKind;
-    using Rule = runtime::NumericRule<double>;
+    using Rule = QuorvaneRuntime::NumericRule<double>;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         const char* name;
@@ -119,7 +119,7 @@ TEST(Validator, FloatingPointRules) {
 
 TEST(Validator, ArrayRules) {
     using K = ArrayValidationErrorKind;
-    auto kinds = [](std::vector<std::string> values, runtime::ArrayRule rule) {
+    auto kinds = [](std::vector<std::string> values, QuorvaneRuntime::ArrayRule rule) {
         auto result = Validator::validate(values, rule);
         if (result) {
             EXPECT_EQ(*result, values);

@@ -22,18 +22,18 @@
 namespace {
 
 using namespace std::chrono_literals;
-using signalr::HubConnection;
-using signalr::HubConnectionOptions;
-using signalr::HubError;
+using QuorvaneSignalR::HubConnection;
+using QuorvaneSignalR::HubConnectionOptions;
+using QuorvaneSignalR::HubError;
 using testsupport::TestHub;
 
 constexpr std::chrono::milliseconds generous = test_support::hangGuard;
 const std::string accessToken = "access-token-XYZ";
 
 // Records what the connection tells its delegate and its handlers, and on which queue.
-class Recorder : public signalr::HubConnectionDelegate {
+class Recorder : public QuorvaneSignalR::HubConnectionDelegate {
 public:
-    explicit Recorder(std::shared_ptr<platform::DispatchQueue> queue) : queue_(std::move(queue)) {}
+    explicit Recorder(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue) : queue_(std::move(queue)) {}
 
     void connectionDidOpen(HubConnection&) override { add("open"); }
     void connectionDidFailToOpen(HubConnection&, const HubError& error) override {
@@ -92,7 +92,7 @@ private:
                                              << ::testing::PrintToString(details_);
     }
 
-    std::shared_ptr<platform::DispatchQueue> queue_;
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<std::string> events_;
@@ -109,7 +109,7 @@ protected:
         result.accessTokenProvider = [] { return accessToken; };
         result.callbackQueue = queue;
         result.delegate = recorder;
-        result.minimumLogLevel = signalr::LogLevel::warning;
+        result.minimumLogLevel = QuorvaneSignalR::LogLevel::warning;
         return result;
     }
 
@@ -127,7 +127,7 @@ protected:
         return connection;
     }
 
-    std::shared_ptr<platform::DispatchQueue> queue = platform::DispatchQueue::makeSerial("test.hub");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.hub");
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>(queue);
     TestHub hub;
 };
@@ -150,7 +150,7 @@ TEST_F(HubConnectionTest, NegotiatesWithBearerThenHandshakesOverWebSockets) {
 
     EXPECT_EQ(hub.handshakeBytes(), "{\"protocol\":\"json\",\"version\":1}\x1e");
     EXPECT_EQ(hub.latestTransport(), "WebSockets");
-    EXPECT_EQ(connection->state(), signalr::ConnectionState::connected);
+    EXPECT_EQ(connection->state(), QuorvaneSignalR::ConnectionState::connected);
     EXPECT_FALSE(recorder->everOffQueue());
 }
 
@@ -240,7 +240,7 @@ TEST_F(HubConnectionTest, ArgumentsNestedBeyondTheBoundCloseWithAProtocolError) 
     // `levels` arrays, the outermost being the invocation's argument list.
     auto invocation = [](std::size_t levels) {
         return R"({"type":1,"target":"deep","arguments":)" + std::string(levels, '[') +
-               std::string(levels, ']') + "}" + std::string(1, signalr::JsonHubProtocol::recordSeparator);
+               std::string(levels, ']') + "}" + std::string(1, QuorvaneSignalR::JsonHubProtocol::recordSeparator);
     };
     auto made = HubConnection::make(options(hub.url()));
     auto connection = *made;
@@ -251,9 +251,9 @@ TEST_F(HubConnectionTest, ArgumentsNestedBeyondTheBoundCloseWithAProtocolError) 
     ASSERT_TRUE(recorder->waitFor("open"));
 
     // As deep as allowed: the record's object is one level, its argument list another.
-    hub.sendRaw(invocation(platform::maxJSONDepth - 1));
+    hub.sendRaw(invocation(QuorvanePlatform::maxJSONDepth - 1));
     ASSERT_TRUE(recorder->waitFor("deep"));
-    EXPECT_EQ(recorder->detail("deep"), std::to_string(2 * (platform::maxJSONDepth - 2)));
+    EXPECT_EQ(recorder->detail("deep"), std::to_string(2 * (QuorvanePlatform::maxJSONDepth - 2)));
 
     // Some 140 kB of nesting: once enough to exhaust the io thread's stack.
     hub.sendRaw(invocation(70'000));
@@ -314,7 +314,7 @@ TEST_F(HubConnectionTest, EveryByteValueTravelsIntactBothWays) {
 }
 
 TEST_F(HubConnectionTest, PingsAfterTheKeepAliveIntervalWithoutOtherTraffic) {
-    auto clock = std::make_shared<platform::ManualClock>();
+    auto clock = std::make_shared<QuorvanePlatform::ManualClock>();
     auto settings = options(hub.url());
     settings.clock = clock;
     settings.serverTimeout = 1h;
@@ -338,7 +338,7 @@ TEST_F(HubConnectionTest, PingsAfterTheKeepAliveIntervalWithoutOtherTraffic) {
 }
 
 TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
-    auto clock = std::make_shared<platform::ManualClock>();
+    auto clock = std::make_shared<QuorvanePlatform::ManualClock>();
     auto settings = options(hub.url());
     settings.clock = clock;
     settings.keepAliveInterval = 1h;
@@ -363,7 +363,7 @@ TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
 }
 
 TEST_F(HubConnectionTest, UnansweredHandshakeTimesOut) {
-    auto clock = std::make_shared<platform::ManualClock>();
+    auto clock = std::make_shared<QuorvanePlatform::ManualClock>();
     auto settings = options(hub.url());
     settings.clock = clock;
     hub.setStalled(true);
@@ -384,7 +384,7 @@ TEST_F(HubConnectionTest, CloseMessageClosesWithItsError) {
     EXPECT_EQ(recorder->closeKind(), HubError::Kind::serverClosed);
     EXPECT_NE(recorder->detail("close").find("Server shutting down."), std::string::npos);
     EXPECT_TRUE(hub.waitForClientClosed());
-    EXPECT_EQ(connection->state(), signalr::ConnectionState::disconnected);
+    EXPECT_EQ(connection->state(), QuorvaneSignalR::ConnectionState::disconnected);
 }
 
 TEST_F(HubConnectionTest, CloseMessageWithoutErrorClosesCleanly) {
@@ -466,7 +466,7 @@ TEST_F(HubConnectionTest, TheConnectionsThreadsCarryNamesAHostCanTellApart) {
     auto settings = options(hub.url());
     settings.accessTokenProvider = [&] {
         std::lock_guard lock(mutex);
-        askedOn.insert(platform::currentThreadName());
+        askedOn.insert(QuorvanePlatform::currentThreadName());
         return accessToken;
     };
     auto connection = connect(std::move(settings));
@@ -539,7 +539,7 @@ TEST_P(NegotiateFailureTest, FailsToOpen) {
     EXPECT_NE(recorder->detail("fail").find(GetParam().expectedText), std::string::npos)
         << recorder->detail("fail");
     EXPECT_EQ(recorder->events().size(), 1u);
-    EXPECT_EQ(connection->state(), signalr::ConnectionState::disconnected);
+    EXPECT_EQ(connection->state(), QuorvaneSignalR::ConnectionState::disconnected);
 }
 
 TestHub::NegotiateReply errorReply() {
@@ -660,21 +660,21 @@ TEST_F(HubConnectionTest, ADestroyedConnectionDeliversNothing) {
 
 TEST_F(HubConnectionTest, TokensNeverReachTheLog) {
     auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(1000);
-    platform::Log::setDestination(lines);
-    platform::Log::logger().set_level(spdlog::level::trace);
+    QuorvanePlatform::Log::setDestination(lines);
+    QuorvanePlatform::Log::logger().set_level(spdlog::level::trace);
     {
         hub.setRefusesWebSockets(true);
         hub.setPollHold(100ms);
         auto settings = options(hub.url());
-        settings.minimumLogLevel = signalr::LogLevel::debug;
+        settings.minimumLogLevel = QuorvaneSignalR::LogLevel::debug;
         auto connection = connect(settings);
         ASSERT_TRUE(recorder->waitFor("open"));
         hub.sendInvocation("notRegistered", nlohmann::json::array());
         hub.sendClose("bye");
         ASSERT_TRUE(recorder->waitFor("close"));
     }
-    platform::Log::logger().set_level(spdlog::level::info);
-    platform::Log::restoreDefaultDestination();
+    QuorvanePlatform::Log::logger().set_level(spdlog::level::info);
+    QuorvanePlatform::Log::restoreDefaultDestination();
     auto captured = lines->last_formatted();
     ASSERT_FALSE(captured.empty());
     bool warnedAboutMethod = false;
@@ -690,10 +690,10 @@ TEST_F(HubConnectionTest, TokensNeverReachTheLog) {
 
 TEST_F(HubConnectionTest, DiagnosticsBelowTheMinimumLevelAreDropped) {
     auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
-    platform::Log::setDestination(lines);
+    QuorvanePlatform::Log::setDestination(lines);
     {
         auto settings = options(hub.url());
-        settings.minimumLogLevel = signalr::LogLevel::error;
+        settings.minimumLogLevel = QuorvaneSignalR::LogLevel::error;
         auto connection = connect(settings);
         ASSERT_TRUE(recorder->waitFor("open"));
         hub.sendInvocation("notRegistered", nlohmann::json::array());
@@ -701,7 +701,7 @@ TEST_F(HubConnectionTest, DiagnosticsBelowTheMinimumLevelAreDropped) {
         connection->stop();
         ASSERT_TRUE(recorder->waitFor("close"));
     }
-    platform::Log::restoreDefaultDestination();
+    QuorvanePlatform::Log::restoreDefaultDestination();
     for (const auto& line : lines->last_formatted()) {
         EXPECT_EQ(line.find("notRegistered"), std::string::npos) << line;
     }

@@ -4,7 +4,7 @@
 
 namespace {
 
-using signalr::HubUrl;
+using QuorvaneSignalR::HubUrl;
 
 TEST(HubUrl, NegotiateAddressFollowsTheHubScheme) {
     struct Case {

@@ -6,9 +6,9 @@
 
 namespace {
 
-using signalr::HubError;
-using signalr::JsonHubProtocol;
-using signalr::RecordReader;
+using QuorvaneSignalR::HubError;
+using QuorvaneSignalR::JsonHubProtocol;
+using QuorvaneSignalR::RecordReader;
 
 // U+0000 to U+00FF, each as its UTF-8 encoding.
 std::string everyLatin1Character() {

@@ -56,14 +56,14 @@ private:
     std::thread thread_;
 };
 
-class FailureWaiter : public signalr::HubConnectionDelegate {
+class FailureWaiter : public QuorvaneSignalR::HubConnectionDelegate {
 public:
-    void connectionDidOpen(signalr::HubConnection&) override { record("opened"); }
-    void connectionDidFailToOpen(signalr::HubConnection&, const signalr::HubError& error) override {
+    void connectionDidOpen(QuorvaneSignalR::HubConnection&) override { record("opened"); }
+    void connectionDidFailToOpen(QuorvaneSignalR::HubConnection&, const QuorvaneSignalR::HubError& error) override {
         record(error.description());
     }
-    void connectionDidClose(signalr::HubConnection&,
-                            const std::optional<signalr::HubError>&) override {
+    void connectionDidClose(QuorvaneSignalR::HubConnection&,
+                            const std::optional<QuorvaneSignalR::HubError>&) override {
         record("closed");
     }
     std::optional<std::string> wait() {
@@ -90,14 +90,14 @@ TEST(TlsVerification, UntrustedCertificatesAreRefused) {
     for (bool skipNegotiation : {false, true}) {
         SCOPED_TRACE(skipNegotiation ? "wss upgrade" : "https negotiate");
         auto waiter = std::make_shared<FailureWaiter>();
-        signalr::HubConnectionOptions options;
+        QuorvaneSignalR::HubConnectionOptions options;
         options.url = "wss://127.0.0.1:" + std::to_string(server.port()) + "/hubs/customer";
         options.accessTokenProvider = [] { return std::string("token"); };
-        options.callbackQueue = platform::DispatchQueue::makeSerial("test.tls");
+        options.callbackQueue = QuorvanePlatform::DispatchQueue::makeSerial("test.tls");
         options.delegate = waiter;
         options.skipNegotiation = skipNegotiation;
-        options.minimumLogLevel = signalr::LogLevel::none;
-        auto connection = signalr::HubConnection::make(options);
+        options.minimumLogLevel = QuorvaneSignalR::LogLevel::none;
+        auto connection = QuorvaneSignalR::HubConnection::make(options);
         ASSERT_TRUE(connection.has_value());
         (*connection)->start();
         auto outcome = waiter->wait();

@@ -75,7 +75,7 @@ bool HTTPAuthenticationGate::admits(const httplib::Request& request,
 }
 
 bool HTTPAuthenticationGate::basicMatches(const std::string& authorization) const {
-    return authorization == "Basic " + platform::base64Encode(user_ + ":" + password_);
+    return authorization == "Basic " + QuorvanePlatform::base64Encode(user_ + ":" + password_);
 }
 
 bool HTTPAuthenticationGate::digestMatches(const std::string& method,

@@ -19,14 +19,14 @@ protected:
     }
     void TearDown() override {
         loop.runFor(std::chrono::seconds(60));
-        loop.setClock(platform::Clock::steady());
+        loop.setClock(QuorvanePlatform::Clock::steady());
     }
 
     // Advances the clock by `period`, running what falls due.
     void runFor(std::chrono::nanoseconds period) { loop.runFor(period); }
 
-    platform::RunLoop& loop = platform::RunLoop::main();
-    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
+    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
 };
 
 }  // namespace test_support

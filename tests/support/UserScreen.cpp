@@ -33,8 +33,8 @@ std::string nextTouchIdentifier() {
     return "user-finger-" + std::to_string(++next);
 }
 
-std::shared_ptr<platform::View> findBelow(const std::shared_ptr<platform::View>& view,
-                                          const std::function<bool(const platform::View&)>& matches) {
+std::shared_ptr<QuorvanePlatform::View> findBelow(const std::shared_ptr<QuorvanePlatform::View>& view,
+                                          const std::function<bool(const QuorvanePlatform::View&)>& matches) {
     if (view->isHidden()) return nullptr;
     if (matches(*view)) return view;
     const auto& subviews = view->subviews();
@@ -46,7 +46,7 @@ std::shared_ptr<platform::View> findBelow(const std::shared_ptr<platform::View>&
 
 }  // namespace
 
-std::shared_ptr<const platform::Image> UserScreen::image(platform::Size size, double scale) {
+std::shared_ptr<const QuorvanePlatform::Image> UserScreen::image(QuorvanePlatform::Size size, double scale) {
     if (!(std::isfinite(scale) && scale > 0)) return nullptr;
     auto* surface = makeSurface(std::ceil(size.width * scale), std::ceil(size.height * scale));
     if (!surface) return nullptr;
@@ -54,7 +54,7 @@ std::shared_ptr<const platform::Image> UserScreen::image(platform::Size size, do
     cairo_set_source_rgb(context, 0, 0, 0);
     cairo_paint(context);
     cairo_scale(context, scale, scale);
-    auto windows = platform::Application::shared().windowsFromTop();
+    auto windows = QuorvanePlatform::Application::shared().windowsFromTop();
     for (const auto& window : std::views::reverse(windows)) {
         // The screen shows windows laid out. A window draws what it holds: its root view and
         // whatever is presented over it.
@@ -62,10 +62,10 @@ std::shared_ptr<const platform::Image> UserScreen::image(platform::Size size, do
         if (auto rendered = window->renderImage(scale)) rendered->draw(context, window->frame());
     }
     cairo_destroy(context);
-    return platform::Image::adopting(surface, scale);
+    return QuorvanePlatform::Image::adopting(surface, scale);
 }
 
-std::expected<void, std::string> UserScreen::writePNG(const platform::Image& image, const std::filesystem::path& path) {
+std::expected<void, std::string> UserScreen::writePNG(const QuorvanePlatform::Image& image, const std::filesystem::path& path) {
     auto* surface = makeSurface(image.pixelWidth(), image.pixelHeight());
     if (!surface) return std::unexpected("the image has no pixels");
     cairo_t* context = cairo_create(surface);
@@ -80,7 +80,7 @@ std::expected<void, std::string> UserScreen::writePNG(const platform::Image& ima
     return {};
 }
 
-std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const platform::Image& image, platform::Point point) {
+std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const QuorvanePlatform::Image& image, QuorvanePlatform::Point point) {
     auto x = static_cast<int>(std::floor(point.x * image.scale()));
     auto y = static_cast<int>(std::floor(point.y * image.scale()));
     if (x < 0 || y < 0 || x >= image.pixelWidth() || y >= image.pixelHeight()) return std::nullopt;
@@ -91,33 +91,33 @@ std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const platform::
                                        static_cast<std::uint8_t>(word)};
 }
 
-std::shared_ptr<platform::View> UserScreen::findView(const std::function<bool(const platform::View&)>& matches) {
-    for (const auto& window : platform::Application::shared().windowsFromTop()) {
+std::shared_ptr<QuorvanePlatform::View> UserScreen::findView(const std::function<bool(const QuorvanePlatform::View&)>& matches) {
+    for (const auto& window : QuorvanePlatform::Application::shared().windowsFromTop()) {
         if (auto found = findBelow(window, matches)) return found;
     }
     return nullptr;
 }
 
-std::optional<platform::Point> UserScreen::centreOnScreen(const platform::View& view) {
+std::optional<QuorvanePlatform::Point> UserScreen::centreOnScreen(const QuorvanePlatform::View& view) {
     auto window = view.window();
     if (!window) return std::nullopt;
     auto bounds = view.bounds();
-    auto inWindow = view.convert(platform::Point{bounds.midX(), bounds.midY()}, *window);
+    auto inWindow = view.convert(QuorvanePlatform::Point{bounds.midX(), bounds.midY()}, *window);
     if (!inWindow) return std::nullopt;
     auto frame = window->frame();
     auto windowBounds = window->bounds();
-    return platform::Point{inWindow->x - windowBounds.minX() + frame.minX(), inWindow->y - windowBounds.minY() + frame.minY()};
+    return QuorvanePlatform::Point{inWindow->x - windowBounds.minX() + frame.minX(), inWindow->y - windowBounds.minY() + frame.minY()};
 }
 
-std::shared_ptr<platform::Window> UserScreen::tap(platform::Point point) {
-    auto& application = platform::Application::shared();
+std::shared_ptr<QuorvanePlatform::Window> UserScreen::tap(QuorvanePlatform::Point point) {
+    auto& application = QuorvanePlatform::Application::shared();
     auto finger = nextTouchIdentifier();
-    auto window = application.sendTouch(finger, platform::TouchPhase::began, point);
+    auto window = application.sendTouch(finger, QuorvanePlatform::TouchPhase::began, point);
     if (!window) return nullptr;
-    return application.sendTouch(finger, platform::TouchPhase::ended, point);
+    return application.sendTouch(finger, QuorvanePlatform::TouchPhase::ended, point);
 }
 
-std::shared_ptr<platform::Window> UserScreen::tap(const platform::View& view) {
+std::shared_ptr<QuorvanePlatform::Window> UserScreen::tap(const QuorvanePlatform::View& view) {
     auto point = centreOnScreen(view);
     if (!point) return nullptr;
     // Taken first: what the tap does may take the view from its window.

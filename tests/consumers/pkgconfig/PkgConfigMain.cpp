@@ -6,7 +6,7 @@
 #include "platform/Bundle.h"
 
 int main() {
-    auto meta = platform::Bundle::sdk().resource("meta_template", "json");
+    auto meta = QuorvanePlatform::Bundle::sdk().resource("meta_template", "json");
     std::printf("QuorvaneSDK %s, meta template of %zu bytes\n", QUORVANE_SDK_VERSION_TEXT,
                 meta ? meta->size() : 0);
     return meta && !meta->empty() ? 0 : 1;
