@@ -17,40 +17,48 @@ constexpr std::array<std::int8_t, 256> makeDecodeTable() {
 }
 constexpr auto decodeTable = makeDecodeTable();
 
-template <typename Byte>
-std::string encode(std::span<const Byte> bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+// Writes the base64 text of `bytes` at `out`, which has room for base64EncodedLength() characters.
+template <typename Byte, typename Char>
+void encodeInto(std::span<const Byte> bytes, Char* out) {
+    auto at = [&](std::size_t i) { return std::uint32_t(std::uint8_t(bytes[i])); };
+    auto put = [&](std::uint32_t sextet) { *out++ = static_cast<Char>(alphabet[sextet & 63]); };
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        std::uint32_t n = (std::uint32_t(std::uint8_t(bytes[i])) << 16) |
-                          (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8) |
-                          std::uint32_t(std::uint8_t(bytes[i + 2]));
-        out += alphabet[(n >> 18) & 63];
-        out += alphabet[(n >> 12) & 63];
-        out += alphabet[(n >> 6) & 63];
-        out += alphabet[n & 63];
+        std::uint32_t n = (at(i) << 16) | (at(i + 1) << 8) | at(i + 2);
+        put(n >> 18);
+        put(n >> 12);
+        put(n >> 6);
+        put(n);
     }
     std::size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        std::uint32_t n = std::uint32_t(std::uint8_t(bytes[i])) << 16;
-        out += alphabet[(n >> 18) & 63];
-        out += alphabet[(n >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        std::uint32_t n = (std::uint32_t(std::uint8_t(bytes[i])) << 16) |
-                          (std::uint32_t(std::uint8_t(bytes[i + 1])) << 8);
-        out += alphabet[(n >> 18) & 63];
-        out += alphabet[(n >> 12) & 63];
-        out += alphabet[(n >> 6) & 63];
-        out += '=';
+    if (rest == 0) return;
+    std::uint32_t n = (at(i) << 16) | (rest == 2 ? at(i + 1) << 8 : 0);
+    put(n >> 18);
+    put(n >> 12);
+    if (rest == 2) {
+        put(n >> 6);
+    } else {
+        *out++ = '=';
     }
+    *out = '=';
+}
+
+template <typename Byte>
+std::string encode(std::span<const Byte> bytes) {
+    std::string out(base64EncodedLength(bytes.size()), '\0');
+    encodeInto(bytes, out.data());
     return out;
 }
 
 }  // namespace
 
 std::string base64Encode(std::span<const std::uint8_t> bytes) { return encode(bytes); }
+
+void appendBase64(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> bytes) {
+    std::size_t start = out.size();
+    out.resize(start + base64EncodedLength(bytes.size()));
+    encodeInto(bytes, out.data() + start);
+}
 
 std::string base64Encode(std::string_view bytes) {
     return encode(std::span<const char>(bytes.data(), bytes.size()));

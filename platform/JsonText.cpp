@@ -1,5 +1,7 @@
 #include "platform/JsonText.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -24,7 +26,7 @@ bool plainWord(const char* bytes) {
     return special == 0;
 }
 
-bool plainByte(unsigned char byte) {
+constexpr bool plainByte(unsigned char byte) {
     return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
 }
 
@@ -56,23 +58,43 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-template <typename Out>
-void appendEscaped(Out& out, unsigned char byte) {
+// The escape of an ASCII byte that cannot stand in a JSON string as it is, the way nlohmann
+// writes it.
+struct Escape {
+    std::array<char, 6> text{};
+    std::size_t length = 0;
+};
+
+constexpr Escape escapeOf(unsigned char byte) {
+    constexpr char hex[] = "0123456789abcdef";
     switch (byte) {
-        case '"': return detail::appendText(out, "\\\"");
-        case '\\': return detail::appendText(out, "\\\\");
-        case '\b': return detail::appendText(out, "\\b");
-        case '\f': return detail::appendText(out, "\\f");
-        case '\n': return detail::appendText(out, "\\n");
-        case '\r': return detail::appendText(out, "\\r");
-        case '\t': return detail::appendText(out, "\\t");
-        default: {
-            static constexpr char hex[] = "0123456789abcdef";
-            const char escape[] = {'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]};
-            return detail::appendText(out, std::string_view(escape, sizeof escape));
-        }
+        case '"': return {{'\\', '"'}, 2};
+        case '\\': return {{'\\', '\\'}, 2};
+        case '\b': return {{'\\', 'b'}, 2};
+        case '\f': return {{'\\', 'f'}, 2};
+        case '\n': return {{'\\', 'n'}, 2};
+        case '\r': return {{'\\', 'r'}, 2};
+        case '\t': return {{'\\', 't'}, 2};
+        default: return {{'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]}, 6};
     }
 }
+
+template <typename Out>
+void appendEscaped(Out& out, unsigned char byte) {
+    Escape escape = escapeOf(byte);
+    detail::appendText(out, std::string_view(escape.text.data(), escape.length));
+}
+
+// How many bytes of JSON string text the character of each ISO 8859-1 code takes: one when
+// plain, two from U+0080 on (UTF-8), else its escape's.
+constexpr std::array<std::uint8_t, 256> latin1TextLengths = [] {
+    std::array<std::uint8_t, 256> lengths{};
+    for (int code = 0; code < 256; ++code) {
+        auto byte = static_cast<unsigned char>(code);
+        lengths[code] = plainByte(byte) ? 1 : byte >= 0x80 ? 2 : static_cast<std::uint8_t>(escapeOf(byte).length);
+    }
+    return lengths;
+}();
 
 template <typename Out>
 bool appendString(Out& out, std::string_view text) {
@@ -103,6 +125,30 @@ bool appendString(Out& out, std::string_view text) {
 }
 
 }  // namespace
+
+void appendLatin1JsonString(std::string& out, std::span<const std::uint8_t> bytes, std::size_t roomAfter) {
+    std::size_t length = 2;
+    for (auto byte : bytes) length += latin1TextLengths[byte];
+    const std::size_t start = out.size();
+    out.reserve(start + length + roomAfter);
+    out.resize_and_overwrite(start + length, [&](char* data, std::size_t size) {
+        char* next = data + start;
+        *next++ = '"';
+        for (auto byte : bytes) {
+            if (latin1TextLengths[byte] == 1) {
+                *next++ = static_cast<char>(byte);
+            } else if (byte >= 0x80) {
+                *next++ = static_cast<char>(0xC0 | (byte >> 6));
+                *next++ = static_cast<char>(0x80 | (byte & 0x3F));
+            } else {
+                Escape escape = escapeOf(byte);
+                next = std::copy_n(escape.text.data(), escape.length, next);
+            }
+        }
+        *next = '"';
+        return size;
+    });
+}
 
 bool appendJsonString(std::string& out, std::string_view text) {
     return appendString(out, text);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ bool appendJson(Out& out, const Json& value, int indent = -1, int level = 0);
 // `text` as a JSON string, quotes included. False when it is not valid UTF-8.
 bool appendJsonString(std::string& out, std::string_view text);
 bool appendJsonString(std::vector<std::uint8_t>& out, std::string_view text);
+// The text whose characters are the codes of `bytes` (ISO 8859-1) as a JSON string, quotes
+// included: what appendJsonString writes for that text in UTF-8, straight from the bytes. Room
+// is kept for `roomAfter` more bytes, so that what the caller appends next does not move it.
+void appendLatin1JsonString(std::string& out, std::span<const std::uint8_t> bytes, std::size_t roomAfter = 0);
 
 // About the length of the value's JSON text at `indent`, for reserving room before writing it.
 template <typename Json>

@@ -17,6 +17,10 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
                                          Case{"foob", "Zm9vYg=="}, Case{"fooba", "Zm9vYmE="},
                                          Case{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(base64Encode(plain), encoded);
+        // Appended after what the buffer already holds, the same text.
+        std::vector<std::uint8_t> buffer{'>'};
+        QuorvanePlatform::appendBase64(buffer, std::vector<std::uint8_t>(plain.begin(), plain.end()));
+        EXPECT_EQ(std::string(buffer.begin(), buffer.end()), ">" + encoded);
         auto decoded = base64Decode(encoded);
         ASSERT_TRUE(decoded) << encoded;
         EXPECT_EQ(std::string(decoded->begin(), decoded->end()), plain);

@@ -37,6 +37,32 @@ std::string everyByteBelow0x80() {
     return text;
 }
 
+// The UTF-8 text whose characters have the codes of `bytes`.
+std::string latin1AsUtf8(const std::vector<std::uint8_t>& bytes) {
+    std::string text;
+    for (auto byte : bytes) {
+        if (byte < 0x80) {
+            text.push_back(static_cast<char>(byte));
+        } else {
+            text.push_back(static_cast<char>(0xC0 | (byte >> 6)));
+            text.push_back(static_cast<char>(0x80 | (byte & 0x3F)));
+        }
+    }
+    return text;
+}
+
+TEST(JsonText, Latin1BytesAreWrittenAsTheJsonStringOfTheirCharacters) {
+    std::vector<std::uint8_t> everyByte;
+    for (int byte = 0; byte < 256; ++byte) everyByte.push_back(static_cast<std::uint8_t>(byte));
+    std::vector<std::uint8_t> twice = everyByte;
+    twice.insert(twice.end(), everyByte.rbegin(), everyByte.rend());
+    for (const auto& bytes : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'"'}, everyByte, twice}) {
+        std::string out = "[";
+        QuorvanePlatform::appendLatin1JsonString(out, bytes);
+        EXPECT_EQ(out, "[" + *reference(nlohmann::json(latin1AsUtf8(bytes)), -1));
+    }
+}
+
 TEST(JsonText, WritesWhatNlohmannWritesCompactAndIndented) {
     const std::string ascii = everyByteBelow0x80();
     const nlohmann::json cases[] = {
