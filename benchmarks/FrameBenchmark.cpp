@@ -21,18 +21,17 @@
 #include <vector>
 #include <zlib.h>
 
-#include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
+#include "QuorvaneAPIAcceptor/Models/EventType.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
+#include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
 #include "platform/Application.h"
 #include "platform/Image.h"
 #include "platform/Label.h"
 #include "platform/Window.h"
-#include "runtime/HubCoding.h"
-#include "signalr/JsonHubProtocol.h"
 
 namespace {
 
@@ -128,22 +127,16 @@ private:
 };
 
 // The frame's hub message text, the way the core, the session manager, the realtime session
-// and the hub connection build it.
-std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::ScreenshotProcessor& processor) {
+// (with its event writer, kept from frame to frame) and the hub connection build it.
+std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::ScreenshotProcessor& processor,
+                                     QuorvaneSDK::EventMessageWriter& writer) {
     auto screenshot = screen.captureScreenshot();
     if (!screenshot) return std::nullopt;
     screenshot->areas.push_back(QuorvaneSDK::HUDArea({{10, 740}, {370, 90}}));
     auto encoded = processor.mergeAndEncode(*screenshot);
     if (!encoded) return std::nullopt;
-    auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, encoded->jpegData, timestamp);
-    if (!replay) return std::nullopt;
-    QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, QuorvaneAPIAcceptor::EventType::rrwebother,
-                                             PayloadTransport::encode(*replay), timestamp};
-    auto argument = QuorvaneRuntime::encodeHubArgument(event);
-    if (!argument) return std::nullopt;
-    auto text = QuorvaneSignalR::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
-    if (!text) return std::nullopt;
-    return std::move(*text);
+    return writer.frameMessage(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
+                               encoded->jpegData, timestamp, timestamp);
 }
 
 // TurboJPEG of merged pixels with the processor's settings, and zlib at level 9 of event bytes,
@@ -203,6 +196,7 @@ void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
     Scene scene(static_cast<double>(state.range(0)), static_cast<int>(state.range(1)));
     QuorvaneSDK::Screen screen;
     QuorvaneSDK::ScreenshotProcessor processor{jpegQuality};
+    QuorvaneSDK::EventMessageWriter writer;
 
     // The floor's input: the same merged pixels and the same event, made once.
     auto screenshot = screen.captureScreenshot();
@@ -219,7 +213,7 @@ void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
 
     bool failed = false;
     auto path = [&] {
-        auto message = framePath(screen, processor);
+        auto message = framePath(screen, processor, writer);
         failed = failed || !message;
         benchmark::DoNotOptimize(message);
     };

@@ -97,7 +97,11 @@ public:
             callbacks_.complete(std::move(completion), encoded.error());
             return;
         }
-        asio::post(io_, [this, text = std::move(*encoded),
+        sendWritten(std::move(*encoded), std::move(completion));
+    }
+
+    void sendWritten(std::string invocation, SendCompletion completion) {
+        asio::post(io_, [this, text = std::move(invocation),
                          completion = std::move(completion)]() mutable {
             if (!handshakeDone_ || !transport_ || currentRun_->stopped) {
                 callbacks_.complete(std::move(completion),
@@ -477,6 +481,10 @@ void HubConnection::stop() {
 void HubConnection::send(const std::string& method, const nlohmann::json& arguments,
                          SendCompletion completion) {
     core_->send(method, arguments, std::move(completion));
+}
+
+void HubConnection::sendWritten(std::string invocation, SendCompletion completion) {
+    core_->sendWritten(std::move(invocation), std::move(completion));
 }
 
 ConnectionState HubConnection::state() const {

@@ -73,6 +73,9 @@ public:
     // reports whether the message went out; send never throws.
     void send(const std::string& method, const nlohmann::json& arguments,
               SendCompletion completion = {});
+    // Same for an invocation already written by JsonHubProtocol, separator included: a message
+    // whose large arguments were written straight into its text goes out as it is.
+    void sendWritten(std::string invocation, SendCompletion completion = {});
 
     ConnectionState state() const;
 

@@ -10,7 +10,6 @@
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
-#include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
 #include "platform/Date.h"
 #include "platform/Log.h"
@@ -277,16 +276,18 @@ bool RealtimeSession::coBrowseSendMetaInformation(QuorvanePlatform::Size screens
     if (!millis) return false;
     auto event = ReplayTemplate::metaEvent(screenshotSize, *millis);
     if (!event || !connection_) return false;
-    return sendEvent(*connection_, EventType::rrwebmeta, *event);
+    auto sentMillis = nowMillis();
+    if (!sentMillis) return false;
+    return sendEvent(*connection_, eventWriter_.message(EventType::rrwebmeta, *event, *sentMillis));
 }
 
 bool RealtimeSession::coBrowseSendScreenshot(EventType eventType, std::string_view templateName,
                                              std::span<const std::uint8_t> jpegData) {
     auto millis = nowMillis();
-    if (!millis) return false;
-    auto event = ReplayTemplate::frameEvent(templateName, jpegData, *millis);
-    if (!event || !connection_) return false;
-    return sendEvent(*connection_, eventType, *event);
+    if (!millis || !connection_) return false;
+    auto sentMillis = nowMillis();
+    if (!sentMillis) return false;
+    return sendEvent(*connection_, eventWriter_.frameMessage(eventType, templateName, jpegData, *millis, *sentMillis));
 }
 
 void RealtimeSession::sendActivity(QuorvaneSignalR::HubConnection& connection) {
@@ -295,16 +296,9 @@ void RealtimeSession::sendActivity(QuorvaneSignalR::HubConnection& connection) {
     connection.send("activity", nlohmann::json::array({*millis}), ignoreOutcome);
 }
 
-bool RealtimeSession::sendEvent(QuorvaneSignalR::HubConnection& connection, EventType type, std::string_view payload) {
-    auto millis = nowMillis();
-    if (!millis) return false;
-    QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, type, PayloadTransport::encode(payload), *millis};
-    auto argument = QuorvaneRuntime::encodeHubArgument(event);
-    if (!argument) {
-        QLOG_ERROR("Cannot encode the {} event: {}", QuorvaneRuntime::toString(type), argument.error().description());
-        return false;
-    }
-    connection.send("event", nlohmann::json::array({std::move(*argument)}), ignoreOutcome);
+bool RealtimeSession::sendEvent(QuorvaneSignalR::HubConnection& connection, std::optional<std::string> message) {
+    if (!message) return false;
+    connection.sendWritten(std::move(*message), ignoreOutcome);
     return connection.state() == QuorvaneSignalR::ConnectionState::connected;
 }
 

@@ -10,6 +10,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseMirrorModel.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerTabModel.h"
 #include "QuorvaneAPIAcceptor/Models/EventType.h"
+#include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/RealtimeSessionDelegate.h"
 #include "platform/Cancellable.h"
 #include "platform/DispatchQueue.h"
@@ -98,10 +99,9 @@ private:
     void applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel& model);
     // "activity" with the current time in milliseconds.
     void sendActivity(QuorvaneSignalR::HubConnection& connection);
-    // "event" with one CustomerEvent carrying the transported payload. True when handed to an
-    // open connection.
-    bool sendEvent(QuorvaneSignalR::HubConnection& connection, QuorvaneAPIAcceptor::EventType type,
-                   std::string_view payload);
+    // Sends an "event" invocation written by the event writer. True when handed to an open
+    // connection.
+    bool sendEvent(QuorvaneSignalR::HubConnection& connection, std::optional<std::string> message);
     bool isCurrent(const QuorvaneSignalR::HubConnection& connection) const { return &connection == connection_.get(); }
 
     QuorvanePlatform::Published<State> currentState_{State::disconnected()};
@@ -111,6 +111,8 @@ private:
     std::weak_ptr<RealtimeSessionDelegate> sessionDelegate_;
     std::weak_ptr<RealtimeCobrowsingDelegate> coBrowsingDelegate_;
     std::optional<std::int64_t> previousCoBrowseRequestPosition_;
+    // Its buffers and compressor are kept from one frame to the next.
+    EventMessageWriter eventWriter_;
 };
 
 // "connecting", "cobrowsingOngoing(CoBrowseMirrorModel(...))", "cobrowsingStarted(nil)".

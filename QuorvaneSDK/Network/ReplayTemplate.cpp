@@ -44,7 +44,7 @@ std::optional<std::string> ReplayTemplate::metaEvent(QuorvanePlatform::Size size
     if (!text) return std::nullopt;
     replaceAll(*text, "WIDTH_REPLACE", formatPoints(size.width));
     replaceAll(*text, "HEIGHT_REPLACE", formatPoints(size.height));
-    replaceAll(*text, "TIMESTAMP_REPLACE", std::to_string(timestampMillis));
+    replaceAll(*text, timestampPlaceholder, std::to_string(timestampMillis));
     return text;
 }
 
@@ -53,8 +53,8 @@ std::optional<std::string> ReplayTemplate::frameEvent(std::string_view templateN
                                                       std::int64_t timestampMillis) {
     auto text = load(templateName);
     if (!text) return std::nullopt;
-    replaceAll(*text, "TIMESTAMP_REPLACE", std::to_string(timestampMillis));
-    replaceAll(*text, "BASE64_JPG_REPLACE", QuorvanePlatform::base64Encode(jpegData));
+    replaceAll(*text, timestampPlaceholder, std::to_string(timestampMillis));
+    replaceAll(*text, jpegPlaceholder, QuorvanePlatform::base64Encode(jpegData));
     return text;
 }
 

@@ -18,6 +18,10 @@ public:
     static constexpr std::string_view fullSnapshot = "rrwebsnapshot_template";
     static constexpr std::string_view incremental = "rrwebother_template";
 
+    // What a frame event's template holds in place of its values.
+    static constexpr std::string_view timestampPlaceholder = "TIMESTAMP_REPLACE";
+    static constexpr std::string_view jpegPlaceholder = "BASE64_JPG_REPLACE";
+
     // The template's UTF-8 text; an error line naming it and nothing when it is missing or not
     // UTF-8.
     static std::optional<std::string> load(std::string_view name);

@@ -92,3 +92,27 @@ TEST(PayloadTransportTest, AnEmptyPayloadStillMakesAValidStream) {
     ASSERT_TRUE(compressed);
     EXPECT_EQ(inflate(*compressed, 0), std::vector<std::uint8_t>{});
 }
+
+TEST(PayloadTransportTest, AKeptCompressorWritesWhatAFreshOneWrites) {
+    std::vector<std::uint8_t> noise(200'000);
+    std::uint32_t seed = 12345;
+    for (auto& byte : noise) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<std::uint8_t>(seed >> 24);
+    }
+    std::string repetitive;
+    for (int i = 0; i < 5000; ++i) repetitive += "{\"type\":3,\"data\":" + std::to_string(i % 7) + "}";
+    const std::vector<std::uint8_t> inputs[] = {
+        noise, {}, std::vector<std::uint8_t>(repetitive.begin(), repetitive.end()),
+        std::vector<std::uint8_t>(noise.begin(), noise.begin() + 1000), noise,
+    };
+    PayloadTransport::Compressor kept;
+    for (const auto& input : inputs) {
+        uLongf length = compressBound(static_cast<uLong>(input.size()));
+        std::vector<std::uint8_t> fresh(length);
+        ASSERT_EQ(compress2(fresh.data(), &length, input.data(), input.size(), Z_BEST_COMPRESSION), Z_OK);
+        fresh.resize(length);
+        auto stream = kept.compress(input);
+        EXPECT_EQ(std::vector<std::uint8_t>(stream.begin(), stream.end()), fresh) << input.size() << " bytes";
+    }
+}
