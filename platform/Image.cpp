@@ -109,6 +109,23 @@ void Image::draw(cairo_t* context, const Rect& rect) const {
     }
 }
 
+std::optional<Rect> Image::inkBounds() const {
+    Rect whole{{0, 0}, size()};
+    if (!recorded_) return whole;
+    double x = 0, y = 0, width = 0, height = 0;
+    {
+        std::lock_guard lock(replaying_);
+        cairo_recording_surface_ink_extents(surface_, &x, &y, &width, &height);
+    }
+    // A replay shows the recording only within its size.
+    double left = std::max(x, 0.0);
+    double top = std::max(y, 0.0);
+    double right = std::min(x + width, whole.width());
+    double bottom = std::min(y + height, whole.height());
+    if (!(right > left && bottom > top)) return std::nullopt;
+    return Rect{{left, top}, {right - left, bottom - top}};
+}
+
 // The commands run again against the target, scaled to `rect`: what they draw gets the target's
 // resolution, with nothing rasterised in between.
 void Image::replay(cairo_t* context, const Rect& rect) const {

@@ -46,6 +46,9 @@ public:
     // Draws the whole image scaled into `rect` (in the context's user space); nothing when
     // `rect` is empty.
     void draw(cairo_t* context, const Rect& rect) const;
+    // Where drawing the image can change a target, in its own points: for a recording the
+    // extents of what its commands draw (nothing when they draw nothing), else the whole image.
+    std::optional<Rect> inkBounds() const;
 
     // The pixels in Cairo's layout (native-endian 32-bit words, premultiplied alpha), row by
     // row `stride` bytes apart; null and 0 for a recording.

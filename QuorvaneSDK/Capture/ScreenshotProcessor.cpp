@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <turbojpeg.h>
 
 #include "platform/RoundedRectangle.h"
@@ -81,6 +82,46 @@ void paintWindowAreas(cairo_t* context, const std::vector<Screenshot::Area>& are
     cairo_scale(context, canvas.width / own.width, canvas.height / own.height);
     paintAreas(context, areas, window.windowId);
     cairo_restore(context);
+}
+
+// The pixels of `canvas` that drawing `image` scaled into `rect` can touch: its ink bounds
+// rounded out to whole pixels, with a margin of two of its points for antialiasing and glyph
+// edges; nothing when it draws nothing.
+std::optional<cairo_rectangle_int_t> inkPixels(const QuorvanePlatform::Image& image, const QuorvanePlatform::Rect& rect,
+                                               cairo_rectangle_int_t canvas) {
+    auto ink = image.inkBounds();
+    QuorvanePlatform::Size size = image.size();
+    if (!ink || !(size.width > 0 && size.height > 0)) return std::nullopt;
+    double scaleX = rect.width() / size.width;
+    double scaleY = rect.height() / size.height;
+    double margin = std::ceil(2 * std::max({1.0, scaleX, scaleY}));
+    double left = std::max(std::floor(rect.minX() + ink->minX() * scaleX) - margin, double(canvas.x));
+    double top = std::max(std::floor(rect.minY() + ink->minY() * scaleY) - margin, double(canvas.y));
+    double right = std::min(std::ceil(rect.minX() + ink->maxX() * scaleX) + margin, double(canvas.x + canvas.width));
+    double bottom = std::min(std::ceil(rect.minY() + ink->maxY() * scaleY) + margin, double(canvas.y + canvas.height));
+    if (!(right > left && bottom > top)) return std::nullopt;
+    return cairo_rectangle_int_t{int(left), int(top), int(right - left), int(bottom - top)};
+}
+
+// Draws `image` into `rect` on the canvas through `layer`, a surface of the canvas's size that
+// is cleared and drawn whole, as Cairo would make one for it. Only the pixels the image can
+// touch are laid over the canvas: the rest of the layer is clear and would leave the canvas as
+// it is.
+void drawThroughLayer(cairo_t* canvas, cairo_surface_t* layer, const QuorvanePlatform::Image& image,
+                      const QuorvanePlatform::Rect& rect) {
+    cairo_rectangle_int_t whole{0, 0, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer)};
+    auto ink = inkPixels(image, rect, whole);
+    if (!ink) return;
+    std::unique_ptr<cairo_t, CairoContextDeleter> layerContext(cairo_create(layer));
+    clear(layerContext.get());
+    image.draw(layerContext.get(), rect);
+    layerContext.reset();
+    cairo_save(canvas);
+    cairo_rectangle(canvas, ink->x, ink->y, ink->width, ink->height);
+    cairo_clip(canvas);
+    cairo_set_source_surface(canvas, layer, 0, 0);
+    cairo_paint(canvas);
+    cairo_restore(canvas);
 }
 
 // Windows lowest level first; equal levels keep their capture order.
@@ -175,13 +216,7 @@ cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vecto
                                          ? surfaceOf(surfaces.layer, CAIRO_FORMAT_ARGB32, int(width), int(height))
                                          : nullptr;
             if (layer) {
-                std::unique_ptr<cairo_t, CairoContextDeleter> layerContext(cairo_create(layer));
-                clear(layerContext.get());
-                window->image->draw(layerContext.get(), bounds);
-                layerContext.reset();
-                cairo_set_source_surface(context.get(), layer, 0, 0);
-                cairo_paint(context.get());
-                cairo_set_source_rgb(context.get(), 0, 0, 0);
+                drawThroughLayer(context.get(), layer, *window->image, bounds);
             } else {
                 window->image->draw(context.get(), bounds);
             }

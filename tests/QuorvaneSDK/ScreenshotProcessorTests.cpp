@@ -365,6 +365,96 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
 }
 
 
+// Windows stacked the plain way: the lowest drawn straight onto a clear canvas, each one above
+// it drawn whole into a clear layer of the canvas's size that is then laid over the canvas.
+std::vector<std::uint32_t> stackedThroughWholeLayers(const std::vector<Screenshot::WindowInfo>& windows, int width,
+                                                     int height) {
+    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* context = cairo_create(canvas);
+    QuorvanePlatform::Rect bounds{{0, 0}, {double(width), double(height)}};
+    for (std::size_t index = 0; index < windows.size(); ++index) {
+        if (index == 0) {
+            windows[index].image->draw(context, bounds);
+            continue;
+        }
+        cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* layerContext = cairo_create(layer);
+        windows[index].image->draw(layerContext, bounds);
+        cairo_destroy(layerContext);
+        cairo_set_source_surface(context, layer, 0, 0);
+        cairo_paint(context);
+        cairo_set_source_rgb(context, 0, 0, 0);
+        cairo_surface_destroy(layer);
+    }
+    cairo_destroy(context);
+    cairo_surface_flush(canvas);
+    std::vector<std::uint32_t> pixels;
+    const unsigned char* data = cairo_image_surface_get_data(canvas);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(canvas));
+        for (int x = 0; x < width; ++x) pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    cairo_surface_destroy(canvas);
+    return pixels;
+}
+
+std::vector<std::uint32_t> colourPixels(const QuorvanePlatform::Image& image) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.pixels() + y * image.stride());
+        for (int x = 0; x < image.pixelWidth(); ++x) pixels.push_back(row[x] & 0xFFFFFF);
+    }
+    return pixels;
+}
+
+TEST_F(CapturedFrameTest, WindowsAboveOthersAreLaidOnlyWhereTheyDrawYetGiveTheSamePixels) {
+    // Under them an opaque application; above it a translucent card with a border and text at
+    // fractional places, a smaller window scaled up to the canvas with a round badge, a window
+    // that draws nothing, and one whose drawing runs past the canvas's edge.
+    auto application = addWindow({390, 844});
+    application->rootView()->setBackgroundColor(QuorvanePlatform::ViewColor{0.95, 0.95, 0.97, 1});
+    auto card = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{20.4, 120.6}, {350, 120}});
+    card->setBackgroundColor(QuorvanePlatform::ViewColor{0.98, 0.98, 1, 0.9});
+    card->layer().setCornerRadius(14);
+    card->layer().setBorderWidth(1.5);
+    card->layer().setBorderColor(QuorvanePlatform::ViewColor{0.2, 0.4, 0.8, 1});
+    auto text = std::make_shared<QuorvanePlatform::Label>(QuorvanePlatform::Rect{{16.3, 16.7}, {300, 24}});
+    text->setText("Your session with support is being shared.");
+    card->addSubview(text);
+    auto overlay = addWindow({390, 844}, 1);
+    overlay->rootView()->setBackgroundColor(std::nullopt);
+    overlay->rootView()->addSubview(card);
+    auto small = addWindow({195, 422}, 2);
+    small->rootView()->setBackgroundColor(std::nullopt);
+    auto badge = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{120.3, 20.7}, {60, 30}});
+    badge->setBackgroundColor(QuorvanePlatform::ViewColor{0.9, 0.2, 0.2, 0.8});
+    badge->layer().setCornerRadius(15);
+    small->rootView()->addSubview(badge);
+    addWindow({390, 844}, 3)->rootView()->setBackgroundColor(std::nullopt);
+    auto edge = addWindow({390, 844}, 4);
+    edge->rootView()->setBackgroundColor(std::nullopt);
+    auto pastEdge = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{-10.5, 800.5}, {420, 80}});
+    pastEdge->setBackgroundColor(QuorvanePlatform::ViewColor{0.1, 0.1, 0.1, 0.5});
+    pastEdge->layer().setCornerRadius(8);
+    edge->rootView()->addSubview(pastEdge);
+
+    auto screenshot = screen.captureScreenshot();
+    ASSERT_TRUE(screenshot);
+    ASSERT_EQ(screenshot->windows.size(), 5u);
+    auto merged = processor.renderImage(screenshot->windows, {});
+    ASSERT_TRUE(merged);
+    auto expected = stackedThroughWholeLayers(screenshot->windows, 390, 844);
+    auto actual = colourPixels(*merged);
+    ASSERT_EQ(actual.size(), expected.size());
+    std::size_t differing = 0;
+    std::size_t first = actual.size();
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        if (actual[i] == expected[i]) continue;
+        if (differing++ == 0) first = i;
+    }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % 390 << ", y " << first / 390;
+}
+
 TEST_F(CapturedFrameTest, ABitmapShownInACapturedWindowReachesTheFrameAfterItsViewLetItGo) {
     auto application = addWindow({390, 844});
     auto bitmap = QuorvanePlatform::Image::filled({100, 100}, 1, 0, 0, 1);
