@@ -1,5 +1,7 @@
 #include "runtime/URLSession.h"
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -32,18 +34,18 @@ struct Outcome {
     std::int64_t status() const { return response ? response->statusCode.value_or(0) : 0; }
 };
 
-// Runs one task and waits for its single completion.
+// Runs one task and waits for its single completion. The completion's state is shared with
+// the task's handler, so the handler may still be finishing on the worker after the test has
+// taken the outcome and destroyed the run.
 class TaskRun {
 public:
-    TaskRun(URLSession& session, URLRequest request) {
+    TaskRun(URLSession& session, URLRequest request) : state_(std::make_shared<State>()) {
+        future_ = state_->promise.get_future();
         task_ = session.dataTask(std::move(request),
-                                 [this](auto data, auto response, auto error) {
-                                     std::lock_guard lock(mutex_);
-                                     ++completions_;
-                                     promise_.set_value({std::move(data), std::move(response),
-                                                         std::move(error)});
+                                 [state = state_](auto data, auto response, auto error) {
+                                     state->complete({std::move(data), std::move(response),
+                                                      std::move(error)});
                                  });
-        future_ = promise_.get_future();
         task_->resume();
     }
 
@@ -58,16 +60,28 @@ public:
     }
 
     int completions() {
-        std::lock_guard lock(mutex_);
-        return completions_;
+        std::lock_guard lock(state_->mutex);
+        return state_->completions;
     }
 
 private:
+    struct State {
+        std::mutex mutex;
+        int completions = 0;
+        std::promise<Outcome> promise;
+
+        void complete(Outcome outcome) {
+            {
+                std::lock_guard lock(mutex);
+                if (++completions > 1) return;  // counted; a second value would throw
+            }
+            promise.set_value(std::move(outcome));
+        }
+    };
+
+    std::shared_ptr<State> state_;
     std::shared_ptr<URLSessionDataTask> task_;
-    std::promise<Outcome> promise_;
     std::future<Outcome> future_;
-    std::mutex mutex_;
-    int completions_ = 0;
 };
 
 URLRequest requestFor(std::string url, std::string method = "GET") {
@@ -204,16 +218,20 @@ TEST(URLSessionTests, ATransferWithoutProgressForTheTimeOutFailsAsTimedOut) {
 }
 
 TEST(URLSessionTests, ARefusedConnectionIsATransportError) {
-    int port = 0;
-    {
-        RawTCPServer closed([](const std::string&) { return std::nullopt; });
-        port = closed.port();
-    }
+    // A socket bound but not listening holds the port for the whole test: no other process
+    // can take it, and the kernel answers every connection attempt with a reset.
+    boost::asio::io_context io;
+    boost::asio::ip::tcp::socket holder(io);
+    holder.open(boost::asio::ip::tcp::v4());
+    holder.bind({boost::asio::ip::address_v4::loopback(), 0});
+    const int port = holder.local_endpoint().port();
     auto session = URLSession::make({}, nullptr);
 
     TaskRun run(*session, requestFor("http://127.0.0.1:" + std::to_string(port) + "/"));
+    auto outcome = run.outcome();
 
-    ASSERT_TRUE(run.outcome().error);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->code, URLError::Code::cannotConnectToHost) << outcome.error->description;
 }
 
 TEST(URLSessionTests, RefusesSchemesOtherThanHTTPAndMalformedHeaderFields) {
