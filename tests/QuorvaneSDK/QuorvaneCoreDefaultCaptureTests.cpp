@@ -1,10 +1,8 @@
 // A core made without a processor or duplicate check of the host's own merges, encodes and
 // de-duplicates frames for real.
 
-#include <turbojpeg.h>
-
 #include "CoreTestFixture.h"
-#include "platform/Base64.h"
+#include "ReplayFrame.h"
 #include "platform/Image.h"
 
 using namespace QuorvaneSDK;
@@ -24,21 +22,11 @@ protected:
     }
 };
 
-// The JPEG inside a replay event, as its size in pixels.
+// The size in pixels of the JPEG inside a replay event.
 std::optional<std::pair<int, int>> jpegSizeIn(const json& replay) {
-    static constexpr std::string_view prefix = "data:image/jpeg;base64,";
-    auto text = replay.dump();
-    auto start = text.find(prefix);
-    if (start == std::string::npos) return std::nullopt;
-    start += prefix.size();
-    auto jpeg = QuorvanePlatform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
-    if (!jpeg) return std::nullopt;
-    tjhandle decompressor = tjInitDecompress();
-    int width = 0, height = 0, subsampling = 0, colorspace = 0;
-    int status = tjDecompressHeader3(decompressor, jpeg->data(), jpeg->size(), &width, &height, &subsampling, &colorspace);
-    tjDestroy(decompressor);
-    if (status != 0) return std::nullopt;
-    return std::pair{width, height};
+    auto frame = decodeFrameIn(replay);
+    if (!frame) return std::nullopt;
+    return std::pair{frame->width, frame->height};
 }
 
 }  // namespace

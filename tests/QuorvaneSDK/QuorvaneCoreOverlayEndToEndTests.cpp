@@ -3,12 +3,11 @@
 // taps routed through the application, the call runs on the in-process call client, and what the
 // agent receives is decoded and compared with what the user sees.
 
-#include <turbojpeg.h>
-
 #include <array>
 #include <cstdlib>
 
 #include "CoreTestFixture.h"
+#include "ReplayFrame.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
@@ -16,7 +15,6 @@
 #include "QuorvaneSDK/UI/PulseView.h"
 #include "platform/AlertController.h"
 #include "platform/Application.h"
-#include "platform/Base64.h"
 #include "platform/CaptureDevice.h"
 #include "platform/InProcessCallClient.h"
 #include "platform/ViewController.h"
@@ -30,46 +28,11 @@ using nlohmann::json;
 
 namespace {
 
-using Colour = std::array<std::uint8_t, 3>;
+using Colour = DecodedFrame::Colour;
 
 constexpr QuorvanePlatform::Size screenSize{390, 844};
 // The host's whole window, one flat colour that JPEG keeps nearly exact away from edges.
 constexpr Colour hostColour{51, 102, 153};
-
-// A JPEG frame as the agent decodes it, at one pixel per point.
-struct DecodedFrame {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
-
-    Colour at(double x, double y) const {
-        auto offset = (static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x)) * 3;
-        return {rgb[offset], rgb[offset + 1], rgb[offset + 2]};
-    }
-};
-
-std::optional<DecodedFrame> decodeFrameIn(const json& replay) {
-    static constexpr std::string_view prefix = "data:image/jpeg;base64,";
-    auto text = replay.dump();
-    auto start = text.find(prefix);
-    if (start == std::string::npos) return std::nullopt;
-    start += prefix.size();
-    auto jpeg = QuorvanePlatform::base64Decode(std::string_view(text).substr(start, text.find('"', start) - start));
-    if (!jpeg) return std::nullopt;
-    tjhandle decoder = tjInitDecompress();
-    DecodedFrame frame;
-    int subsampling = 0, colorspace = 0;
-    int status = tjDecompressHeader3(decoder, jpeg->data(), jpeg->size(), &frame.width, &frame.height, &subsampling,
-                                     &colorspace);
-    if (status == 0) {
-        frame.rgb.resize(static_cast<std::size_t>(frame.width) * frame.height * 3);
-        status = tjDecompress2(decoder, jpeg->data(), jpeg->size(), frame.rgb.data(), frame.width, 0, frame.height,
-                               TJPF_RGB, 0);
-    }
-    tjDestroy(decoder);
-    if (status != 0) return std::nullopt;
-    return frame;
-}
 
 // Each channel within `tolerance` of the expected one, which JPEG's rounding stays inside on flat areas.
 ::testing::AssertionResult near(const Colour& actual, const Colour& expected, int tolerance = 8) {
