@@ -22,19 +22,12 @@ namespace QuorvaneSDKTests {
 // the bound; the failure then says what `seen` describes.
 inline ::testing::AssertionResult pumpUntil(const std::function<bool()>& condition,
                                             const std::function<std::string()>& seen = {}) {
-    auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
-    while (true) {
-        QuorvanePlatform::RunLoop::main().runUntilIdle();
-        if (condition()) return ::testing::AssertionSuccess();
-        if (std::chrono::steady_clock::now() > deadline) {
-            return ::testing::AssertionFailure() << "not reached within " << test_support::hangGuard.count() << " s"
-                                                 << (seen ? "; seen: " + seen() : std::string());
-        }
-        std::mutex mutex;
-        std::condition_variable never;
-        std::unique_lock lock(mutex);
-        never.wait_for(lock, std::chrono::milliseconds(2));
-    }
+    return eventually(
+        [&] {
+            QuorvanePlatform::RunLoop::main().runUntilIdle();
+            return condition();
+        },
+        seen);
 }
 
 // A thread-safe list of what happened, as text.
