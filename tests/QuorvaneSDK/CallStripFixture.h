@@ -8,16 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "HostWindowFixture.h"
 #include "QuorvaneSDK/UI/CallHUD.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/CaptureDevice.h"
-#include "platform/Clock.h"
 #include "platform/InProcessCallClient.h"
-#include "platform/RunLoop.h"
-#include "platform/ViewController.h"
-#include "platform/Window.h"
-#include "tests/support/MainLoopTest.h"
 
 namespace QuorvaneSDKTests {
 
@@ -48,41 +41,19 @@ private:
 // in-process clients, the main run loop on a manual clock, and camera, microphone, Info.plist and
 // scene put back afterwards. The panel sits at the bottom of the overlay, as the control panel
 // does, with the strip in its row.
-class CallStripTest : public test_support::MainLoopTest {
+class CallStripTest : public OverlayCallTest {
 protected:
     static constexpr QuorvanePlatform::Rect panelFrame{{35, 700}, {320, 80}};
     static constexpr QuorvanePlatform::Rect stripFrame{{8, 34}, {224, 32}};
 
     void SetUp() override {
-        MainLoopTest::SetUp();
-        QuorvanePlatform::CaptureDevice::reset();
-        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{});
-        application.connectScene(scene);
-        window->setRootViewController(root);
-        window->setWindowScene(scene);
-        root->view()->addSubview(overlay);
+        OverlayCallTest::SetUp();
         overlay->addSubview(panel);
     }
     void TearDown() override {
         if (strip) strip->removeFromSuperview();
         strip.reset();
-        MainLoopTest::TearDown();
-        QuorvanePlatform::CaptureDevice::reset();
-        QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
-        application.disconnectScene(*scene);
-    }
-
-    static QuorvaneSDK::CoBrowseConfig callConfig() {
-        QuorvaneSDK::CoBrowseConfig config;
-        config.agentName = "Agent";
-        config.enableVideo = true;
-        config.enableAudio = true;
-        config.webRTCURL = "https://calls.example.org/room-1";
-        return config;
-    }
-    static void grantCameraAndMicrophone() {
-        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::audio, QuorvanePlatform::AuthorizationStatus::authorized);
-        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::video, QuorvanePlatform::AuthorizationStatus::authorized);
+        OverlayCallTest::TearDown();
     }
 
     // The strip in the panel, with the recording panel as its delegate.
@@ -103,20 +74,12 @@ protected:
         return clients.lastClient();
     }
 
-    // Runs what is queued and lets running animations end.
-    void settle() { loop.runFor(std::chrono::milliseconds(700)); }
     std::vector<std::string> takeEvents() {
         settle();
         return std::exchange(recorder->events, {});
     }
 
-    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
-    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
-    std::shared_ptr<QuorvanePlatform::View> overlay = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{0, 0}, {390, 844}});
     std::shared_ptr<QuorvanePlatform::View> panel = std::make_shared<QuorvanePlatform::View>(panelFrame);
-    QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<RecordingPanel> recorder = std::make_shared<RecordingPanel>();
     std::shared_ptr<QuorvaneSDK::CallHUD> strip;
 };

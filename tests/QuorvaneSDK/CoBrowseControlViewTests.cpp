@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HostWindowFixture.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/HexColor.h"
 #include "platform/AlertController.h"
@@ -49,46 +50,17 @@ protected:
     }
 };
 
-class ControlPanelTest : public ::testing::Test {
+class ControlPanelTest : public QuorvaneSDKTests::OverlayCallTest {
 protected:
     // The overlay's bounds inset by 80, 20, 50, 20, as the overlay gives them.
     static constexpr Rect area{{20, 80}, {350, 714}};
     // Where the compact panel comes to rest: centred, its bottom edge 65 above the overlay's.
     static constexpr Rect restingFrame{{95, 705}, {200, 74}};
 
-    void SetUp() override {
-        loop.runUntilIdle();
-        loop.setClock(clock);
-        QuorvanePlatform::CaptureDevice::reset();
-        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{});
-        application.connectScene(scene);
-        window->setRootViewController(root);
-        window->setWindowScene(scene);
-        root->view()->addSubview(overlay);
-    }
     void TearDown() override {
         if (panel) panel->removeFromSuperview();
         panel.reset();
-        loop.runFor(60s);
-        loop.setClock(QuorvanePlatform::Clock::steady());
-        QuorvanePlatform::CaptureDevice::reset();
-        QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
-        application.disconnectScene(*scene);
-    }
-
-    static CoBrowseConfig callConfig() {
-        CoBrowseConfig config;
-        config.agentName = "Agent";
-        config.enableVideo = true;
-        config.enableAudio = true;
-        config.webRTCURL = "https://calls.example.org/room-1";
-        return config;
-    }
-    static void grantCameraAndMicrophone() {
-        using QuorvanePlatform::AuthorizationStatus;
-        using QuorvanePlatform::MediaType;
-        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(MediaType::audio, AuthorizationStatus::authorized);
-        QuorvanePlatform::CaptureDevice::setAuthorizationStatus(MediaType::video, AuthorizationStatus::authorized);
+        OverlayCallTest::TearDown();
     }
 
     std::shared_ptr<CoBrowseControlView> makePanel(const CoBrowseConfig& config = {}) {
@@ -123,17 +95,6 @@ protected:
         return false;
     }
 
-    // Runs what is queued and lets running animations end.
-    void settle() { loop.runFor(700ms); }
-
-    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
-    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
-    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
-    std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
-    std::shared_ptr<QuorvanePlatform::View> overlay = std::make_shared<QuorvanePlatform::View>(Rect{{0, 0}, {390, 844}});
-    QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<CoBrowseControlView> panel;
 };
 

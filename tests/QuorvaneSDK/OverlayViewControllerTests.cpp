@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HostWindowFixture.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
@@ -26,22 +27,17 @@ namespace {
 
 // An application window of 390 x 844 in the first scene, and the overlay's window opened above
 // it, with the main run loop on a manual clock.
-class OverlayViewControllerTest : public ::testing::Test {
+class OverlayViewControllerTest : public QuorvaneSDKTests::HostWindowTest<> {
 protected:
     void SetUp() override {
-        loop.runUntilIdle();
-        loop.setClock(clock);
-        application.connectScene(scene);
-        app->setRootView(std::make_shared<QuorvanePlatform::View>());
-        app->setWindowScene(scene);
+        HostWindowTest::SetUp();
+        hostWindow->setRootView(std::make_shared<QuorvanePlatform::View>());
         overlay->setupOverlayWindow();
         loop.runUntilIdle();
     }
     void TearDown() override {
         overlay->closeOverlayWindow();
-        loop.runFor(10s);
-        application.disconnectScene(*scene);
-        loop.setClock(QuorvanePlatform::Clock::steady());
+        HostWindowTest::TearDown();
     }
 
     // A session without a call, so that no panel joins one.
@@ -57,11 +53,6 @@ protected:
         return found;
     }
 
-    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
-    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
-    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<OverlayViewController> overlay = std::make_shared<OverlayViewController>();
 };
 
@@ -72,7 +63,7 @@ TEST_F(OverlayViewControllerTest, TheWindowLiesAboveTheAppAndCatchesTouchesOnlyO
     ASSERT_TRUE(window);
     EXPECT_EQ(window->windowLevel(), QuorvanePlatform::WindowLevel::alert + 2000);
     EXPECT_FALSE(window->isHidden());
-    EXPECT_EQ(window->frame(), app->frame());
+    EXPECT_EQ(window->frame(), hostWindow->frame());
     EXPECT_EQ(window->rootViewController(), overlay);
     EXPECT_EQ(overlay->view(), overlay->passThroughView());
     EXPECT_EQ(overlay->windowId(), window->identifier());
@@ -86,8 +77,8 @@ TEST_F(OverlayViewControllerTest, TheWindowLiesAboveTheAppAndCatchesTouchesOnlyO
     overlay->agentDrawingView()->updateCursor("Ada", 20, 20);
 
     auto onEmptyPart = application.hitTest({20, 20});
-    EXPECT_EQ(onEmptyPart.window, app);
-    EXPECT_EQ(onEmptyPart.view, app->rootView());
+    EXPECT_EQ(onEmptyPart.window, hostWindow);
+    EXPECT_EQ(onEmptyPart.view, hostWindow->rootView());
     auto onPanel = application.hitTest(panel->center());
     EXPECT_EQ(onPanel.window, window);
     ASSERT_TRUE(onPanel.view);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "CoreTestFixture.h"
+#include "HostWindowFixture.h"
 #include "ReplayFrame.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
@@ -65,12 +66,10 @@ bool showsCursorGreen(const QuorvanePlatform::Rect& area, ColourAt colourAt) {
 // The core with the SDK's own overlay and screen, a host window of one colour in the
 // application's scene, the panel's calls on in-process clients, and the main run loop on a
 // manual clock, so that animations and the drawing's timers move only when the test says.
-class QuorvaneCoreOverlayEndToEndTest : public CoreTest {
+class QuorvaneCoreOverlayEndToEndTest : public HostWindowTest<CoreTest> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        loop.runUntilIdle();
-        loop.setClock(clock);
+        HostWindowTest::SetUp();
         QuorvanePlatform::CaptureDevice::reset();
         for (auto type : {QuorvanePlatform::MediaType::audio, QuorvanePlatform::MediaType::video}) {
             QuorvanePlatform::CaptureDevice::setRequestAnswer(type, true);
@@ -78,16 +77,11 @@ protected:
         hostController->view()->setBackgroundColor(
             QuorvanePlatform::ViewColor{hostColour[0] / 255.0, hostColour[1] / 255.0, hostColour[2] / 255.0, 1});
         hostWindow->setRootViewController(hostController);
-        scene->addWindow(hostWindow);
-        QuorvanePlatform::Application::shared().connectScene(scene);
     }
     void TearDown() override {
-        CoreTest::TearDown();
         overlay_.reset();
-        loop.runFor(std::chrono::seconds(60));
-        loop.setClock(QuorvanePlatform::Clock::steady());
+        HostWindowTest::TearDown();
         QuorvanePlatform::CaptureDevice::reset();
-        QuorvanePlatform::Application::shared().disconnectScene(*scene);
     }
 
     std::shared_ptr<Overlay> coreOverlay() override { return overlay_; }
@@ -96,10 +90,6 @@ protected:
     // Lets running animations end.
     void settleAnimations() { loop.runFor(std::chrono::seconds(1)); }
 
-    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
-    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> hostWindow = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, screenSize});
     std::shared_ptr<QuorvanePlatform::ViewController> hostController = std::make_shared<QuorvanePlatform::ViewController>();
     QuorvanePlatform::InProcessCallClientFactory callClients;
     std::shared_ptr<OverlayViewController> overlay_ = std::make_shared<OverlayViewController>(callClients.factory());

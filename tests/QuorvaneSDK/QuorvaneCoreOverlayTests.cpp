@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "CoreTestFixture.h"
+#include "HostWindowFixture.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
@@ -49,23 +50,16 @@ private:
     std::vector<std::vector<double>> captures_;
 };
 
-class QuorvaneCoreOverlayTest : public CoreTest {
+class QuorvaneCoreOverlayTest : public HostWindowTest<CoreTest> {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        loop.runUntilIdle();
-        loop.setClock(clock);
+        HostWindowTest::SetUp();
         DataRedactionEditor::removeAllRedactions();
-        application.connectScene(scene);
-        app->setRootView(std::make_shared<QuorvanePlatform::View>());
-        app->rootView()->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
-        app->setWindowScene(scene);
+        hostWindow->setRootView(std::make_shared<QuorvanePlatform::View>());
+        hostWindow->rootView()->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
     }
     void TearDown() override {
-        CoreTest::TearDown();
-        loop.runFor(10s);
-        application.disconnectScene(*scene);
-        loop.setClock(QuorvanePlatform::Clock::steady());
+        HostWindowTest::TearDown();
         QuorvanePlatform::CaptureDevice::reset();
     }
 
@@ -108,11 +102,6 @@ protected:
         application.sendTouch("finger", QuorvanePlatform::TouchPhase::ended, at);
     }
 
-    QuorvanePlatform::RunLoop& loop = QuorvanePlatform::RunLoop::main();
-    QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
-    std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> app = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<RecordingScreen> recordingScreen = std::make_shared<RecordingScreen>();
 };
 
