@@ -175,44 +175,38 @@ std::shared_ptr<TwoStatesButton> CallHUD::makeButton(std::array<ButtonState, 2> 
     return button;
 }
 
+std::shared_ptr<TwoStatesButton> CallHUD::makeInputButton(const std::string& symbol, void (CallHUD::*switchInput)(bool),
+                                                          std::string_view disabledLine, AlertType disabledAlert) {
+    auto tapped = [weak = weakSelf(), switchInput](bool enabled) {
+        return [weak, switchInput, enabled](TwoStatesButton&) {
+            QuorvanePlatform::DispatchQueue::main()->async([weak, switchInput, enabled] {
+                if (auto self = weak.lock()) ((*self).*switchInput)(enabled);
+            });
+        };
+    };
+    auto offSymbol = symbol + ".slash.fill";
+    return makeButton(
+        {ButtonState{std::nullopt, offSymbol, offTint(), offBackground(), tapped(true)},
+         ButtonState{std::nullopt, symbol + ".fill", onTint(), onBackground(), tapped(false)}},
+        ButtonState{std::nullopt, offSymbol, disabledTint(), disabledBackground(),
+                    [disabledLine = std::string(disabledLine), disabledAlert](TwoStatesButton&) {
+                        QLOG_INFO("{}", disabledLine);
+                        presentAlert(disabledAlert);
+                    }});
+}
+
 std::shared_ptr<TwoStatesButton> CallHUD::micButton() {
     if (!micButton_) {
-        auto weak = weakSelf();
-        auto tapped = [weak](bool enabled) {
-            return [weak, enabled](TwoStatesButton&) {
-                QuorvanePlatform::DispatchQueue::main()->async([weak, enabled] {
-                    if (auto self = weak.lock()) self->audioButtonTapped(enabled);
-                });
-            };
-        };
-        micButton_ = makeButton(
-            {ButtonState{std::nullopt, "mic.slash.fill", offTint(), offBackground(), tapped(true)},
-             ButtonState{std::nullopt, "mic.fill", onTint(), onBackground(), tapped(false)}},
-            ButtonState{std::nullopt, "mic.slash.fill", disabledTint(), disabledBackground(), [](TwoStatesButton&) {
-                            QLOG_INFO("Disabled audio pushed");
-                            presentAlert(AlertType::microphoneDisabled());
-                        }});
+        micButton_ = makeInputButton("mic", &CallHUD::audioButtonTapped, "Disabled audio pushed",
+                                     AlertType::microphoneDisabled());
     }
     return micButton_;
 }
 
 std::shared_ptr<TwoStatesButton> CallHUD::videoButton() {
     if (!videoButton_) {
-        auto weak = weakSelf();
-        auto tapped = [weak](bool enabled) {
-            return [weak, enabled](TwoStatesButton&) {
-                QuorvanePlatform::DispatchQueue::main()->async([weak, enabled] {
-                    if (auto self = weak.lock()) self->videoButtonTapped(enabled);
-                });
-            };
-        };
-        videoButton_ = makeButton(
-            {ButtonState{std::nullopt, "video.slash.fill", offTint(), offBackground(), tapped(true)},
-             ButtonState{std::nullopt, "video.fill", onTint(), onBackground(), tapped(false)}},
-            ButtonState{std::nullopt, "video.slash.fill", disabledTint(), disabledBackground(), [](TwoStatesButton&) {
-                            QLOG_INFO("Disabled video pushed");
-                            presentAlert(AlertType::cameraDisabled());
-                        }});
+        videoButton_ = makeInputButton("video", &CallHUD::videoButtonTapped, "Disabled video pushed",
+                                       AlertType::cameraDisabled());
     }
     return videoButton_;
 }

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
+#include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CameraView.h"
 #include "QuorvaneSDK/UI/DailyCallManager.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
@@ -104,6 +106,10 @@ public:
     // A button of the strip's height with rounded corners.
     std::shared_ptr<TwoStatesButton> makeButton(std::array<TwoStatesButton::ButtonState, 2> states,
                                                 std::optional<TwoStatesButton::ButtonState> disabledState);
+    // A microphone or camera button named by its symbol ("mic"): off and on switch the input by
+    // `switchInput` on the main queue; disabled, a tap logs `disabledLine` and presents `disabledAlert`.
+    std::shared_ptr<TwoStatesButton> makeInputButton(const std::string& symbol, void (CallHUD::*switchInput)(bool),
+                                                     std::string_view disabledLine, AlertType disabledAlert);
     // Starts the elapsed-time timer unless it runs.
     void startTimer();
 
