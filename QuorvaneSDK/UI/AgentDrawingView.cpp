@@ -21,12 +21,14 @@ constexpr double pulseScale = 8;
 constexpr QuorvanePlatform::Size pulseSize{14, 14};
 constexpr QuorvanePlatform::ViewColor clickGreen{highlightGreen.red, highlightGreen.green, highlightGreen.blue, 1.0};
 
-constexpr double cursorShownFor = 1.0;
-constexpr double cursorFade = 0.3;
-constexpr double nameShownFor = 1.0;
-constexpr double nameFade = 1.0;
-constexpr double highlightsShownFor = 4.0;
-constexpr double highlightFade = 0.8;
+// How long a drawn mark stays after its last update, then how long it fades, in seconds.
+struct Lifetime {
+    double shownFor;
+    double fadeFor;
+};
+constexpr Lifetime cursorLifetime{1.0, 0.3};
+constexpr Lifetime nameLifetime{1.0, 1.0};
+constexpr Lifetime highlightsLifetime{4.0, 0.8};
 constexpr double pulseDuration = 0.5;
 
 // Where the name label's top-left corner goes: just inside the cursor's bottom-right corner.
@@ -96,13 +98,13 @@ void AgentDrawingView::updateCursor(const std::optional<std::string>& name, doub
             auto label = makeNameLabel(*name, x, y);
             addSubview(label);
             cursorTextView_ = label;
-            cursorTextViewTimer_ = scheduleTimer(nameShownFor, &AgentDrawingView::cursorTextTimerFired);
+            cursorTextViewTimer_ = scheduleTimer(nameLifetime.shownFor, &AgentDrawingView::cursorTextTimerFired);
         }
         auto made = makeCursorView(x, y);
         addSubview(made);
         cursorView_ = made;
     }
-    cursorViewTimer_ = scheduleTimer(cursorShownFor, &AgentDrawingView::cursorTimerFired);
+    cursorViewTimer_ = scheduleTimer(cursorLifetime.shownFor, &AgentDrawingView::cursorTimerFired);
 }
 
 void AgentDrawingView::cursorTextTimerFired() {
@@ -110,7 +112,7 @@ void AgentDrawingView::cursorTextTimerFired() {
     auto label = cursorTextView_.lock();
     if (!label) return;
     std::weak_ptr<View> weakSelf = weak_from_this();
-    fadeOutAndRemove(label, nameFade, [weakSelf, faded = std::weak_ptr<QuorvanePlatform::Label>(label)] {
+    fadeOutAndRemove(label, nameLifetime.fadeFor, [weakSelf, faded = std::weak_ptr<QuorvanePlatform::Label>(label)] {
         auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock());
         if (self && self->cursorTextView_.lock() == faded.lock()) self->cursorTextView_.reset();
     });
@@ -121,7 +123,7 @@ void AgentDrawingView::cursorTimerFired() {
     auto cursor = cursorView_.lock();
     if (!cursor) return;
     std::weak_ptr<View> weakSelf = weak_from_this();
-    fadeOutAndRemove(cursor, cursorFade, [weakSelf, faded = std::weak_ptr<CursorView>(cursor)] {
+    fadeOutAndRemove(cursor, cursorLifetime.fadeFor, [weakSelf, faded = std::weak_ptr<CursorView>(cursor)] {
         auto self = std::static_pointer_cast<AgentDrawingView>(weakSelf.lock());
         if (self && self->cursorView_.lock() == faded.lock()) self->cursorView_.reset();
     });
@@ -156,12 +158,12 @@ void AgentDrawingView::drawHighlight(const Highlight::Snapshot& highlight) {
     stroke->setLineWidth(highlightWidth);
     currentHighlights_[highlight.id] = stroke;
     addSubview(stroke);
-    highlightsViewTimer_ = scheduleTimer(highlightsShownFor, &AgentDrawingView::clearHighlights);
+    highlightsViewTimer_ = scheduleTimer(highlightsLifetime.shownFor, &AgentDrawingView::clearHighlights);
 }
 
 void AgentDrawingView::clearHighlights() {
     highlightsViewTimer_ = {};
-    for (const auto& [id, stroke] : currentHighlights_) fadeOutAndRemove(stroke, highlightFade);
+    for (const auto& [id, stroke] : currentHighlights_) fadeOutAndRemove(stroke, highlightsLifetime.fadeFor);
     currentHighlights_.clear();
 }
 
