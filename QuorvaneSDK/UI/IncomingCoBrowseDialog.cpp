@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cctype>
-#include <cmath>
 #include <initializer_list>
 #include <string_view>
 
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/HostingController.h"
+#include "platform/RoundedRectangle.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -78,17 +78,6 @@ std::shared_ptr<QuorvanePlatform::Button> answerButton(const std::string& title,
     button->layer().setCornerRadius(buttonCornerRadius);
     button->setClipsToBounds(true);
     return button;
-}
-
-void roundedRect(cairo_t* context, const QuorvanePlatform::Rect& rect, double radius) {
-    radius = std::min({radius, rect.width() / 2, rect.height() / 2});
-    double x = rect.minX(), y = rect.minY(), w = rect.width(), h = rect.height();
-    cairo_new_sub_path(context);
-    cairo_arc(context, x + w - radius, y + radius, radius, -M_PI / 2, 0);
-    cairo_arc(context, x + w - radius, y + h - radius, radius, 0, M_PI / 2);
-    cairo_arc(context, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
-    cairo_arc(context, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
-    cairo_close_path(context);
 }
 
 }  // namespace
@@ -252,7 +241,7 @@ void IncomingCoBrowseDialog::draw(cairo_t* context) const {
     auto card = card_->frame();
     for (int step = static_cast<int>(shadowRadius); step >= 1; --step) {
         QuorvanePlatform::Rect spread{{card.minX() - step, card.minY() - step}, {card.width() + 2 * step, card.height() + 2 * step}};
-        roundedRect(context, spread, cardCornerRadius + step);
+        QuorvanePlatform::addRoundedRectangle(context, spread, cardCornerRadius + step);
         cairo_set_source_rgba(context, 0, 0, 0, shadowOpacity / shadowRadius);
         cairo_fill(context);
     }
