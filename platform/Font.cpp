@@ -1,34 +1,24 @@
 #include "platform/Font.h"
 
 #include <cairo.h>
+
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace QuorvanePlatform {
 namespace {
 
-// The number of characters: every byte that does not continue a UTF-8 sequence.
-std::size_t characterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char byte : text) {
-        if ((byte & 0xC0) != 0x80) ++count;
-    }
-    return count;
-}
+constexpr const char* family = "sans-serif";
 
-// The byte length of the first `characters` characters.
-std::size_t prefixBytes(std::string_view text, std::size_t characters) {
-    std::size_t seen = 0;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if ((static_cast<unsigned char>(text[index]) & 0xC0) != 0x80) {
-            if (seen == characters) return index;
-            ++seen;
-        }
-    }
-    return text.size();
+cairo_font_weight_t cairoWeight(Font::Weight weight) {
+    return weight == Font::Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
 }
-
-double advance(const Font& font) { return font.pointSize * (font.weight == Font::Weight::bold ? 0.6 : 0.55); }
 
 const cairo_font_options_t* unhinted() {
     static const cairo_font_options_t* const options = [] {
@@ -40,33 +30,115 @@ const cairo_font_options_t* unhinted() {
     return options;
 }
 
+using ScaledFont = std::unique_ptr<cairo_scaled_font_t, decltype(&cairo_scaled_font_destroy)>;
+
+// The font as drawLine draws it, at one unit per point. Unhinted advances scale with the
+// drawing's transformation, so these widths hold at every scale a view is rendered at.
+ScaledFont makeScaledFont(const Font& font) {
+    cairo_font_face_t* face = cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL, cairoWeight(font.weight));
+    cairo_matrix_t size;
+    cairo_matrix_init_scale(&size, font.pointSize, font.pointSize);
+    cairo_matrix_t identity;
+    cairo_matrix_init_identity(&identity);
+    ScaledFont scaled(cairo_scaled_font_create(face, &size, &identity, unhinted()), &cairo_scaled_font_destroy);
+    cairo_font_face_destroy(face);
+    return scaled;
+}
+
+// Layout measures the same few fonts over and over: each is made once and kept. Cairo guards a
+// scaled font's own glyph cache, so one may be measured from any thread.
+cairo_scaled_font_t* scaledFont(const Font& font) {
+    static std::mutex mutex;
+    static std::map<std::pair<double, Font::Weight>, ScaledFont> fonts;
+    std::lock_guard lock(mutex);
+    auto key = std::pair{font.pointSize, font.weight};
+    auto found = fonts.find(key);
+    if (found == fonts.end()) found = fonts.emplace(key, makeScaledFont(font)).first;
+    return found->second.get();
+}
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0 where none starts.
+std::size_t sequenceLength(std::string_view text) {
+    auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    unsigned char lead = byte(0);
+    if (lead < 0x80) return 1;
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (lead < 0xC2 || lead > 0xF4 || text.size() < length) return 0;
+    // The second byte's range excludes overlong forms, surrogates and code points above U+10FFFF.
+    unsigned char low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    if (byte(1) < low || byte(1) > high) return 0;
+    for (std::size_t index = 2; index < length; ++index) {
+        if ((byte(index) & 0xC0) != 0x80) return 0;
+    }
+    return length;
+}
+
+// `text` with each byte that starts no well-formed UTF-8 sequence shown as U+FFFD. Cairo refuses
+// ill-formed text and would keep the refusal on a shared font or the drawing's context.
+std::string wellFormed(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = sequenceLength(text);
+        shown += length ? text.substr(0, length) : std::string_view("\uFFFD");
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return shown;
+}
+
+bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The byte offsets at which a character starts, and the text's end.
+std::vector<std::size_t> characterBoundaries(std::string_view text) {
+    std::vector<std::size_t> boundaries;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        if (!isContinuationByte(text[index])) boundaries.push_back(index);
+    }
+    boundaries.push_back(text.size());
+    return boundaries;
+}
+
 }  // namespace
 
 double Font::lineHeight() const { return std::ceil(pointSize * 1.2); }
 
-double Font::width(std::string_view text) const { return static_cast<double>(characterCount(text)) * advance(*this); }
+double Font::width(std::string_view text) const {
+    if (text.empty() || !(pointSize > 0)) return 0;
+    cairo_text_extents_t extents;
+    cairo_scaled_font_text_extents(scaledFont(*this), wellFormed(text).c_str(), &extents);
+    return extents.x_advance;
+}
 
 std::string Font::truncatedToFit(std::string_view text, double available) const {
     if (width(text) <= available) return std::string(text);
     static constexpr std::string_view ellipsis = "\u2026";
-    double step = advance(*this);
-    double room = available - step;  // the ellipsis is one character wide
-    std::size_t keep = room > 0 ? static_cast<std::size_t>(std::floor(room / step)) : 0;
-    return std::string(text.substr(0, prefixBytes(text, keep))) + std::string(ellipsis);
+    auto withEllipsis = [&](std::size_t bytes) { return std::string(text.substr(0, bytes)) + std::string(ellipsis); };
+    // The longest prefix that fits with the ellipsis: widths grow with every character kept.
+    auto boundaries = characterBoundaries(text);
+    std::size_t fits = 0, tooLong = boundaries.size() - 1;
+    while (tooLong - fits > 1) {
+        std::size_t middle = (fits + tooLong) / 2;
+        if (width(withEllipsis(boundaries[middle])) <= available) {
+            fits = middle;
+        } else {
+            tooLong = middle;
+        }
+    }
+    return withEllipsis(boundaries[fits]);
 }
 
 void Font::drawLine(cairo_t* context, std::string_view text, Point origin) const {
     if (text.empty()) return;
     cairo_save(context);
-    cairo_select_font_face(context, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
-                           weight == Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(context, family, CAIRO_FONT_SLANT_NORMAL, cairoWeight(weight));
     cairo_set_font_size(context, pointSize);
     // Unhinted outlines and advances: text keeps its shape and its glyphs' places at every
     // scale, so a frame rendered at one pixel per point shows it as the screen does.
     cairo_set_font_options(context, unhinted());
     // The baseline sits where the metrics put it: about four fifths down the line.
     cairo_move_to(context, origin.x, origin.y + lineHeight() * 0.8);
-    cairo_show_text(context, std::string(text).c_str());
+    cairo_show_text(context, wellFormed(text).c_str());
     cairo_restore(context);
 }
 

@@ -9,9 +9,9 @@ typedef struct _cairo cairo_t;
 
 namespace QuorvanePlatform {
 
-// The system font at a size and weight. Text is measured by fixed metrics, not by the glyphs, so
-// that sizes are the same on every machine: each character advances 0.55 of the size (0.6 when
-// bold), and a line is 1.2 times the size high, rounded up to whole points.
+// The system font at a size and weight. Text is measured by the glyphs of the machine's
+// sans-serif face, unhinted, as drawLine draws them; a line is 1.2 times the size high, rounded
+// up to whole points.
 struct Font {
     enum class Weight { light, regular, bold };
 
@@ -26,8 +26,7 @@ struct Font {
     double width(std::string_view text) const;
     // The longest prefix of `text` that fits in `width` followed by "…", or the text when it fits.
     std::string truncatedToFit(std::string_view text, double width) const;
-    // Draws one line of text with its top-left corner at `origin` (the glyphs come from the
-    // machine's fonts and may be narrower than the metrics).
+    // Draws one line of text with its top-left corner at `origin`.
     void drawLine(cairo_t* context, std::string_view text, Point origin) const;
 
     friend bool operator==(const Font&, const Font&) = default;

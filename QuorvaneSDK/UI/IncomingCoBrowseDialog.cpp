@@ -227,10 +227,7 @@ void IncomingCoBrowseDialog::layoutSubviews() {
     double rowWidth = eyeSide + stackSpacing + brandingSize.width;
     double rowX = cardWidth / 2 - rowWidth / 2;
     eye_->setFrame({{rowX, y}, {eyeSide, eyeSide}});
-    // The label reaches to the card's padding: the drawn glyphs may run wider than the metrics.
-    double labelX = rowX + eyeSide + stackSpacing;
-    branding_->setFrame({{labelX, y + (eyeSide - brandingSize.height) / 2},
-                         {std::max(brandingSize.width, cardWidth - padding - labelX), brandingSize.height}});
+    branding_->setFrame({{rowX + eyeSide + stackSpacing, y + (eyeSide - brandingSize.height) / 2}, brandingSize});
     y += std::max(eyeSide, brandingSize.height) + padding;
 
     card_->setFrame({{screenMargin, bounds().height() / 2 - y / 2}, {cardWidth, y}});

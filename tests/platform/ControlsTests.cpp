@@ -5,6 +5,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
+#include <string_view>
+
 #include "platform/ActivityIndicatorView.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -31,31 +34,96 @@ std::uint32_t pixelAt(const QuorvanePlatform::Image& image, int x, int y) {
     return *reinterpret_cast<const std::uint32_t*>(image.pixels() + y * image.stride() + x * 4);
 }
 
-TEST(ControlsTests, TextIsMeasuredByFixedMetricsSoSizesAreTheSameEverywhere) {
+// Where the ink of `text` drawn at the origin ends on the right, in points, measured at 8 pixels
+// a point; 0 when nothing is drawn.
+double inkRightEdge(const Font& font, std::string_view text) {
+    constexpr int scale = 8;
+    constexpr int width = 200 * scale, height = 40 * scale;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* context = cairo_create(surface);
+    cairo_scale(context, scale, scale);
+    font.drawLine(context, text, {0, 0});
+    cairo_destroy(context);
+    cairo_surface_flush(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    int stride = cairo_image_surface_get_stride(surface);
+    int rightmost = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = width - 1; x > rightmost; --x) {
+            if (*reinterpret_cast<const std::uint32_t*>(pixels + y * stride + x * 4) >> 24 > 32) rightmost = x;
+        }
+    }
+    cairo_surface_destroy(surface);
+    return (rightmost + 1) / static_cast<double>(scale);
+}
+
+TEST(ControlsTests, TextIsMeasuredByTheGlyphsItIsDrawnWith) {
+    struct Case {
+        Font font;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Font::boldSystemFont(12), "ALEX"},
+        {Font::boldSystemFont(20), "WWW"},
+        {Font::systemFont(12), "iiii"},
+        {Font::systemFont(17), "Zoë"},
+        {Font::systemFont(14, Font::Weight::light), "Grace Hopper"},
+    };
+    for (const auto& [font, text] : cases) {
+        SCOPED_TRACE(text);
+        double width = font.width(text);
+        // The last glyph's ink ends just inside its advance: within a small side bearing.
+        double ink = inkRightEdge(font, text);
+        EXPECT_LE(ink, width + 0.05 * font.pointSize);
+        EXPECT_GE(ink, width - 0.15 * font.pointSize);
+    }
+    EXPECT_GT(Font::boldSystemFont(12).width("ALEX"), Font::systemFont(12).width("ALEX"));
+    EXPECT_EQ(Font::systemFont(12).width(""), 0);
+}
+
+TEST(ControlsTests, AnIllFormedTextIsMeasuredAsReplacementCharactersAndSpoilsNoLaterMeasure) {
+    auto font = Font::systemFont(13);
+    double before = font.width("Ada");
+    EXPECT_EQ(font.width("A\xff\xc0"), font.width("A\uFFFD\uFFFD"));
+    EXPECT_EQ(font.width("\xed\xa0\x80"), font.width("\uFFFD\uFFFD\uFFFD")) << "a surrogate is no character";
+    EXPECT_GT(before, 0);
+    EXPECT_EQ(font.width("Ada"), before);
+}
+
+TEST(ControlsTests, LabelsAndTextViewsAreSizedToTheirTextAndCutAtTheTail) {
     auto label = std::make_shared<QuorvanePlatform::Label>(Rect{{5, 6}, {1, 1}});
-    label->setFont(Font::boldSystemFont(12));
-    label->setText("COBROWSING");
+    auto bold = Font::boldSystemFont(12);
+    label->setFont(bold);
+    label->setText("ALEX");
     label->sizeToFit();
-    EXPECT_EQ(label->frame(), (Rect{{5, 6}, {72, 15}}));  // 10 x 7.2 wide, ceil(14.4) high
+    EXPECT_EQ(label->frame(), (Rect{{5, 6}, {bold.width("ALEX"), 15}}));  // ceil(1.2 x 12) high
+    EXPECT_EQ(label->displayedText(), "ALEX");
 
-    label->setFont(Font::systemFont(20));
-    label->setText("Zoë");  // three characters, four bytes
-    EXPECT_EQ(label->sizeThatFits({}), (Size{33, 24}));
-
+    auto regular = Font::systemFont(20);
+    label->setFont(regular);
     label->setText("A long agent name");
-    label->setFrame({{0, 0}, {55, 24}});  // room for four characters and the ellipsis
+    EXPECT_EQ(label->sizeThatFits({}), (Size{regular.width("A long agent name"), 24}));
+    label->setFrame({{0, 0}, {regular.width("A lo\u2026") + 0.01, 24}});
     EXPECT_EQ(label->displayedText(), "A lo\u2026");
+    label->setFrame({{0, 0}, {regular.width("A lo\u2026") - 0.01, 24}});
+    EXPECT_EQ(label->displayedText(), "A l\u2026");
+    label->setText("Zo\u00eb Zo\u00eb");
+    label->setFrame({{0, 0}, {regular.width("Zo\u00eb\u2026"), 24}});
+    EXPECT_EQ(label->displayedText(), "Zo\u00eb\u2026") << "a cut never splits a character";
+    label->setFrame({{0, 0}, {1, 24}});
+    EXPECT_EQ(label->displayedText(), "\u2026");
     label->setLineBreakMode(QuorvanePlatform::LineBreakMode::byClipping);
-    EXPECT_EQ(label->displayedText(), "A long agent name");
+    EXPECT_EQ(label->displayedText(), "Zo\u00eb Zo\u00eb");
 
     auto text = std::make_shared<QuorvanePlatform::TextView>();
-    text->setFont(Font::systemFont(12));
+    auto small = Font::systemFont(12);
+    text->setFont(small);
     text->setTextContainerInset({2, 3, 2, 3});
-    text->setText("Ada");
+    text->setText("Ada\nGrace");
     text->sizeToFit();
-    // 3 x 6.6 + 2 x 5 padding + 6 across; 15 + 4 down.
-    EXPECT_DOUBLE_EQ(text->frame().width(), 35.8);
-    EXPECT_EQ(text->frame().height(), 19);
+    // The widest line, 2 x 5 padding and 6 across; two lines of 15 and 4 down.
+    EXPECT_DOUBLE_EQ(text->frame().width(), small.width("Grace") + 16);
+    EXPECT_EQ(text->frame().height(), 34);
     EXPECT_FALSE(text->isEditable());
     EXPECT_FALSE(text->isSelectable());
 }
