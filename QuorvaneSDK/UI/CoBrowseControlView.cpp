@@ -1,8 +1,10 @@
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/HexColor.h"
@@ -36,9 +38,10 @@ constexpr double dimmedAlpha = 0.5;
 ViewColor panelColor() { return colorWithHex("#3b464c"); }
 ViewColor closeColor() { return colorWithHex("#f83502"); }
 
-std::string upperCased(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
+std::string upperCased(std::string_view text) {
+    std::string upper;
+    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    return upper;
 }
 
 }  // namespace
@@ -96,8 +99,7 @@ void CoBrowseControlView::setup() {
     addSubview(darkBackground());
 
     addSubview(titleLabel_);
-    titleLabel_->setText(upperCased("Cobrowsing"));
-    layoutTitle();
+    setTitle("Cobrowsing");
 
     addSubview(callHUDView());
 
@@ -153,6 +155,11 @@ std::shared_ptr<CallHUD> CoBrowseControlView::callHUDView() {
         callHUDView_->setDelegate(weakSelf());
     }
     return callHUDView_;
+}
+
+void CoBrowseControlView::setTitle(std::string_view title) {
+    titleLabel_->setText(upperCased(title));
+    layoutTitle();
 }
 
 void CoBrowseControlView::layoutTitle() {

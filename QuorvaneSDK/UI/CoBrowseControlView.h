@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "QuorvaneSDK/UI/CallHUD.h"
@@ -49,6 +50,8 @@ public:
     void updateUIState(UIState previous);
     // The title strip, the close button and the call strip show unless minimized.
     void applyUIStateVisibility();
+    // Shows `title` upper-cased by Unicode's rules in the title strip, laid out anew.
+    void setTitle(std::string_view title);
     // Fits the title to its text, at most the panel's width - 18, centred in the title strip.
     void layoutTitle();
     // Dims the panel to 0.5 after 5 s, unless a touch or the call strip wakes it first.

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
-
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/CameraView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
@@ -27,12 +24,6 @@ QuorvanePlatform::Rect screenFrame(const QuorvanePlatform::WindowScene& scene) {
     QuorvanePlatform::Rect frame = windows.front()->frame();
     for (const auto& window : windows) frame = united(frame, window->frame());
     return frame;
-}
-
-std::string upperCased(const std::string& text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
-    return upper;
 }
 
 }  // namespace
@@ -137,8 +128,7 @@ void OverlayViewController::setCoBrowseControlState(const CoBrowseControlState& 
     auto config = state.config.value_or(CoBrowseConfig{});
     showCoBrowseControl(config);
     if (auto panel = controlView()) {
-        panel->titleLabel()->setText(upperCased(config.agentName.value_or("Cobrowsing")));
-        panel->layoutTitle();
+        panel->setTitle(config.agentName.value_or("Cobrowsing"));
     }
 }
 

@@ -429,6 +429,21 @@ TEST_F(ControlPanelTest, AVideoWakesTheDimmedPanelAndTheStripsReportsGoToTheCall
     EXPECT_EQ(reports, (std::vector<std::string>{"video=true audio=false screen=true", "participant user-1"}));
 }
 
+TEST_F(ControlPanelTest, TheTitleIsTheNameUpperCasedByUnicodesRulesShownWhole) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Alex", "ALEX"}, {"Zo\u00eb", "ZO\u00cb"}, {"stra\u00dfe", "STRASSE"}, {"\u03c9mega", "\u03a9MEGA"}, {"", ""}};
+    shownPanel();
+    for (const auto& [name, title] : cases) {
+        SCOPED_TRACE(name);
+        panel->setTitle(name);
+        auto label = panel->titleLabel();
+        EXPECT_EQ(label->text(), title);
+        EXPECT_EQ(label->displayedText(), title);
+        EXPECT_EQ(label->frame().width(), label->font().width(title));
+        EXPECT_EQ(label->center().x, panel->bounds().width() / 2);
+    }
+}
+
 TEST_F(ControlPanelTest, ATitleWiderThanThePanelIsCutAtTheTail) {
     struct Case {
         UIState state;
