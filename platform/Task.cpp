@@ -12,7 +12,7 @@ TaskPool& pool() {
     // Never destroyed: unless the host shuts it down, its threads may still be blocked in a task
     // while the process exits.
     static TaskPool* const instance =
-        new TaskPool(std::clamp(std::thread::hardware_concurrency(), 4u, 16u));
+        new TaskPool("quorvane.task", std::clamp(std::thread::hardware_concurrency(), 4u, 16u));
     return *instance;
 }
 

@@ -1,16 +1,20 @@
 #include "platform/TaskPool.h"
 
 #include "platform/Log.h"
+#include "platform/ThreadName.h"
 
 namespace QuorvanePlatform {
 namespace {
 thread_local const void* currentPoolState = nullptr;
 }
 
-TaskPool::TaskPool(unsigned threadCount) : state_(std::make_shared<State>()) {
+TaskPool::TaskPool(std::string threadLabel, unsigned threadCount) : state_(std::make_shared<State>()) {
     threads_.reserve(threadCount);
     for (unsigned i = 0; i < threadCount; ++i) {
-        threads_.emplace_back([state = state_] { runWorker(state); });
+        threads_.emplace_back([state = state_, threadLabel] {
+            nameCurrentThread(threadLabel);
+            runWorker(state);
+        });
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -14,7 +15,8 @@ namespace QuorvanePlatform {
 // are threads. Task::detached runs on one process-wide pool; a test may make its own.
 class TaskPool {
 public:
-    explicit TaskPool(unsigned threadCount);
+    // Its threads carry the name threadName(threadLabel).
+    TaskPool(std::string threadLabel, unsigned threadCount);
     // Shuts down (see shutdown()).
     ~TaskPool();
     TaskPool(const TaskPool&) = delete;

@@ -10,13 +10,17 @@ bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 }  // namespace
 
 std::string threadName(std::string_view label) {
+    // Leading dot-separated parts go first, while the rest is too long and a part remains.
+    while (label.size() > threadNameLimit) {
+        auto dot = label.find('.');
+        if (dot == std::string_view::npos || dot + 1 == label.size()) break;
+        label.remove_prefix(dot + 1);
+    }
     if (label.size() <= threadNameLimit) return std::string(label);
-    auto tail = label.substr(label.size() - threadNameLimit);
-    if (label[label.size() - threadNameLimit - 1] == '.') return std::string(tail);
-    auto dot = tail.find('.');
-    if (dot != std::string_view::npos && dot + 1 < tail.size()) return std::string(tail.substr(dot + 1));
-    while (!tail.empty() && isContinuationByte(tail.front())) tail.remove_prefix(1);
-    return std::string(tail);
+    // One part alone is too long: its start is kept, never cutting a UTF-8 character in two.
+    std::size_t end = threadNameLimit;
+    while (end > 0 && isContinuationByte(label[end])) --end;
+    return std::string(label.substr(0, end));
 }
 
 void nameCurrentThread(std::string_view label) {

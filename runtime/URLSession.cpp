@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/ThreadName.h"
 #include "runtime/CurlTransfer.h"
 #include "runtime/HTTPAuthenticationOffer.h"
 #include "runtime/HTTPRedirection.h"
@@ -16,6 +17,9 @@
 namespace QuorvaneRuntime {
 
 namespace {
+
+// What process lists and debuggers call a session's worker thread.
+constexpr std::string_view workerThreadName = "quorvane.http";
 
 void initialiseLibcurlOnce() {
     static std::once_flag once;
@@ -46,7 +50,10 @@ public:
 
     void start(std::weak_ptr<URLSession> session) {
         session_ = std::move(session);
-        thread_ = std::thread([self = shared_from_this()] { self->run(); });
+        thread_ = std::thread([self = shared_from_this()] {
+            QuorvanePlatform::nameCurrentThread(workerThreadName);
+            self->run();
+        });
     }
 
     // Called by the session's destructor, on any thread.

@@ -55,7 +55,7 @@ thread_local ThreadEndMarker threadEndMarker;
 
 TEST(TaskPool, ShutdownLetsSubmittedWorkFinishAndJoinsTheThreads) {
     constexpr unsigned threadCount = 3;
-    QuorvanePlatform::TaskPool pool(threadCount);
+    QuorvanePlatform::TaskPool pool("test.pool", threadCount);
     auto ended = std::make_shared<std::atomic<int>>(0);
     auto allStarted = std::make_shared<std::latch>(threadCount);
     auto release = std::make_shared<std::promise<void>>();
@@ -83,7 +83,7 @@ TEST(TaskPool, ShutdownLetsSubmittedWorkFinishAndJoinsTheThreads) {
 TEST(TaskPool, WorkSubmittedAfterShutdownIsDroppedWithOneLine) {
     auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
     QuorvanePlatform::Log::setDestination(lines);
-    QuorvanePlatform::TaskPool pool(2);
+    QuorvanePlatform::TaskPool pool("test.pool", 2);
     pool.shutdown();
     auto captured = std::make_shared<int>(0);
     pool.submit([captured] { ++*captured; });
@@ -102,7 +102,7 @@ TEST(TaskPool, WorkSubmittedAfterShutdownIsDroppedWithOneLine) {
 }
 
 TEST(TaskPool, ShutdownFromItsOwnTaskStopsTakingWorkWithoutJoiningItself) {
-    auto pool = std::make_unique<QuorvanePlatform::TaskPool>(2);
+    auto pool = std::make_unique<QuorvanePlatform::TaskPool>("test.pool", 2);
     auto done = std::make_shared<std::promise<bool>>();
     pool->submit([&pool, done] {
         pool->shutdown();
@@ -115,8 +115,8 @@ TEST(TaskPool, ShutdownFromItsOwnTaskStopsTakingWorkWithoutJoiningItself) {
 }
 
 TEST(TaskPool, TellsItsOwnThreadsApart) {
-    QuorvanePlatform::TaskPool pool(1);
-    QuorvanePlatform::TaskPool other(1);
+    QuorvanePlatform::TaskPool pool("test.pool", 1);
+    QuorvanePlatform::TaskPool other("test.other", 1);
     auto seen = std::make_shared<std::promise<std::pair<bool, bool>>>();
     pool.submit([&, seen] { seen->set_value({pool.isPoolThread(), other.isPoolThread()}); });
     auto [own, foreign] = seen->get_future().get();

@@ -6,9 +6,11 @@
 
 #include <chrono>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 
+#include "platform/ThreadName.h"
 #include "tests/support/HTTPAuthenticationGate.h"
 #include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/RawTCPServer.h"
@@ -124,6 +126,22 @@ TEST(URLSessionTests, DeliversStatusHeadersAndBodyOfAPlainReply) {
     EXPECT_EQ(outcome.response->allHeaderFields.at("X-Reply"), "yes");
     EXPECT_EQ(outcome.body(), "hi there");
     EXPECT_EQ(run.completions(), 1);
+}
+
+TEST(URLSessionTests, CompletionsRunOnTheSessionsNamedWorkerThread) {
+    LoopbackHTTPServer server;
+    server.handle("GET", "/hello", [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    server.start();
+    auto session = URLSession::make({}, nullptr);
+    // Shared with the handler, which may still run should the wait below give up.
+    auto threadName = std::make_shared<std::promise<std::string>>();
+    auto task = session->dataTask(requestFor(server.baseURL() + "/hello"), [threadName](auto, auto, auto) {
+        threadName->set_value(QuorvanePlatform::currentThreadName());
+    });
+    task->resume();
+    auto named = threadName->get_future();
+    ASSERT_EQ(named.wait_for(generously), std::future_status::ready);
+    EXPECT_EQ(named.get(), "quorvane.http");
 }
 
 TEST(URLSessionTests, SendsExactlyTheRequestsHeadersWithoutAddingAcceptExpectOrContentType) {
