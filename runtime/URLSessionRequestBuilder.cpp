@@ -119,6 +119,24 @@ bool hasDotSegment(std::string_view path) {
     return false;
 }
 
+enum class TargetCheck { sendable, notAbsolute, dotSegment };
+
+// Whether `url` is an absolute URL whose path climbs to no other endpoint. A client sends to the
+// same few URLs over and over: each thread keeps the last URL it checked with the outcome, so
+// that libcurl's URL parser runs once per new URL rather than once per request.
+TargetCheck checkTarget(const std::string& url) {
+    thread_local std::string lastURL;
+    thread_local std::optional<TargetCheck> lastCheck;
+    if (lastCheck && url == lastURL) return *lastCheck;
+    auto parts = URLParts::parse(url);
+    TargetCheck check = !parts                      ? TargetCheck::notAbsolute
+                        : hasDotSegment(parts->path) ? TargetCheck::dotSegment
+                                                     : TargetCheck::sendable;
+    lastURL = url;
+    lastCheck = check;
+    return check;
+}
+
 std::shared_ptr<const Error> notBuildable(std::string message) {
     return makeError(GeneralError{std::move(message)});
 }
@@ -151,10 +169,12 @@ Headers URLSessionRequestBuilder::buildHeaders(const RequestBuilderBase& builder
 std::expected<URLRequest, std::shared_ptr<const Error>> URLSessionRequestBuilder::createURLRequest(
     const RequestBuilderBase& builder, URLSessionProtocol&, HTTPMethod method,
     const ParameterEncoding& encoding, const Headers&) const {
-    auto parts = URLParts::parse(builder.URLString);
-    if (!parts) return std::unexpected(makeError(DownloadException::requestMissingURL));
-    if (hasDotSegment(parts->path)) {
-        return std::unexpected(notBuildable("The request path holds a \".\" or \"..\" segment"));
+    switch (checkTarget(builder.URLString)) {
+        case TargetCheck::notAbsolute:
+            return std::unexpected(makeError(DownloadException::requestMissingURL));
+        case TargetCheck::dotSegment:
+            return std::unexpected(notBuildable("The request path holds a \".\" or \"..\" segment"));
+        case TargetCheck::sendable: break;
     }
     URLRequest request;
     request.url = builder.URLString;
