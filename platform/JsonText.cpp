@@ -2,12 +2,35 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace QuorvanePlatform {
 
 namespace {
+
+#if defined(__SSE2__)
+// Sixteen bytes are looked at per step.
+constexpr std::size_t stride = 16;
+
+// How many of the sixteen bytes at `bytes`, from the first, need neither escaping nor UTF-8
+// checking: no control character, no quote, no backslash, nothing above ASCII (which the signed
+// comparison with 0x20 catches with the control characters).
+int plainPrefixLength(const char* bytes) {
+    __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i special = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))),
+        _mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)));
+    auto mask = static_cast<unsigned>(_mm_movemask_epi8(special));
+    return mask == 0 ? 16 : std::countr_zero(mask);
+}
+#else
+constexpr std::size_t stride = 8;
 
 constexpr std::uint64_t ones = 0x0101010101010101ULL;
 constexpr std::uint64_t highs = 0x8080808080808080ULL;
@@ -16,15 +39,20 @@ constexpr std::uint64_t hasZeroByte(std::uint64_t word) {
     return (word - ones) & ~word & highs;
 }
 
-// True when none of the eight bytes needs escaping or UTF-8 checking: all are ASCII, none is a
-// control character, a quote or a backslash.
-bool plainWord(const char* bytes) {
+// How many of the eight bytes at `bytes`, from the first, need neither escaping nor UTF-8
+// checking: ASCII, no control character, no quote, no backslash. The lowest byte each test
+// flags is exact (a borrow only ever flags bytes above a true match), so the lowest of them all
+// is the first byte that is not plain.
+int plainPrefixLength(const char* bytes) {
     std::uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
+    // The first byte in memory becomes the lowest, where borrows start.
+    if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
     std::uint64_t special = (word & highs) | ((word - ones * 0x20) & ~word & highs) |
                             hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\'));
-    return special == 0;
+    return special == 0 ? 8 : std::countr_zero(special) / 8;
 }
+#endif
 
 constexpr bool plainByte(unsigned char byte) {
     return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
@@ -79,10 +107,21 @@ constexpr Escape escapeOf(unsigned char byte) {
     }
 }
 
-template <typename Out>
-void appendEscaped(Out& out, unsigned char byte) {
-    Escape escape = escapeOf(byte);
-    detail::appendText(out, std::string_view(escape.text.data(), escape.length));
+// Every escape, looked up instead of worked out per escaped byte.
+constexpr std::array<Escape, 0x80> escapes = [] {
+    std::array<Escape, 0x80> table{};
+    for (unsigned byte = 0; byte < 0x80; ++byte) {
+        if (!plainByte(static_cast<unsigned char>(byte))) table[byte] = escapeOf(static_cast<unsigned char>(byte));
+    }
+    return table;
+}();
+
+// Writes the escape of an ASCII byte that is not plain at `at`, which has room for the widest
+// escape: one fixed-size copy whatever its length. Returns the escape's end.
+char* writeEscaped(char* at, unsigned char byte) {
+    const Escape& escape = escapes[byte];
+    std::memcpy(at, escape.text.data(), escape.text.size());
+    return at + escape.length;
 }
 
 // How many bytes of JSON string text the character of each ISO 8859-1 code takes: one when
@@ -96,29 +135,55 @@ constexpr std::array<std::uint8_t, 256> latin1TextLengths = [] {
     return lengths;
 }();
 
-template <typename Out>
-bool appendString(Out& out, std::string_view text) {
-    out.push_back('"');
+// A text is escaped a block at a time into a buffer with room for the block's worst case, and
+// the buffer appended at once: writing the escapes costs plain stores, not an append each.
+constexpr std::size_t blockLength = 1024;
+constexpr std::size_t widestEscape = Escape{}.text.size();  // \u00XX
+constexpr std::size_t longestSequenceTail = 3;  // of a UTF-8 sequence that starts in the block
+using EscapeBuffer = std::array<char, blockLength * widestEscape + longestSequenceTail>;
+
+// Escapes `text` from `at` up to `blockEnd` (or just past it, to finish a UTF-8 sequence) into
+// `written`, moving both on. False at a byte that is not well-formed UTF-8.
+bool escapeBlock(std::string_view text, std::size_t& at, std::size_t blockEnd, char*& written) {
     const char* data = text.data();
-    const std::size_t size = text.size();
-    std::size_t at = 0;
-    while (at < size) {
-        std::size_t runEnd = at;
-        while (runEnd + 8 <= size && plainWord(data + runEnd)) runEnd += 8;
-        while (runEnd < size && plainByte(static_cast<unsigned char>(data[runEnd]))) ++runEnd;
-        detail::appendText(out, std::string_view(data + at, runEnd - at));
-        at = runEnd;
-        if (at == size) break;
+    while (at < blockEnd) {
+        if (at + stride <= blockEnd) {
+            // A stride of bytes is copied at once; those from the first special one on are
+            // written over.
+            std::memcpy(written, data + at, stride);
+            auto plain = static_cast<std::size_t>(plainPrefixLength(data + at));
+            written += plain;
+            at += plain;
+            if (plain == stride) continue;
+        } else if (plainByte(static_cast<unsigned char>(data[at]))) {
+            *written++ = data[at++];
+            continue;
+        }
         auto byte = static_cast<unsigned char>(data[at]);
         if (byte < 0x80) {
-            appendEscaped(out, byte);
+            written = writeEscaped(written, byte);
             ++at;
             continue;
         }
         std::size_t length = utf8SequenceLength(text, at);
         if (length == 0) return false;
-        detail::appendText(out, std::string_view(data + at, length));
+        std::memcpy(written, data + at, length);
+        written += length;
         at += length;
+    }
+    return true;
+}
+
+template <typename Out>
+bool appendString(Out& out, std::string_view text) {
+    out.push_back('"');
+    EscapeBuffer buffer;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        char* written = buffer.data();
+        bool valid = escapeBlock(text, at, std::min(text.size(), at + blockLength), written);
+        detail::appendText(out, std::string_view(buffer.data(), static_cast<std::size_t>(written - buffer.data())));
+        if (!valid) return false;
     }
     out.push_back('"');
     return true;

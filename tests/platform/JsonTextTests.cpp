@@ -31,6 +31,20 @@ std::optional<std::string> written(const Json& value, int indent) {
     return out;
 }
 
+// Long texts whose escapes and multi-byte sequences fall at every offset, so that some of them
+// straddle wherever a writer splits its work.
+std::vector<std::string> longMixedTexts() {
+    const std::string piece = "caf\xc3\xa9 \"q\" \xe2\x82\xac\n\xf0\x9f\x98\x80\x01";
+    std::vector<std::string> texts;
+    for (std::size_t shift = 0; shift < 8; ++shift) {
+        std::string text(shift, 'x');
+        while (text.size() < 5000) text += piece;
+        texts.push_back(text);
+        texts.push_back(text + "\xe2\x82");  // cut short at the very end
+    }
+    return texts;
+}
+
 std::string everyByteBelow0x80() {
     std::string text;
     for (int byte = 0; byte < 0x80; ++byte) text.push_back(static_cast<char>(byte));
@@ -80,6 +94,10 @@ TEST(JsonText, WritesWhatNlohmannWritesCompactAndIndented) {
             nlohmann::ordered_json ordered = value;
             EXPECT_EQ(written(ordered, indent), reference(ordered, indent)) << value.dump();
         }
+    }
+    for (const auto& text : longMixedTexts()) {
+        nlohmann::json value = {{"text", text}};
+        EXPECT_EQ(written(value, -1), reference(value, -1)) << text.size();
     }
     nlohmann::ordered_json inserted;
     inserted["z"] = 1;
