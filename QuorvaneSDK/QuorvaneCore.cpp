@@ -432,7 +432,10 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
     auto self = weakSelf.lock();
     if (!screenshot || !self) return;
     auto manager = self->coBrowsing();
-    self->workQueue_->async([weakSelf, manager, isFullScreenshot, sessionNumber, screenshot = std::move(*screenshot)] {
+    // The frame moves on into the manager, which lets its window images go once encoded: the
+    // closure keeps nothing of it while the frame is sent.
+    self->workQueue_->async([weakSelf, manager, isFullScreenshot, sessionNumber,
+                             screenshot = std::move(*screenshot)]() mutable {
         auto self = weakSelf.lock();
         if (!self) return;
         if (self->sessionNumber_ != sessionNumber) {
@@ -440,9 +443,9 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
             return;
         }
         if (isFullScreenshot) {
-            manager->sendScreenshot(screenshot);
+            manager->sendScreenshot(std::move(screenshot));
         } else {
-            manager->updateScreenshot(screenshot);
+            manager->updateScreenshot(std::move(screenshot));
         }
     });
 }

@@ -155,8 +155,10 @@ void CoBrowsing::cursorMoved(double x, double y) {
     delegate->agentCursorMoved(agentName, x, y);
 }
 
-std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(const Screenshot& screenshot) {
+std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(Screenshot& screenshot) {
     auto encoded = processor_->mergeAndEncode(screenshot);
+    // The recordings of the windows may be large; the send does not need them.
+    std::vector<Screenshot::WindowInfo>().swap(screenshot.windows);
     if (encoded) return std::move(*encoded);
     if (encoded.error() == ScreenshotProcessing::Failure::noImage) {
         QLOG_ERROR("Couldn't create image from windows screenshots");
@@ -166,7 +168,7 @@ std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(con
     return std::nullopt;
 }
 
-void CoBrowsing::sendScreenshot(const Screenshot& screenshot) {
+void CoBrowsing::sendScreenshot(Screenshot screenshot) {
     if (!coBrowseOngoing_) return;
     auto encoded = mergeAndEncode(screenshot);
     if (!encoded) return;
@@ -177,18 +179,18 @@ void CoBrowsing::sendScreenshot(const Screenshot& screenshot) {
     if (metaSent && snapshotSent) previousScreenshotSize_ = screenshot.size;
 }
 
-void CoBrowsing::updateScreenshot(const Screenshot& screenshot) {
+void CoBrowsing::updateScreenshot(Screenshot screenshot) {
     if (!coBrowseOngoing_) return;
     if (!previousScreenshotSize_ || previousScreenshotSize_->width != screenshot.size.width ||
         previousScreenshotSize_->height != screenshot.size.height) {
         QLOG_INFO("Sending full screenshot since size changed");
-        sendScreenshot(screenshot);
+        sendScreenshot(std::move(screenshot));
         return;
     }
     auto encoded = mergeAndEncode(screenshot);
     if (!encoded) return;
-    Screenshot frame{screenshot.windows, encoded->size, Screenshot::DataType::jpg(processor_->jpegQuality()),
-                     std::move(encoded->jpegData), screenshot.areas};
+    Screenshot frame{{}, encoded->size, Screenshot::DataType::jpg(processor_->jpegQuality()),
+                     std::move(encoded->jpegData), std::move(screenshot.areas)};
     auto passed = hashChecker_->process(std::move(frame));
     if (!passed || !passed->mergedData) return;
     realtimeClient_->coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,

@@ -50,11 +50,12 @@ public:
     void disconnect();
 
     // A full frame: the meta event, then the full snapshot. Frames go out only while a
-    // co-browse is ongoing; others are dropped.
-    void sendScreenshot(const Screenshot& screenshot);
+    // co-browse is ongoing; others are dropped. The frame's window images are let go once
+    // encoded, before the send.
+    void sendScreenshot(Screenshot screenshot);
     // An incremental frame, or a full one when no full frame went out yet on this connection in
-    // this session, or the size changed.
-    void updateScreenshot(const Screenshot& screenshot);
+    // this session, or the size changed. The window images go as in sendScreenshot.
+    void updateScreenshot(Screenshot screenshot);
 
     // Asks the service to end the running co-browse; on success no co-browse is ongoing.
     void closeCoBrowsing();
@@ -93,7 +94,8 @@ private:
     void reconnect();
     std::chrono::milliseconds nextReconnectDelay();
     void forgetDisconnectsOnceStable();
-    std::optional<ScreenshotProcessing::EncodedFrame> mergeAndEncode(const Screenshot& screenshot);
+    // Encodes the frame, then lets its window images go: only the bytes are sent.
+    std::optional<ScreenshotProcessing::EncodedFrame> mergeAndEncode(Screenshot& screenshot);
 
     const std::shared_ptr<RealtimeSession> realtimeClient_;
     const std::shared_ptr<ScreenshotProcessing> processor_;

@@ -9,6 +9,7 @@
 #include "platform/Base64.h"
 #include "platform/Bundle.h"
 #include "platform/Clock.h"
+#include "platform/Image.h"
 #include "platform/WallClock.h"
 
 using namespace QuorvaneSDK;
@@ -254,6 +255,48 @@ TEST_F(RealtimeSessionHubTest, EachSessionAndEachNewConnectionStartsWithAFullFra
     ASSERT_TRUE(waitForInvocations(hub, "event", 2));  // the hub lists the latest connection's
     onQueue([] {});
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot"}));
+}
+
+// A frame's window images can be large; once the frame is encoded only its bytes travel. The
+// wall clock is read as each event is built, after the encode and before the send: no reading
+// may find the image still alive.
+TEST_F(RealtimeSessionHubTest, AFrameLetsItsWindowImagesGoOnceEncodedBeforeItIsSent) {
+    connect();
+    onQueue([&] { startSession(); });
+    struct Case {
+        const char* what;
+        bool full;
+    };
+    // The first frame of the session goes out full either way; the second is an increment.
+    for (auto [what, full] : {Case{"full frame", true}, Case{"incremental frame", false}}) {
+        std::mutex mutex;
+        std::weak_ptr<const QuorvanePlatform::Image> image;
+        std::vector<bool> aliveAtReading;
+        QuorvanePlatform::ScopedWallClockOverride clockReadings([&] {
+            std::lock_guard lock(mutex);
+            aliveAtReading.push_back(!image.expired());
+            return 1.7e9;
+        });
+        onQueue([&] {
+            auto frame = frameOfSize(390, 844, what);
+            frame.windows[0].image = QuorvanePlatform::Image::filled({390, 844}, 3, 1, 1, 1);
+            {
+                std::lock_guard lock(mutex);
+                image = frame.windows[0].image;
+            }
+            if (full) {
+                manager->sendScreenshot(std::move(frame));
+            } else {
+                manager->updateScreenshot(std::move(frame));
+            }
+        });
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(image.expired()) << what;
+        EXPECT_FALSE(aliveAtReading.empty()) << what;
+        EXPECT_EQ(std::ranges::count(aliveAtReading, true), 0) << what << ": read while the image lived";
+    }
+    ASSERT_TRUE(waitForInvocations(hub, "event", 3));
+    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther"}));
 }
 
 TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
