@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include <unicode/ucasemap.h>
 
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/HexColor.h"
@@ -38,9 +37,29 @@ constexpr double dimmedAlpha = 0.5;
 ViewColor panelColor() { return colorWithHex("#3b464c"); }
 ViewColor closeColor() { return colorWithHex("#f83502"); }
 
+// Full Unicode upper case in the root locale, straight on the UTF-8 bytes. The C case map
+// touches only the case data: ICU's Locale objects would bring in about half a megabyte more of
+// its code and data for one title. Text ICU cannot map stays as it is.
 std::string upperCased(std::string_view text) {
-    std::string upper;
-    icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(upper);
+    if (text.size() > static_cast<std::size_t>(INT32_MAX)) return std::string(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<UCaseMap, decltype(&ucasemap_close)> map(ucasemap_open("", U_FOLD_CASE_DEFAULT, &status),
+                                                             &ucasemap_close);
+    auto mapInto = [&](std::string& upper) {
+        return ucasemap_utf8ToUpper(map.get(), upper.data(), static_cast<int32_t>(upper.size()), text.data(),
+                                    static_cast<int32_t>(text.size()), &status);
+    };
+    std::string upper(text.size(), '\0');
+    auto length = U_SUCCESS(status) ? mapInto(upper) : 0;
+    // Some characters take more bytes in upper case (ŉ becomes ʼN): the first pass then tells
+    // the length.
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        upper.assign(static_cast<std::size_t>(length), '\0');
+        length = mapInto(upper);
+    }
+    if (U_FAILURE(status)) return std::string(text);
+    upper.resize(static_cast<std::size_t>(length));
     return upper;
 }
 

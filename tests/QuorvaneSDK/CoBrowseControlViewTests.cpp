@@ -431,7 +431,9 @@ TEST_F(ControlPanelTest, AVideoWakesTheDimmedPanelAndTheStripsReportsGoToTheCall
 
 TEST_F(ControlPanelTest, TheTitleIsTheNameUpperCasedByUnicodesRulesShownWhole) {
     const std::pair<std::string, std::string> cases[] = {
-        {"Alex", "ALEX"}, {"Zo\u00eb", "ZO\u00cb"}, {"stra\u00dfe", "STRASSE"}, {"\u03c9mega", "\u03a9MEGA"}, {"", ""}};
+        {"Alex", "ALEX"}, {"Zo\u00eb", "ZO\u00cb"}, {"stra\u00dfe", "STRASSE"}, {"\u03c9mega", "\u03a9MEGA"}, {"", ""},
+        // longer in bytes in upper case than its source
+        {"\u0149ola", "\u02BCNOLA"}};
     shownPanel();
     for (const auto& [name, title] : cases) {
         SCOPED_TRACE(name);
