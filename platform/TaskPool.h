@@ -11,8 +11,11 @@
 
 namespace QuorvanePlatform {
 
-// A fixed set of threads that run submitted work in submission order, as many at once as there
-// are threads. Task::detached runs on one process-wide pool; a test may make its own.
+// Up to a fixed number of threads that run submitted work in submission order, as many at once
+// as there are threads. A thread starts only when work finds none of the started ones waiting,
+// so a pool that never has much to do at once holds few threads (each one a stack, and
+// usually a malloc arena of its own). Task::detached runs on one process-wide pool; a test may
+// make its own.
 class TaskPool {
 public:
     // Its threads carry the name threadName(threadLabel).
@@ -34,20 +37,29 @@ public:
     // True while the calling thread is one of this pool's threads.
     bool isPoolThread() const;
 
+    // How many threads have started so far.
+    unsigned startedThreads() const;
+
 private:
     // What the threads touch: shared with them, so a thread that outlives its pool object
     // (see shutdown()) still has it.
     struct State {
+        State(std::string threadLabel, unsigned threadLimit)
+            : threadLabel(std::move(threadLabel)), threadLimit(threadLimit) {}
+        const std::string threadLabel;
+        const unsigned threadLimit;
         std::mutex mutex;
         std::condition_variable available;
         std::deque<std::function<void()>> pending;
+        unsigned waiting = 0;  // started threads waiting for work
+        std::vector<std::thread> threads;  // started and not yet joined; none added once stopping
         bool stopping = false;
     };
+    bool startThread();
     static void runWorker(std::shared_ptr<State> state);
 
     std::shared_ptr<State> state_;
-    std::mutex threadsMutex_;  // held while joining, so that a second caller waits for the first
-    std::vector<std::thread> threads_;
+    std::mutex joiningMutex_;  // held while joining, so that a second caller waits for the first
 };
 
 }  // namespace QuorvanePlatform

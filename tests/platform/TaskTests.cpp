@@ -80,6 +80,31 @@ TEST(TaskPool, ShutdownLetsSubmittedWorkFinishAndJoinsTheThreads) {
     EXPECT_EQ(ended->load(), static_cast<int>(threadCount));
 }
 
+TEST(TaskPool, StartsAThreadOnlyForWorkThatFindsNoneWaitingAndNeverMoreThanItsCount) {
+    constexpr unsigned threadCount = 3;
+    QuorvanePlatform::TaskPool pool("test.pool", threadCount);
+    EXPECT_EQ(pool.startedThreads(), 0u) << "an idle pool holds no thread";
+
+    // Five tasks that block until released: three threads take three, two wait in the queue.
+    auto release = std::make_shared<std::promise<void>>();
+    std::shared_future<void> released = release->get_future().share();
+    auto allStarted = std::make_shared<std::latch>(threadCount);
+    auto finished = std::make_shared<std::latch>(5);
+    for (int i = 0; i < 5; ++i) {
+        pool.submit([allStarted, finished, released, first = i < static_cast<int>(threadCount)] {
+            if (first) allStarted->count_down();
+            released.wait();
+            finished->count_down();
+        });
+    }
+    EXPECT_EQ(pool.startedThreads(), threadCount);
+    allStarted->wait();
+    release->set_value();
+    auto waiter = std::async(std::launch::async, [finished] { finished->wait(); });
+    ASSERT_EQ(waiter.wait_for(test_support::hangGuard), std::future_status::ready);
+    EXPECT_EQ(pool.startedThreads(), threadCount);
+}
+
 TEST(TaskPool, WorkSubmittedAfterShutdownIsDroppedWithOneLine) {
     auto lines = std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(100);
     QuorvanePlatform::Log::setDestination(lines);
