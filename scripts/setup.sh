@@ -8,6 +8,7 @@ packages=(
   libcurl4-openssl-dev libboost1.81-dev libssl-dev nlohmann-json3-dev zlib1g-dev
   libturbojpeg0-dev libcairo2-dev libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
+  fonts-dejavu-core  # the sans-serif face, regular and bold, that views measure and draw text in
   chromium
   clang-16 libclang-rt-16-dev
 )
