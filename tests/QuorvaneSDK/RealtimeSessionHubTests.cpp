@@ -317,12 +317,20 @@ TEST_F(RealtimeSessionHubTest, AnEventOutsideLatin1TravelsAsPlainJSON) {
 
 TEST_F(RealtimeSessionHubTest, NestedReconnectStartsTheNewConnectionBeforeTheEndReactions) {
     connect();
-    onQueue([&] { session->setCurrentState(State::cobrowsingEnded()); });
+    // What the nested reconnect leaves is read in the same work-queue item: the new connection's
+    // opening arrives as a later item, so it cannot move the state on before the checks.
+    std::vector<std::string> messages;
+    std::string stateAfterEnd;
+    onQueue([&] {
+        session->setCurrentState(State::cobrowsingEnded());
+        messages = log.messages();
+        stateAfterEnd = toString(session->currentState());
+    });
 
     // The reconnect runs inside the delivery of "disconnected": its "connecting" is logged first,
     // and the outer "disconnected" is stored over it.
     std::vector<std::string> lines;
-    for (auto& message : log.messages()) {
+    for (auto& message : messages) {
         if (message.rfind("Internal state: ", 0) == 0) lines.push_back(message);
     }
     std::vector<std::string> expected = {
@@ -331,13 +339,12 @@ TEST_F(RealtimeSessionHubTest, NestedReconnectStartsTheNewConnectionBeforeTheEnd
         "Internal state: cobrowsingEnded ➡️ connecting.",
         "Internal state: cobrowsingEnded ➡️ disconnected.",
     };
-    ASSERT_GE(lines.size(), 4u);
+    ASSERT_GE(lines.size(), 4u) << ::testing::PrintToString(lines);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), expected);
-    auto messages = log.messages();
     auto reconnect = std::find(messages.begin(), messages.end(), "Reconnecting realtime session with previous credentials");
     auto nested = std::find(messages.begin(), messages.end(), expected[2]);
     EXPECT_LT(reconnect, nested);
-    EXPECT_EQ(session->currentState(), State::disconnected());
+    EXPECT_EQ(stateAfterEnd, toString(State::disconnected()));
     EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"ended", "ended"}));
 
     // The new connection opens and is answered; the stopped one drives nothing.
