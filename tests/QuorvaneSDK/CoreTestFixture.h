@@ -39,6 +39,12 @@ protected:
             scheduler->gateStop(false);
             core->workQueue()->waitUntilIdle();
             QuorvanePlatform::RunLoop::main().runUntilIdle();
+            // Work the core runs on other threads (a participant update, say) holds it until that
+            // work ends: the test ends once the core is gone, with no request left in flight
+            // against a backend about to close or a process about to exit.
+            std::weak_ptr<QuorvaneSDK::QuorvaneCore> released = core;
+            core.reset();
+            EXPECT_TRUE(pumpUntil([&] { return released.expired(); }, [] { return std::string("the core still held"); }));
         }
         QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
     }
