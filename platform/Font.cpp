@@ -1,13 +1,18 @@
 #include "platform/Font.h"
 
+#include <cairo-ft.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -16,9 +21,44 @@ namespace {
 
 constexpr const char* family = "sans-serif";
 
-cairo_font_weight_t cairoWeight(Font::Weight weight) {
-    return weight == Font::Weight::bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL;
+// The face in the font file at `path`, read straight through FreeType; null when there is none.
+cairo_font_face_t* faceFromFile(FT_Library library, const char* path) {
+    FT_Face face = nullptr;
+    if (!library || !*path || FT_New_Face(library, path, 0, &face) != 0) return nullptr;
+    cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face, 0);
+    if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(made);
+        FT_Done_Face(face);
+        return nullptr;
+    }
+    return made;
 }
+
+// The system font's regular and bold faces, made once and kept for the process. They are read
+// from the files the build found: looking the family up by name would load the machine's whole
+// font configuration and its caches into the host process. Without the files, the family is
+// looked up by name.
+struct Faces {
+    cairo_font_face_t* regular;
+    cairo_font_face_t* bold;
+
+    static const Faces& shared() {
+        static const Faces faces = [] {
+            FT_Library library = nullptr;
+            if (FT_Init_FreeType(&library) != 0) library = nullptr;
+            return Faces{orByName(faceFromFile(library, QUORVANE_SANS_FONT_FILE), CAIRO_FONT_WEIGHT_NORMAL),
+                         orByName(faceFromFile(library, QUORVANE_SANS_BOLD_FONT_FILE), CAIRO_FONT_WEIGHT_BOLD)};
+        }();
+        return faces;
+    }
+
+    cairo_font_face_t* of(Font::Weight weight) const { return weight == Font::Weight::bold ? bold : regular; }
+
+private:
+    static cairo_font_face_t* orByName(cairo_font_face_t* face, cairo_font_weight_t weight) {
+        return face ? face : cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL, weight);
+    }
+};
 
 const cairo_font_options_t* unhinted() {
     static const cairo_font_options_t* const options = [] {
@@ -35,27 +75,79 @@ using ScaledFont = std::unique_ptr<cairo_scaled_font_t, decltype(&cairo_scaled_f
 // The font as drawLine draws it, at one unit per point. Unhinted advances scale with the
 // drawing's transformation, so these widths hold at every scale a view is rendered at.
 ScaledFont makeScaledFont(const Font& font) {
-    cairo_font_face_t* face = cairo_toy_font_face_create(family, CAIRO_FONT_SLANT_NORMAL, cairoWeight(font.weight));
     cairo_matrix_t size;
     cairo_matrix_init_scale(&size, font.pointSize, font.pointSize);
     cairo_matrix_t identity;
     cairo_matrix_init_identity(&identity);
-    ScaledFont scaled(cairo_scaled_font_create(face, &size, &identity, unhinted()), &cairo_scaled_font_destroy);
-    cairo_font_face_destroy(face);
-    return scaled;
+    return ScaledFont(cairo_scaled_font_create(Faces::shared().of(font.weight), &size, &identity, unhinted()),
+                      &cairo_scaled_font_destroy);
 }
 
-// Layout measures the same few fonts over and over: each is made once and kept. Cairo guards a
+// Views measure the same few texts in the same few fonts each time they are laid out or drawn,
+// and Cairo's measuring costs far more than a look-up: each font is made once and kept, and
+// widths are remembered, up to a bound past which they are forgotten all at once. Cairo guards a
 // scaled font's own glyph cache, so one may be measured from any thread.
-cairo_scaled_font_t* scaledFont(const Font& font) {
-    static std::mutex mutex;
-    static std::map<std::pair<double, Font::Weight>, ScaledFont> fonts;
-    std::lock_guard lock(mutex);
-    auto key = std::pair{font.pointSize, font.weight};
-    auto found = fonts.find(key);
-    if (found == fonts.end()) found = fonts.emplace(key, makeScaledFont(font)).first;
-    return found->second.get();
-}
+class Measurements {
+public:
+    static Measurements& shared() {
+        static Measurements measurements;
+        return measurements;
+    }
+
+    double width(const Font& font, std::string_view text, const std::function<double(cairo_scaled_font_t*)>& measure) {
+        std::lock_guard lock(mutex_);
+        Key key{font.pointSize, font.weight, text};
+        if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+        double width = measure(scaledFont(font));
+        if (widths_.size() >= maximumWidths) widths_.clear();
+        widths_.emplace(OwnedKey{font.pointSize, font.weight, std::string(text)}, width);
+        return width;
+    }
+
+private:
+    static constexpr std::size_t maximumWidths = 1024;
+
+    struct Key {
+        double pointSize;
+        Font::Weight weight;
+        std::string_view text;
+    };
+    struct OwnedKey {
+        double pointSize;
+        Font::Weight weight;
+        std::string text;
+        operator Key() const { return {pointSize, weight, text}; }
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<std::string_view>{}(key.text);
+            hash ^= std::hash<double>{}(key.pointSize) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+            return hash ^ static_cast<std::size_t>(key.weight);
+        }
+        std::size_t operator()(const OwnedKey& key) const { return (*this)(Key(key)); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(const Key& a, const Key& b) const {
+            return a.pointSize == b.pointSize && a.weight == b.weight && a.text == b.text;
+        }
+        bool operator()(const OwnedKey& a, const Key& b) const { return (*this)(Key(a), b); }
+        bool operator()(const Key& a, const OwnedKey& b) const { return (*this)(a, Key(b)); }
+        bool operator()(const OwnedKey& a, const OwnedKey& b) const { return (*this)(Key(a), Key(b)); }
+    };
+
+    cairo_scaled_font_t* scaledFont(const Font& font) {
+        auto key = std::pair{font.pointSize, font.weight};
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) found = fonts_.emplace(key, makeScaledFont(font)).first;
+        return found->second.get();
+    }
+
+    std::mutex mutex_;
+    std::map<std::pair<double, Font::Weight>, ScaledFont> fonts_;
+    std::unordered_map<OwnedKey, double, Hash, Equal> widths_;
+};
 
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0 where none starts.
 std::size_t sequenceLength(std::string_view text) {
@@ -105,9 +197,11 @@ double Font::lineHeight() const { return std::ceil(pointSize * 1.2); }
 
 double Font::width(std::string_view text) const {
     if (text.empty() || !(pointSize > 0)) return 0;
-    cairo_text_extents_t extents;
-    cairo_scaled_font_text_extents(scaledFont(*this), wellFormed(text).c_str(), &extents);
-    return extents.x_advance;
+    return Measurements::shared().width(*this, text, [&](cairo_scaled_font_t* font) {
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(font, wellFormed(text).c_str(), &extents);
+        return extents.x_advance;
+    });
 }
 
 std::string Font::truncatedToFit(std::string_view text, double available) const {
@@ -131,7 +225,7 @@ std::string Font::truncatedToFit(std::string_view text, double available) const 
 void Font::drawLine(cairo_t* context, std::string_view text, Point origin) const {
     if (text.empty()) return;
     cairo_save(context);
-    cairo_select_font_face(context, family, CAIRO_FONT_SLANT_NORMAL, cairoWeight(weight));
+    cairo_set_font_face(context, Faces::shared().of(weight));
     cairo_set_font_size(context, pointSize);
     // Unhinted outlines and advances: text keeps its shape and its glyphs' places at every
     // scale, so a frame rendered at one pixel per point shows it as the screen does.

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   libcurl4-openssl-dev libboost1.81-dev libssl-dev nlohmann-json3-dev zlib1g-dev
-  libturbojpeg0-dev libcairo2-dev libspdlog-dev libfmt-dev libicu-dev
+  libturbojpeg0-dev libcairo2-dev libfreetype-dev libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev
   fonts-dejavu-core  # the sans-serif face, regular and bold, that views measure and draw text in
   chromium

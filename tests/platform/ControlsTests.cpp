@@ -81,6 +81,18 @@ TEST(ControlsTests, TextIsMeasuredByTheGlyphsItIsDrawnWith) {
     EXPECT_EQ(Font::systemFont(12).width(""), 0);
 }
 
+TEST(ControlsTests, AWidthIsKeptPerSizeAndWeightAndStaysTheSameOnceManyOthersWereMeasured) {
+    auto small = Font::systemFont(12);
+    auto large = Font::systemFont(24);
+    double width = small.width("Remembered");
+    // Unhinted advances scale with the size.
+    EXPECT_DOUBLE_EQ(large.width("Remembered"), 2 * width);
+    EXPECT_NE(Font::boldSystemFont(12).width("Remembered"), width);
+    for (int index = 0; index < 5000; ++index) small.width("Text number " + std::to_string(index));
+    EXPECT_EQ(small.width("Remembered"), width);
+    EXPECT_DOUBLE_EQ(large.width("Remembered"), 2 * width);
+}
+
 TEST(ControlsTests, AnIllFormedTextIsMeasuredAsReplacementCharactersAndSpoilsNoLaterMeasure) {
     auto font = Font::systemFont(13);
     double before = font.width("Ada");
