@@ -78,6 +78,7 @@ bool SerialDispatchQueue::State::isIdle() const {
 }
 
 void SerialDispatchQueue::State::promoteDueItems() {
+    if (delayed.empty()) return;  // spares reading the clock on every item
     auto now = clock->now();
     while (!delayed.empty() && delayed.begin()->first <= now) {
         ready.push_back(std::move(delayed.begin()->second));

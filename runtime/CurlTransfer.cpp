@@ -1,5 +1,6 @@
 #include "runtime/CurlTransfer.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace QuorvaneRuntime {
@@ -18,7 +19,58 @@ bool startsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// Adds a reply field; a repeated one (whatever its letter case) is joined to the first.
+void addField(Headers& fields, std::string_view name, std::string_view value) {
+    for (auto& [existing, joined] : fields) {
+        if (equalsIgnoringASCIICase(existing, name)) {
+            joined.append(", ").append(value);
+            return;
+        }
+    }
+    fields.emplace(name, value);
+}
+
 }  // namespace
+
+CurlHeaderLists::List CurlHeaderLists::listFor(const URLRequest& request) {
+    const auto& fields = request.allHTTPHeaderFields;
+    for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+        if (it->first != fields) continue;
+        std::rotate(kept_.begin(), it, it + 1);
+        return kept_.front().second;
+    }
+    auto list = make(request);
+    if (kept_.size() >= maximumKept) kept_.pop_back();
+    kept_.emplace(kept_.begin(), fields, list);
+    return list;
+}
+
+CurlHeaderLists::List CurlHeaderLists::make(const URLRequest& request) {
+    curl_slist* head = nullptr;
+    bool failed = false;
+    auto append = [&](const std::string& line) {
+        if (failed) return;
+        curl_slist* next = curl_slist_append(head, line.c_str());
+        if (!next) {
+            failed = true;
+            return;
+        }
+        head = next;
+    };
+    for (const auto& [name, value] : request.allHTTPHeaderFields) {
+        // "Name;" is libcurl's spelling of a field with an empty value; "Name:" would drop it.
+        append(value.empty() ? name + ";" : name + ": " + value);
+    }
+    // Without these, libcurl would add fields of its own that the request does not carry.
+    for (const char* name : {"Expect", "Accept", "Content-Type"}) {
+        if (!request.value(name)) append(std::string(name) + ":");
+    }
+    if (failed) {
+        curl_slist_free_all(head);
+        throw std::bad_alloc();
+    }
+    return List(head, &curl_slist_free_all);
+}
 
 CurlHandlePool::~CurlHandlePool() {
     for (CURL* handle : idle_) curl_easy_cleanup(handle);
@@ -42,7 +94,8 @@ void CurlHandlePool::give(CURL* handle) {
 }
 
 CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
-                           std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool)
+                           std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool,
+                           CurlHeaderLists* headerLists)
     : request_(std::move(request)),
       options_(std::move(options)),
       progress_(std::move(progress)),
@@ -79,17 +132,17 @@ CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options op
     curl_easy_setopt(easy_, CURLOPT_NOPROGRESS, 0L);
 
     configureMethodAndBody();
-    configureHeaders();
+    configureHeaders(headerLists);
     configureCredential();
 }
 
 CurlTransfer::~CurlTransfer() {
+    // The handle lets go of the header list before the list may be freed.
     if (pool_) {
         pool_->give(easy_);
     } else {
         curl_easy_cleanup(easy_);
     }
-    curl_slist_free_all(headerList_);
 }
 
 void CurlTransfer::configureMethodAndBody() {
@@ -114,19 +167,9 @@ void CurlTransfer::configureMethodAndBody() {
     }
 }
 
-void CurlTransfer::configureHeaders() {
-    auto append = [this](const std::string& line) {
-        headerList_ = curl_slist_append(headerList_, line.c_str());
-    };
-    for (const auto& [name, value] : request_->allHTTPHeaderFields) {
-        // "Name;" is libcurl's spelling of a field with an empty value; "Name:" would drop it.
-        append(value.empty() ? name + ";" : name + ": " + value);
-    }
-    // Without these, libcurl would add fields of its own that the request does not carry.
-    for (const char* name : {"Expect", "Accept", "Content-Type"}) {
-        if (!request_->value(name)) append(std::string(name) + ":");
-    }
-    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_);
+void CurlTransfer::configureHeaders(CurlHeaderLists* headerLists) {
+    headerList_ = headerLists ? headerLists->listFor(*request_) : CurlHeaderLists::make(*request_);
+    curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerList_.get());
 }
 
 void CurlTransfer::configureCredential() {
@@ -167,7 +210,7 @@ void CurlTransfer::headerLine(std::string_view line) {
     auto name = trimmed(line.substr(0, colon));
     auto value = trimmed(line.substr(colon + 1));
     if (name.empty()) return;
-    headerFields_.addValue(name, value);
+    addField(headerFields_, name, value);
     if (equalsIgnoringASCIICase(name, "WWW-Authenticate")) authenticateFields_.emplace_back(value);
 }
 

@@ -36,6 +36,25 @@ private:
     std::vector<CURL*> idle_;
 };
 
+// The header lists a worker's transfers hand to libcurl. A client sends the same few sets of
+// header fields over and over: the lists made for the last few sets are kept and shared with
+// every transfer that sends the same fields, instead of being built again for each request.
+// One thread only.
+class CurlHeaderLists {
+public:
+    using List = std::shared_ptr<curl_slist>;
+    List listFor(const URLRequest& request);
+
+    // The list for `request`'s fields, made afresh.
+    static List make(const URLRequest& request);
+
+private:
+    using Fields = decltype(URLRequest::allHTTPHeaderFields);
+    static constexpr std::size_t maximumKept = 4;
+    // Most recently used first.
+    std::vector<std::pair<Fields, List>> kept_;
+};
+
 // One hop of a data task on one libcurl easy handle: exactly the request's method, headers and
 // body go on the wire; libcurl adds no header of its own that would change what the request
 // says. It follows no redirect and answers no challenge by itself unless given a credential.
@@ -51,8 +70,10 @@ public:
 
     // The request is shared, not copied: a body may be large. The handle comes from `pool`
     // and goes back to it when the transfer ends; without a pool it is the transfer's own.
+    // The header list comes from `headerLists` when given.
     CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
-                 std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool = nullptr);
+                 std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool = nullptr,
+                 CurlHeaderLists* headerLists = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -67,8 +88,9 @@ public:
     // After libcurl reported the transfer done with CURLE_OK:
     bool receivedHTTPStatusLine() const { return statusCode_ != 0; }
     std::int64_t statusCode() const { return statusCode_; }
-    const HTTPHeaderFields& headerFields() const { return headerFields_; }
-    HTTPHeaderFields takeHeaderFields() { return std::move(headerFields_); }
+    // The final reply's header fields; a repeated field's values joined with ", " under the
+    // spelling it first came in.
+    Headers takeHeaderFields() { return std::move(headerFields_); }
     // Every "WWW-Authenticate" field of the final reply, one entry per field line.
     const std::vector<std::string>& authenticateFields() const { return authenticateFields_; }
     std::vector<std::uint8_t> takeBody() { return std::move(body_); }
@@ -85,7 +107,7 @@ private:
                           curl_off_t uploadTotal, curl_off_t uploaded);
 
     void configureMethodAndBody();
-    void configureHeaders();
+    void configureHeaders(CurlHeaderLists* headerLists);
     void configureCredential();
     void headerLine(std::string_view line);
 
@@ -95,14 +117,14 @@ private:
     void* owner_;
     CurlHandlePool* pool_;
     CURL* easy_ = nullptr;
-    curl_slist* headerList_ = nullptr;
+    CurlHeaderLists::List headerList_;
     char errorBuffer_[CURL_ERROR_SIZE] = {};
 
     std::chrono::steady_clock::time_point lastActivity_;
     curl_off_t lastDownloaded_ = 0;
     curl_off_t lastUploaded_ = 0;
     std::int64_t statusCode_ = 0;
-    HTTPHeaderFields headerFields_;
+    Headers headerFields_;
     std::vector<std::string> authenticateFields_;
     std::vector<std::uint8_t> body_;
 };

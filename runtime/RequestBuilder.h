@@ -64,7 +64,8 @@ class RequestBuilder : public RequestBuilderBase {
 public:
     using Result = std::expected<Response<T>, ErrorResponse>;
     using Completion = std::function<void(Result)>;
-    using ReplyReader = std::function<Result(const RawReply&)>;
+    // Takes the reply over: its body bytes and header fields move into the result.
+    using ReplyReader = std::function<Result(RawReply&&)>;
 
     RequestBuilder(ClientContext& client, std::shared_ptr<RequestExecutor> executor, ReplyReader readReply,
                    std::string method, std::string URLString, std::optional<Parameters> parameters, Headers headers,
@@ -91,7 +92,7 @@ public:
         auto self = std::static_pointer_cast<RequestBuilder>(shared_from_this());
         executor()->execute(self, std::move(queue),
                             [self, completion = std::move(completion)](RawReply reply) {
-                                completion(self->readReply_(reply));
+                                completion(self->readReply_(std::move(reply)));
                             });
         return requestTask;
     }

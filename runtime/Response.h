@@ -27,6 +27,12 @@ struct Response {
         return Response{response.statusCode.value_or(0), response.allHeaderFields, std::move(body),
                         std::move(bodyData)};
     }
+    // The same, taking the reply's header fields over instead of copying them.
+    static Response fromHTTPResponse(URLResponse&& response, T body,
+                                     std::optional<std::vector<std::uint8_t>> bodyData) {
+        return Response{response.statusCode.value_or(0), std::move(response.allHeaderFields),
+                        std::move(body), std::move(bodyData)};
+    }
 };
 
 }  // namespace QuorvaneRuntime

@@ -40,10 +40,16 @@ std::string utf8TextOrEmpty(const std::optional<std::vector<std::uint8_t>>& data
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawReply& reply,
+std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply,
                                                                      const ClientContext& client) {
     if (auto failure = replyFailure(reply, client)) return std::unexpected(std::move(*failure));
-    return Response<Empty>::fromHTTPResponse(*reply.response, Empty{}, reply.data);
+    return Response<Empty>::fromHTTPResponse(std::move(*reply.response), Empty{},
+                                             std::move(reply.data));
+}
+
+std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawReply& reply,
+                                                                     const ClientContext& client) {
+    return processRequestResponse(RawReply(reply), client);
 }
 
 }  // namespace QuorvaneRuntime

@@ -33,19 +33,24 @@ struct WithoutOptional<std::optional<T>> {
     using type = T;
 };
 
-// Reads the reply of an operation without a reply body.
+// Reads the reply of an operation without a reply body. The rvalue form takes the reply's
+// bytes and header fields over; the other copies them.
+std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply,
+                                                                     const ClientContext& client);
 std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawReply& reply,
                                                                      const ClientContext& client);
 
 // Reads the reply of an operation with a result: text, raw bytes, a downloaded file, an
-// optional decodable value (an empty reply is none) or a decodable value.
+// optional decodable value (an empty reply is none) or a decodable value. Takes the reply's
+// bytes and header fields over into the result.
 template <typename T>
-std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(
-    const RawReply& reply, ClientContext& client) {
+std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(RawReply&& reply,
+                                                                          ClientContext& client) {
     if (auto failure = replyFailure(reply, client)) return std::unexpected(std::move(*failure));
-    const URLResponse& response = *reply.response;
+    URLResponse& response = *reply.response;
     auto success = [&](T body) {
-        return Response<T>::fromHTTPResponse(response, std::move(body), reply.data);
+        return Response<T>::fromHTTPResponse(std::move(response), std::move(body),
+                                             std::move(reply.data));
     };
     auto failure = [&](std::optional<std::vector<std::uint8_t>> data,
                        std::shared_ptr<const Error> error) {
@@ -75,9 +80,15 @@ std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(
         }
         using Decoded = typename WithoutOptional<T>::type;
         auto decoded = client.codableHelper.template decode<Decoded>(*reply.data);
-        if (!decoded) return failure(reply.data, makeError(std::move(decoded.error())));
+        if (!decoded) return failure(std::move(reply.data), makeError(std::move(decoded.error())));
         return success(T(std::move(*decoded)));
     }
+}
+
+template <typename T>
+std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(const RawReply& reply,
+                                                                          ClientContext& client) {
+    return processDecodableRequestResponse<T>(RawReply(reply), client);
 }
 
 // The reply reader of a builder for T: the one for operations without a reply body when T is
@@ -85,10 +96,12 @@ std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(
 template <typename T>
 typename RequestBuilder<T>::ReplyReader replyReaderFor(ClientContext& client) {
     if constexpr (std::is_same_v<T, Empty>) {
-        return [&client](const RawReply& reply) { return processRequestResponse(reply, client); };
+        return [&client](RawReply&& reply) {
+            return processRequestResponse(std::move(reply), client);
+        };
     } else {
-        return [&client](const RawReply& reply) {
-            return processDecodableRequestResponse<T>(reply, client);
+        return [&client](RawReply&& reply) {
+            return processDecodableRequestResponse<T>(std::move(reply), client);
         };
     }
 }

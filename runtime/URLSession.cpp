@@ -145,7 +145,8 @@ private:
         CurlTransfer::Options options{configuration_.certificateAuthoritiesPEM,
                                       std::move(credential), method};
         auto transfer = std::make_unique<CurlTransfer>(task->currentRequest_, std::move(options),
-                                                       task->progress_, task.get(), &handles_);
+                                                       task->progress_, task.get(), &handles_,
+                                                       &headerLists_);
         CURL* handle = transfer->handle();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK) {
             task->complete(std::nullopt, std::nullopt,
@@ -212,11 +213,7 @@ private:
         auto status = transfer.statusCode();
         if (isRedirectStatus(status) && followRedirect(task, transfer)) return;
         if (status == 401 && answerChallenge(task, transfer)) return;
-        Headers headers;
-        for (auto& [name, value] : transfer.takeHeaderFields().takeFields()) {
-            headers.emplace(std::move(name), std::move(value));
-        }
-        task->complete(transfer.takeBody(), URLResponse{url, status, std::move(headers)},
+        task->complete(transfer.takeBody(), URLResponse{url, status, transfer.takeHeaderFields()},
                        std::nullopt);
     }
 
@@ -310,6 +307,7 @@ private:
 
     // Worker thread only. The pool outlives the transfers that hold its handles.
     CurlHandlePool handles_;
+    CurlHeaderLists headerLists_;
     std::map<CURL*, Active> active_;
 };
 

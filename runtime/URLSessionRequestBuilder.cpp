@@ -239,28 +239,28 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
     // A request without a challenge handler and without a credential leaves nothing in the
     // stores for the delegate to find, and so nothing to remove afterwards.
     const bool stored = builder->taskDidReceiveChallenge || builder->credential;
-    // Known once the task exists, which is before it can complete.
-    auto taskIdentifier = std::make_shared<std::int64_t>(0);
+    // Known once the task exists, which is before it can complete; needed only to clear the
+    // stores.
+    auto taskIdentifier = stored ? std::make_shared<std::int64_t>(0) : nullptr;
     auto task = session->dataTaskFromProtocol(
         std::move(*request),
-        [queue, onReply = std::move(onReply), sent = std::move(sent), &transport, taskIdentifier,
-         stored](std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
-                 std::optional<URLError> error) mutable {
+        [queue, onReply = std::move(onReply), sent = std::move(sent), &transport, taskIdentifier](
+            std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
+            std::optional<URLError> error) mutable {
             // Only hand over here: reading the reply belongs on the response queue.
             RawReply reply{std::move(sent), std::move(data), std::move(response),
                            error ? makeError(std::move(*error)) : nullptr, nullptr};
             queue->async([onReply = std::move(onReply), reply = std::move(reply), &transport,
-                          id = *taskIdentifier, stored]() mutable {
+                          taskIdentifier = std::move(taskIdentifier)]() mutable {
                 onReply(std::move(reply));
-                if (!stored) return;
-                transport.challengeHandlers.erase(id);
-                transport.credentials.erase(id);
+                if (!taskIdentifier) return;
+                transport.challengeHandlers.erase(*taskIdentifier);
+                transport.credentials.erase(*taskIdentifier);
             });
         });
-    *taskIdentifier = task->taskIdentifier();
     if (builder->onProgressReady) builder->onProgressReady(task->progress());
     if (stored) {
-        auto id = *taskIdentifier;
+        auto id = *taskIdentifier = task->taskIdentifier();
         transport.challengeHandlers.set(id, builder->taskDidReceiveChallenge
                                                 ? std::optional(builder->taskDidReceiveChallenge)
                                                 : std::nullopt);

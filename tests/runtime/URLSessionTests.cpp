@@ -187,6 +187,53 @@ TEST(URLSessionTests, ReusedTransferHandlesCarryNothingOverFromTheRequestBefore)
     }
 }
 
+TEST(URLSessionTests, EachRequestSendsItsOwnHeaderFieldsWhateverWasSentBefore) {
+    RawTCPServer server([](const std::string&) {
+        return std::optional<std::string>("HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+    });
+    auto session = URLSession::make({}, nullptr);
+    const std::string start = "GET / HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) + "\r\n";
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    // More different sets than a worker keeps lists for, then earlier ones again; sets that
+    // differ only in a value or a letter case.
+    const std::pair<Fields, std::string> sequence[] = {
+        {{{"X-A", "1"}}, "X-A: 1\r\n"},
+        {{{"X-A", "2"}}, "X-A: 2\r\n"},
+        {{}, ""},
+        {{{"X-B", "x"}}, "X-B: x\r\n"},
+        {{{"X-A", "1"}, {"X-B", "x"}}, "X-A: 1\r\nX-B: x\r\n"},
+        {{{"X-Empty", ""}}, "X-Empty:\r\n"},
+        {{{"x-a", "1"}}, "x-a: 1\r\n"},
+        {{{"X-A", "1"}}, "X-A: 1\r\n"},
+        {{}, ""},
+        {{{"Accept", "text/plain"}}, "Accept: text/plain\r\n"},
+        {{{"X-A", "2"}}, "X-A: 2\r\n"},
+    };
+    for (const auto& [fields, expected] : sequence) {
+        auto request = requestFor(server.baseURL() + "/");
+        for (const auto& [name, value] : fields) request.setValue(value, name);
+        TaskRun run(*session, request);
+        auto outcome = run.outcome();
+        ASSERT_FALSE(outcome.error) << outcome.error->description;
+        EXPECT_EQ(server.rawRequests().back(), start + expected + "\r\n");
+    }
+}
+
+TEST(URLSessionTests, RepeatedReplyFieldsAreJoinedUnderTheirFirstSpelling) {
+    RawTCPServer server([](const std::string&) {
+        return std::optional<std::string>(
+            "HTTP/1.1 200 OK\r\nX-Tag: a\r\nx-tag:  b \r\nContent-Length: 2\r\n"
+            "X-TAG: c\r\nConnection: close\r\n\r\nhi");
+    });
+    auto session = URLSession::make({}, nullptr);
+    TaskRun run(*session, requestFor(server.baseURL() + "/"));
+    auto outcome = run.outcome();
+    ASSERT_FALSE(outcome.error) << outcome.error->description;
+    EXPECT_EQ(outcome.response->allHeaderFields,
+              (Headers{{"Connection", "close"}, {"Content-Length", "2"}, {"X-Tag", "a, b, c"}}));
+    EXPECT_EQ(outcome.body(), "hi");
+}
+
 TEST(URLSessionTests, AReplyWithoutStatusLineIsDeliveredAsANonHTTPResponse) {
     RawTCPServer server([](const std::string&) { return std::optional<std::string>("SSH-2.0\r\n"); });
     auto session = URLSession::make({}, nullptr);
