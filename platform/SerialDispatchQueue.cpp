@@ -2,12 +2,31 @@
 
 #include "platform/ThreadName.h"
 
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <utility>
 #include <vector>
 
 namespace QuorvanePlatform {
 namespace {
 thread_local const void* currentSerialQueueState = nullptr;
+
+// Sleeps while `word` holds `expected`; returns at once when it no longer does, and may return
+// early (a signal), so callers check their condition again.
+void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, expected,
+            nullptr, nullptr, 0);
+}
+
+void futexWakeOne(std::atomic<std::uint32_t>& word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr,
+            nullptr, 0);
+}
+
+static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
+              std::atomic<std::uint32_t>::is_always_lock_free);
 }
 
 SerialDispatchQueue::SerialDispatchQueue(std::string label, std::shared_ptr<Clock> clock)
@@ -26,7 +45,7 @@ SerialDispatchQueue::~SerialDispatchQueue() {
         state_->stopping = true;
         dropped.swap(state_->delayed);
     }
-    state_->wake.notify_all();
+    state_->wakeWorker();
     state_->idle.notify_all();
     // Destroyed from one of its own items: the thread finishes on its own, holding the state.
     if (worker_.get_id() == std::this_thread::get_id()) {
@@ -44,7 +63,7 @@ void SerialDispatchQueue::async(Work work) {
         std::lock_guard lock(state->mutex);
         state->ready.push_back(std::move(work));
     }
-    state->wake.notify_all();
+    state->wakeWorker();
 }
 
 void SerialDispatchQueue::asyncAfter(std::chrono::nanoseconds delay, Work work) {
@@ -54,7 +73,7 @@ void SerialDispatchQueue::asyncAfter(std::chrono::nanoseconds delay, Work work) 
         std::lock_guard lock(state->mutex);
         state->delayed.emplace(due, std::move(work));
     }
-    state->wake.notify_all();
+    state->wakeWorker();
 }
 
 bool SerialDispatchQueue::isCurrent() const { return currentSerialQueueState == state_.get(); }
@@ -67,6 +86,11 @@ void SerialDispatchQueue::waitUntilIdle() {
 void SerialDispatchQueue::State::clockAdvanced() {
     { std::lock_guard lock(mutex); }  // orders the notify after a waiter's predicate check
     wake.notify_all();
+}
+
+void SerialDispatchQueue::State::wakeWorker() {
+    if (sleepingIdle.exchange(0) == 1) futexWakeOne(sleepingIdle);
+    wake.notify_all();  // a worker waiting for a delayed item; no system call when none waits
 }
 
 bool SerialDispatchQueue::State::hasDueDelayedItem() const {
@@ -106,7 +130,12 @@ void SerialDispatchQueue::State::runWorker() {
         }
         if (stopping) break;
         if (delayed.empty()) {
-            wake.wait(lock);
+            // Set under the mutex: whoever adds work or stops the queue after this sees it and
+            // wakes the worker, also before it has gone to sleep.
+            sleepingIdle.store(1);
+            lock.unlock();
+            futexWait(sleepingIdle, 1);
+            lock.lock();
         } else {
             clock->waitUntil(wake, lock, delayed.begin()->first);
         }

@@ -3,6 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,8 @@ private:
         bool isIdle() const;
         void promoteDueItems();
         void runWorker();
+        // Wakes the worker, whichever way it sleeps; called after releasing the mutex.
+        void wakeWorker();
 
         const std::shared_ptr<Clock> clock;
         mutable std::mutex mutex;
@@ -46,6 +49,10 @@ private:
         std::multimap<Clock::time_point, Work> delayed;  // equal due times keep FIFO order
         bool running = false;
         bool stopping = false;
+        // 1 while the worker sleeps with no delayed item to wait for. It then sleeps on this
+        // word rather than on `wake`: waking from a condition variable leaves the mutex marked
+        // as contended, which costs a system call on the next unlock, before every item.
+        std::atomic<std::uint32_t> sleepingIdle{0};
     };
 
     const std::string label_;

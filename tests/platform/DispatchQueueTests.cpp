@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -42,6 +43,25 @@ TEST(DispatchQueue, WaitUntilIdleCoversItemsPostedByItems) {
     });
     queue->waitUntilIdle();
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+// Each item is posted just as the queue may be falling asleep after the one before: none may
+// be left waiting for a wake-up that never comes. Two posting threads race each other too.
+TEST(DispatchQueue, AnItemPostedWhileTheQueueFallsIdleStillRuns) {
+    auto queue = DispatchQueue::makeSerial("test.wake");
+    auto postRoundTrips = [&] {
+        for (int round = 0; round < 2000; ++round) {
+            auto ran = std::make_shared<std::promise<void>>();
+            queue->async([ran] { ran->set_value(); });
+            if (ran->get_future().wait_for(test_support::hangGuard) != std::future_status::ready) {
+                return round;
+            }
+        }
+        return -1;
+    };
+    auto other = std::async(std::launch::async, postRoundTrips);
+    EXPECT_EQ(postRoundTrips(), -1) << "the round that never ran";
+    EXPECT_EQ(other.get(), -1) << "the round that never ran";
 }
 
 TEST(DispatchQueue, KnowsWhenItIsCurrent) {
