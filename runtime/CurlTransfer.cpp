@@ -7,12 +7,13 @@ namespace QuorvaneRuntime {
 
 namespace {
 
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Header lines are short and mostly untrimmed: a plain scan from both ends.
 std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view whitespace = " \t\r\n";
-    auto first = text.find_first_not_of(whitespace);
-    if (first == std::string_view::npos) return {};
-    auto last = text.find_last_not_of(whitespace);
-    return text.substr(first, last - first + 1);
+    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
