@@ -97,8 +97,10 @@ private:
     };
 
     void run() {
+        // Swapped with the shared lists, so that both keep their capacity and a request's
+        // start allocates nothing.
+        std::vector<std::shared_ptr<URLSessionDataTask>> starts, cancels;
         while (true) {
-            std::vector<std::shared_ptr<URLSessionDataTask>> starts, cancels;
             bool stopping = false;
             {
                 std::lock_guard lock(mutex_);
@@ -112,6 +114,8 @@ private:
             }
             for (auto& task : starts) begin(std::move(task));
             for (auto& task : cancels) cancelIfActive(*task);
+            starts.clear();
+            cancels.clear();
 
             int running = 0;
             curl_multi_perform(multi_, &running);

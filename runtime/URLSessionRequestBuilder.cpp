@@ -189,26 +189,37 @@ std::expected<URLRequest, std::shared_ptr<const Error>> URLSessionRequestBuilder
     return encoding.encode(std::move(request), builder.parameters);
 }
 
-std::expected<std::unique_ptr<ParameterEncoding>, std::shared_ptr<const Error>>
+namespace {
+
+// The encodings without state of their own are made once and shared by every request.
+template <typename Encoding>
+std::shared_ptr<const ParameterEncoding> sharedEncoding() {
+    static const auto encoding = std::make_shared<const Encoding>();
+    return encoding;
+}
+
+}  // namespace
+
+std::expected<std::shared_ptr<const ParameterEncoding>, std::shared_ptr<const Error>>
 URLSessionRequestBuilder::encodingFor(const RequestBuilderBase& builder, HTTPMethod method) const {
     if (method == HTTPMethod::get || method == HTTPMethod::head) {
-        return std::make_unique<URLEncoding>();
+        return sharedEncoding<URLEncoding>();
     }
     auto found = builder.headers.find("Content-Type");
     const std::string contentType =
         found != builder.headers.end() ? found->second : std::string("application/json");
     if (startsWith(contentType, "application/") && contentType.find("json") != std::string::npos) {
-        return std::make_unique<JSONDataEncoding>();
+        return sharedEncoding<JSONDataEncoding>();
     }
     if (startsWith(contentType, "multipart/form-data")) {
-        return std::make_unique<FormDataEncoding>(
+        return std::make_shared<const FormDataEncoding>(
             [this](const FileURL& file) { return contentTypeForFormPart(file); });
     }
     if (startsWith(contentType, "application/x-www-form-urlencoded")) {
-        return std::make_unique<FormURLEncoding>();
+        return sharedEncoding<FormURLEncoding>();
     }
     if (startsWith(contentType, "application/octet-stream")) {
-        return std::make_unique<OctetStreamEncoding>();
+        return sharedEncoding<OctetStreamEncoding>();
     }
     return std::unexpected(notBuildable("Unsupported Media Type - " + contentType));
 }

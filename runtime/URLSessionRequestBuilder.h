@@ -36,7 +36,7 @@ public:
     virtual Headers buildHeaders(const RequestBuilderBase& builder) const;
 
 private:
-    std::expected<std::unique_ptr<ParameterEncoding>, std::shared_ptr<const Error>> encodingFor(
+    std::expected<std::shared_ptr<const ParameterEncoding>, std::shared_ptr<const Error>> encodingFor(
         const RequestBuilderBase& builder, HTTPMethod method) const;
 };
 
