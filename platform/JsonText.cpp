@@ -124,14 +124,39 @@ char* writeEscaped(char* at, unsigned char byte) {
     return at + escape.length;
 }
 
-// How many bytes of JSON string text the character of each ISO 8859-1 code takes: one when
-// plain, two from U+0080 on (UTF-8), else its escape's.
-constexpr std::array<std::uint8_t, 256> latin1TextLengths = [] {
-    std::array<std::uint8_t, 256> lengths{};
+// The JSON string text of each ISO 8859-1 code: itself when plain, its UTF-8 form from U+0080
+// on, else its escape; padded to eight bytes so that one fixed-size store writes any of them.
+struct Latin1Text {
+    std::array<char, 7> text{};
+    std::uint8_t length = 0;
+};
+static_assert(sizeof(Latin1Text) == 8);
+
+constexpr std::array<Latin1Text, 256> latin1Texts = [] {
+    std::array<Latin1Text, 256> texts{};
     for (int code = 0; code < 256; ++code) {
         auto byte = static_cast<unsigned char>(code);
-        lengths[code] = plainByte(byte) ? 1 : byte >= 0x80 ? 2 : static_cast<std::uint8_t>(escapeOf(byte).length);
+        Latin1Text& entry = texts[code];
+        if (plainByte(byte)) {
+            entry.text[0] = static_cast<char>(byte);
+            entry.length = 1;
+        } else if (byte >= 0x80) {
+            entry.text[0] = static_cast<char>(0xC0 | (byte >> 6));
+            entry.text[1] = static_cast<char>(0x80 | (byte & 0x3F));
+            entry.length = 2;
+        } else {
+            Escape escape = escapeOf(byte);
+            std::copy_n(escape.text.begin(), escape.length, entry.text.begin());
+            entry.length = static_cast<std::uint8_t>(escape.length);
+        }
     }
+    return texts;
+}();
+
+// Only the lengths, for measuring a text before writing it: a quarter of a cache line's worth.
+constexpr std::array<std::uint8_t, 256> latin1TextLengths = [] {
+    std::array<std::uint8_t, 256> lengths{};
+    for (int code = 0; code < 256; ++code) lengths[code] = latin1Texts[code].length;
     return lengths;
 }();
 
@@ -194,24 +219,21 @@ bool appendString(Out& out, std::string_view text) {
 void appendLatin1JsonString(std::string& out, std::span<const std::uint8_t> bytes, std::size_t roomAfter) {
     std::size_t length = 2;
     for (auto byte : bytes) length += latin1TextLengths[byte];
+    // Each character's text is stored eight bytes at a time; the last store may reach this far
+    // past the closing quote's place, into room that is then given back.
+    constexpr std::size_t overreach = sizeof(Latin1Text) - 1;
     const std::size_t start = out.size();
-    out.reserve(start + length + roomAfter);
-    out.resize_and_overwrite(start + length, [&](char* data, std::size_t size) {
+    out.reserve(start + length + std::max(roomAfter, overreach));
+    out.resize_and_overwrite(start + length + overreach, [&](char* data, std::size_t) {
         char* next = data + start;
         *next++ = '"';
         for (auto byte : bytes) {
-            if (latin1TextLengths[byte] == 1) {
-                *next++ = static_cast<char>(byte);
-            } else if (byte >= 0x80) {
-                *next++ = static_cast<char>(0xC0 | (byte >> 6));
-                *next++ = static_cast<char>(0x80 | (byte & 0x3F));
-            } else {
-                Escape escape = escapeOf(byte);
-                next = std::copy_n(escape.text.data(), escape.length, next);
-            }
+            const Latin1Text& text = latin1Texts[byte];
+            std::memcpy(next, &text, sizeof text);
+            next += text.length;
         }
         *next = '"';
-        return size;
+        return start + length;
     });
 }
 
