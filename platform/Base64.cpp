@@ -1,6 +1,7 @@
 #include "platform/Base64.h"
 
 #include <array>
+#include <cstring>
 
 namespace QuorvanePlatform {
 namespace {
@@ -17,21 +18,28 @@ constexpr std::array<std::int8_t, 256> makeDecodeTable() {
 }
 constexpr auto decodeTable = makeDecodeTable();
 
+// The two characters of every twelve bits: a group of three bytes is two look-ups.
+constexpr std::array<std::array<char, 2>, 4096> pairTable = [] {
+    std::array<std::array<char, 2>, 4096> table{};
+    for (int bits = 0; bits < 4096; ++bits) table[bits] = {alphabet[bits >> 6], alphabet[bits & 63]};
+    return table;
+}();
+
 // Writes the base64 text of `bytes` at `out`, which has room for base64EncodedLength() characters.
 template <typename Byte, typename Char>
 void encodeInto(std::span<const Byte> bytes, Char* out) {
+    static_assert(sizeof(Char) == 1);
     auto at = [&](std::size_t i) { return std::uint32_t(std::uint8_t(bytes[i])); };
-    auto put = [&](std::uint32_t sextet) { *out++ = static_cast<Char>(alphabet[sextet & 63]); };
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         std::uint32_t n = (at(i) << 16) | (at(i + 1) << 8) | at(i + 2);
-        put(n >> 18);
-        put(n >> 12);
-        put(n >> 6);
-        put(n);
+        std::memcpy(out, pairTable[n >> 12].data(), 2);
+        std::memcpy(out + 2, pairTable[n & 0xFFF].data(), 2);
+        out += 4;
     }
     std::size_t rest = bytes.size() - i;
     if (rest == 0) return;
+    auto put = [&](std::uint32_t sextet) { *out++ = static_cast<Char>(alphabet[sextet & 63]); };
     std::uint32_t n = (at(i) << 16) | (rest == 2 ? at(i + 1) << 8 : 0);
     put(n >> 18);
     put(n >> 12);
