@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <turbojpeg.h>
+#include <vector>
 
 #include "platform/RoundedRectangle.h"
 
@@ -103,25 +104,54 @@ std::optional<cairo_rectangle_int_t> inkPixels(const QuorvanePlatform::Image& im
     return cairo_rectangle_int_t{int(left), int(top), int(right - left), int(bottom - top)};
 }
 
-// Draws `image` into `rect` on the canvas through `layer`, a surface of the canvas's size that
-// is cleared and drawn whole, as Cairo would make one for it. Only the pixels the image can
-// touch are laid over the canvas: the rest of the layer is clear and would leave the canvas as
-// it is.
-void drawThroughLayer(cairo_t* canvas, cairo_surface_t* layer, const QuorvanePlatform::Image& image,
+// Memory for the layers of windows drawn over others: one canvas's worth of 32-bit pixels, of
+// which each window uses the rectangle its drawing can touch.
+class LayerPixels {
+public:
+    // A clear surface over `area` of a canvas `canvasWidth` pixels wide, whose device space is
+    // the canvas's; null when Cairo cannot make one.
+    Surface clearedSurface(cairo_rectangle_int_t area, int canvasWidth, int canvasHeight) {
+        int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, canvasWidth);
+        if (stride <= 0) return nullptr;
+        std::size_t needed = std::size_t(stride) * std::size_t(canvasHeight);
+        if (pixels_.size() < needed) pixels_.resize(needed);
+        unsigned char* origin = pixels_.data() + std::size_t(area.y) * std::size_t(stride) + std::size_t(area.x) * 4;
+        Surface surface(cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
+        cairo_surface_set_device_offset(surface.get(), -area.x, -area.y);
+        std::unique_ptr<cairo_t, CairoContextDeleter> context(cairo_create(surface.get()));
+        clear(context.get());
+        return surface;
+    }
+
+private:
+    std::vector<unsigned char> pixels_;
+};
+
+// Draws `image` into `rect` on the canvas through a layer, cleared and drawn as Cairo would
+// make one for it, but only over the pixels the image can touch: the rest of such a layer
+// stays clear and would leave the canvas as it is, so neither clearing nor laying it is needed.
+// False, with nothing drawn, when there is no memory for the layer.
+bool drawThroughLayer(cairo_t* canvas, LayerPixels& pixels, const QuorvanePlatform::Image& image,
                       const QuorvanePlatform::Rect& rect) {
-    cairo_rectangle_int_t whole{0, 0, cairo_image_surface_get_width(layer), cairo_image_surface_get_height(layer)};
-    auto ink = inkPixels(image, rect, whole);
-    if (!ink) return;
-    std::unique_ptr<cairo_t, CairoContextDeleter> layerContext(cairo_create(layer));
-    clear(layerContext.get());
+    cairo_surface_t* target = cairo_get_target(canvas);
+    int width = cairo_image_surface_get_width(target);
+    int height = cairo_image_surface_get_height(target);
+    auto ink = inkPixels(image, rect, {0, 0, width, height});
+    if (!ink) return true;
+    Surface layer = pixels.clearedSurface(*ink, width, height);
+    if (!layer) return false;
+    std::unique_ptr<cairo_t, CairoContextDeleter> layerContext(cairo_create(layer.get()));
     image.draw(layerContext.get(), rect);
     layerContext.reset();
+    cairo_surface_flush(layer.get());
     cairo_save(canvas);
     cairo_rectangle(canvas, ink->x, ink->y, ink->width, ink->height);
     cairo_clip(canvas);
-    cairo_set_source_surface(canvas, layer, 0, 0);
+    cairo_set_source_surface(canvas, layer.get(), 0, 0);
     cairo_paint(canvas);
     cairo_restore(canvas);
+    return true;
 }
 
 // Windows lowest level first; equal levels keep their capture order.
@@ -182,7 +212,7 @@ private:
 
 struct ScreenshotProcessor::Surfaces {
     Surface canvas;  // the frame: opaque, one pixel per point
-    Surface layer;   // a recorded window that others lie under
+    LayerPixels layers;  // recorded windows that others lie under
     JpegEncoder encoder;
 };
 
@@ -211,15 +241,10 @@ cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vecto
         if (window->image) {
             // Cairo replays a recording straight onto a target only while that is clear; onto
             // windows already drawn it would render the recording into a new surface of its own.
-            // The kept layer stands in for that surface.
-            cairo_surface_t* layer = covered && window->image->isRecording()
-                                         ? surfaceOf(surfaces.layer, CAIRO_FORMAT_ARGB32, int(width), int(height))
-                                         : nullptr;
-            if (layer) {
-                drawThroughLayer(context.get(), layer, *window->image, bounds);
-            } else {
-                window->image->draw(context.get(), bounds);
-            }
+            // A layer stands in for that surface.
+            bool layered = covered && window->image->isRecording() &&
+                           drawThroughLayer(context.get(), surfaces.layers, *window->image, bounds);
+            if (!layered) window->image->draw(context.get(), bounds);
             covered = true;
         }
         paintWindowAreas(context.get(), areas, *window, canvasSize);
