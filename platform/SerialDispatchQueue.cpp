@@ -2,10 +2,6 @@
 
 #include "platform/ThreadName.h"
 
-#include <linux/futex.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <utility>
 #include <vector>
 
@@ -13,20 +9,6 @@ namespace QuorvanePlatform {
 namespace {
 thread_local const void* currentSerialQueueState = nullptr;
 
-// Sleeps while `word` holds `expected`; returns at once when it no longer does, and may return
-// early (a signal), so callers check their condition again.
-void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_PRIVATE, expected,
-            nullptr, nullptr, 0);
-}
-
-void futexWakeOne(std::atomic<std::uint32_t>& word) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE_PRIVATE, 1, nullptr,
-            nullptr, 0);
-}
-
-static_assert(sizeof(std::atomic<std::uint32_t>) == sizeof(std::uint32_t) &&
-              std::atomic<std::uint32_t>::is_always_lock_free);
 }
 
 SerialDispatchQueue::SerialDispatchQueue(std::string label, std::shared_ptr<Clock> clock)
@@ -89,7 +71,7 @@ void SerialDispatchQueue::State::clockAdvanced() {
 }
 
 void SerialDispatchQueue::State::wakeWorker() {
-    if (sleepingIdle.exchange(0) == 1) futexWakeOne(sleepingIdle);
+    if (sleepingIdle.exchange(0) == 1) sleepingIdle.notify_one();
     wake.notify_all();  // a worker waiting for a delayed item; no system call when none waits
 }
 
@@ -134,7 +116,7 @@ void SerialDispatchQueue::State::runWorker() {
             // wakes the worker, also before it has gone to sleep.
             sleepingIdle.store(1);
             lock.unlock();
-            futexWait(sleepingIdle, 1);
+            sleepingIdle.wait(1);
             lock.lock();
         } else {
             clock->waitUntil(wake, lock, delayed.begin()->first);
