@@ -23,7 +23,7 @@ if [[ "${1:-}" == "--sanitize" ]]; then
 elif [[ "${1:-}" == "--tsan" ]]; then
   build_dir=build-tsan
   cmake_args+=(-DQUORVANE_TSAN=ON -DQUORVANE_BUILD_BENCHMARKS=OFF)
-  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 ${TSAN_OPTIONS:-}"
+  export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/scripts/tsan-suppressions.txt ${TSAN_OPTIONS:-}"
 fi
 
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
