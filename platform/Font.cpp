@@ -83,72 +83,6 @@ ScaledFont makeScaledFont(const Font& font) {
                       &cairo_scaled_font_destroy);
 }
 
-// Views measure the same few texts in the same few fonts each time they are laid out or drawn,
-// and Cairo's measuring costs far more than a look-up: each font is made once and kept, and
-// widths are remembered, up to a bound past which they are forgotten all at once. Cairo guards a
-// scaled font's own glyph cache, so one may be measured from any thread.
-class Measurements {
-public:
-    static Measurements& shared() {
-        static Measurements measurements;
-        return measurements;
-    }
-
-    double width(const Font& font, std::string_view text, const std::function<double(cairo_scaled_font_t*)>& measure) {
-        std::lock_guard lock(mutex_);
-        Key key{font.pointSize, font.weight, text};
-        if (auto found = widths_.find(key); found != widths_.end()) return found->second;
-        double width = measure(scaledFont(font));
-        if (widths_.size() >= maximumWidths) widths_.clear();
-        widths_.emplace(OwnedKey{font.pointSize, font.weight, std::string(text)}, width);
-        return width;
-    }
-
-private:
-    static constexpr std::size_t maximumWidths = 1024;
-
-    struct Key {
-        double pointSize;
-        Font::Weight weight;
-        std::string_view text;
-    };
-    struct OwnedKey {
-        double pointSize;
-        Font::Weight weight;
-        std::string text;
-        operator Key() const { return {pointSize, weight, text}; }
-    };
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(const Key& key) const {
-            std::size_t hash = std::hash<std::string_view>{}(key.text);
-            hash ^= std::hash<double>{}(key.pointSize) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-            return hash ^ static_cast<std::size_t>(key.weight);
-        }
-        std::size_t operator()(const OwnedKey& key) const { return (*this)(Key(key)); }
-    };
-    struct Equal {
-        using is_transparent = void;
-        bool operator()(const Key& a, const Key& b) const {
-            return a.pointSize == b.pointSize && a.weight == b.weight && a.text == b.text;
-        }
-        bool operator()(const OwnedKey& a, const Key& b) const { return (*this)(Key(a), b); }
-        bool operator()(const Key& a, const OwnedKey& b) const { return (*this)(a, Key(b)); }
-        bool operator()(const OwnedKey& a, const OwnedKey& b) const { return (*this)(Key(a), Key(b)); }
-    };
-
-    cairo_scaled_font_t* scaledFont(const Font& font) {
-        auto key = std::pair{font.pointSize, font.weight};
-        auto found = fonts_.find(key);
-        if (found == fonts_.end()) found = fonts_.emplace(key, makeScaledFont(font)).first;
-        return found->second.get();
-    }
-
-    std::mutex mutex_;
-    std::map<std::pair<double, Font::Weight>, ScaledFont> fonts_;
-    std::unordered_map<OwnedKey, double, Hash, Equal> widths_;
-};
-
 // The length of the well-formed UTF-8 sequence at the start of `text`, or 0 where none starts.
 std::size_t sequenceLength(std::string_view text) {
     auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
@@ -191,17 +125,77 @@ std::vector<std::size_t> characterBoundaries(std::string_view text) {
     return boundaries;
 }
 
+// Views measure the same few texts in the same few fonts each time they are laid out or drawn,
+// and Cairo's measuring costs far more than a look-up: each font is made once and kept, and
+// widths are remembered, up to a bound past which they are forgotten all at once. Cairo guards a
+// scaled font's own glyph cache, so one may be measured from any thread.
+class Measurements {
+public:
+    static Measurements& shared() {
+        static Measurements measurements;
+        return measurements;
+    }
+
+    double width(const Font& font, std::string_view text) {
+        std::lock_guard lock(mutex_);
+        Key key{font.pointSize, font.weight, text};
+        if (auto found = widths_.find(key); found != widths_.end()) return found->second;
+        cairo_text_extents_t extents;
+        cairo_scaled_font_text_extents(scaledFont(font), wellFormed(text).c_str(), &extents);
+        double width = extents.x_advance;
+        if (widths_.size() >= maximumWidths) widths_.clear();
+        widths_.emplace(OwnedKey{font.pointSize, font.weight, std::string(text)}, width);
+        return width;
+    }
+
+private:
+    static constexpr std::size_t maximumWidths = 1024;
+
+    struct Key {
+        double pointSize;
+        Font::Weight weight;
+        std::string_view text;
+    };
+    struct OwnedKey {
+        double pointSize;
+        Font::Weight weight;
+        std::string text;
+        operator Key() const { return {pointSize, weight, text}; }
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(const Key& key) const {
+            std::size_t hash = std::hash<std::string_view>{}(key.text);
+            hash ^= std::hash<double>{}(key.pointSize) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+            return hash ^ static_cast<std::size_t>(key.weight);
+        }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(const Key& a, const Key& b) const {
+            return a.pointSize == b.pointSize && a.weight == b.weight && a.text == b.text;
+        }
+    };
+
+    cairo_scaled_font_t* scaledFont(const Font& font) {
+        auto key = std::pair{font.pointSize, font.weight};
+        auto found = fonts_.find(key);
+        if (found == fonts_.end()) found = fonts_.emplace(key, makeScaledFont(font)).first;
+        return found->second.get();
+    }
+
+    std::mutex mutex_;
+    std::map<std::pair<double, Font::Weight>, ScaledFont> fonts_;
+    std::unordered_map<OwnedKey, double, Hash, Equal> widths_;
+};
+
 }  // namespace
 
 double Font::lineHeight() const { return std::ceil(pointSize * 1.2); }
 
 double Font::width(std::string_view text) const {
     if (text.empty() || !(pointSize > 0)) return 0;
-    return Measurements::shared().width(*this, text, [&](cairo_scaled_font_t* font) {
-        cairo_text_extents_t extents;
-        cairo_scaled_font_text_extents(font, wellFormed(text).c_str(), &extents);
-        return extents.x_advance;
-    });
+    return Measurements::shared().width(*this, text);
 }
 
 std::string Font::truncatedToFit(std::string_view text, double available) const {
