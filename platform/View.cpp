@@ -14,6 +14,7 @@
 #include "platform/LayoutConstraint.h"
 #include "platform/Log.h"
 #include "platform/RoundedRectangle.h"
+#include "platform/RoundedRectangleMasks.h"
 #include "platform/SnapshotView.h"
 #include "platform/ViewController.h"
 #include "platform/Window.h"
@@ -364,9 +365,8 @@ void View::drawHierarchy(cairo_t* context) const {
 
     double radius = layer_->cornerRadius();
     if (backgroundColor_) {
-        roundedRectPath(context, bounds_, radius);
         setSource(context, *backgroundColor_);
-        cairo_fill(context);
+        fillRoundedRectangle(context, bounds_, radius);
     }
     cairo_save(context);
     if (layer_->masksToBounds()) {
@@ -387,10 +387,9 @@ void View::drawHierarchy(cairo_t* context) const {
     cairo_restore(context);
     if (layer_->borderWidth() > 0 && layer_->borderColor()) {
         double inset = layer_->borderWidth() / 2;
-        roundedRectPath(context, bounds_.inset({inset, inset, inset, inset}), std::max(0.0, radius - inset));
-        cairo_set_line_width(context, layer_->borderWidth());
         setSource(context, *layer_->borderColor());
-        cairo_stroke(context);
+        strokeRoundedRectangle(context, bounds_.inset({inset, inset, inset, inset}), std::max(0.0, radius - inset),
+                               layer_->borderWidth());
     }
     if (translucent) {
         cairo_pop_group_to_source(context);

@@ -9,7 +9,7 @@
 #include <turbojpeg.h>
 #include <vector>
 
-#include "platform/RoundedRectangle.h"
+#include "platform/RoundedRectangleMasks.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -55,13 +55,10 @@ void setColor(cairo_t* context, const Color& color) {
 
 // Fills the area's rectangle, then strokes its outline one point wide.
 void paint(cairo_t* context, const Screenshot::Area& area) {
-    cairo_new_path(context);
-    QuorvanePlatform::addRoundedRectangle(context, area.frame, area.roundedCorners);
     setColor(context, area.color);
-    cairo_fill_preserve(context);
+    QuorvanePlatform::fillRoundedRectangle(context, area.frame, area.roundedCorners);
     setColor(context, area.strockeColor);
-    cairo_set_line_width(context, 1.0);
-    cairo_stroke(context);
+    QuorvanePlatform::strokeRoundedRectangle(context, area.frame, area.roundedCorners, 1.0);
 }
 
 void paintAreas(cairo_t* context, const std::vector<Screenshot::Area>& areas, const std::string& windowId) {
