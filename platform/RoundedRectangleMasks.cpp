@@ -76,11 +76,12 @@ std::shared_ptr<const Coverage> rasterise(const Shape& shape, int width, int hei
     return drawn ? coverage : nullptr;
 }
 
-// Masks are made on whichever thread draws; each is written once, before it is shared.
+// Masks are made on whichever thread draws; each is written once, before it is shared. The
+// cache lives as long as the process, so a thread still drawing at exit finds it.
 class Masks {
 public:
     static Masks& shared() {
-        static Masks masks;
+        static Masks& masks = *new Masks;
         return masks;
     }
 
