@@ -5,6 +5,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include "platform/Hasher.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -165,9 +167,11 @@ private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(const Key& key) const {
-            std::size_t hash = std::hash<std::string_view>{}(key.text);
-            hash ^= std::hash<double>{}(key.pointSize) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
-            return hash ^ static_cast<std::size_t>(key.weight);
+            Hasher hasher;
+            hasher.combine(std::hash<std::string_view>{}(key.text));
+            hasher.combine(std::hash<double>{}(key.pointSize));
+            hasher.combine(static_cast<std::size_t>(key.weight));
+            return hasher.state;
         }
     };
     struct Equal {

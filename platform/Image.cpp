@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/SharedPixels.h"
+
 namespace QuorvanePlatform {
 namespace {
 
@@ -143,13 +145,8 @@ void Image::replay(cairo_t* context, const Rect& rect) const {
 void Image::drawPixels(cairo_t* context, const Rect& rect) const {
     // Each draw reads the pixels through a surface of its own, so threads drawing one image at
     // the same time share no Cairo object. Cairo never writes to a source surface.
-    cairo_surface_t* source = cairo_image_surface_create_for_data(
-        const_cast<unsigned char*>(pixels()), cairo_image_surface_get_format(surface_), pixelWidth(), pixelHeight(),
-        stride());
-    // A recording target may keep the source past this call: the pixels stay with it.
-    static cairo_user_data_key_t owner;
-    cairo_surface_set_user_data(source, &owner, new std::shared_ptr<const Image>(shared_from_this()),
-                                [](void* image) { delete static_cast<std::shared_ptr<const Image>*>(image); });
+    cairo_surface_t* source = surfaceOverSharedPixels(pixels(), cairo_image_surface_get_format(surface_), pixelWidth(),
+                                                      pixelHeight(), stride(), shared_from_this());
     cairo_save(context);
     cairo_translate(context, rect.minX(), rect.minY());
     cairo_scale(context, rect.width() / pixelWidth(), rect.height() / pixelHeight());

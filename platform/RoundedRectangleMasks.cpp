@@ -9,7 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Hasher.h"
 #include "platform/RoundedRectangle.h"
+#include "platform/SharedPixels.h"
 
 namespace QuorvanePlatform {
 namespace {
@@ -34,13 +36,12 @@ struct Shape {
 
 struct ShapeHash {
     std::size_t operator()(const Shape& shape) const {
-        std::size_t hash = 0;
-        auto mix = [&hash](std::size_t value) { hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2); };
+        Hasher hasher;
         for (double value : {shape.x, shape.y, shape.width, shape.height, shape.radius, shape.lineWidth, shape.tolerance}) {
-            mix(std::hash<double>{}(value));
+            hasher.combine(std::hash<double>{}(value));
         }
-        mix(static_cast<std::size_t>(shape.antialias) << 8 | static_cast<std::size_t>(shape.join));
-        return hash;
+        hasher.combine(static_cast<std::size_t>(shape.antialias) << 8 | static_cast<std::size_t>(shape.join));
+        return hasher.state;
     }
 };
 
@@ -141,13 +142,8 @@ bool drawThroughMask(cairo_t* context, const Rect& rect, double radius, double l
     auto coverage = Masks::shared().coverage(shape, static_cast<int>(width), static_cast<int>(height));
     if (!coverage) return false;
 
-    cairo_surface_t* mask = cairo_image_surface_create_for_data(const_cast<unsigned char*>(coverage->alpha.data()),
-                                                                CAIRO_FORMAT_A8, coverage->width, coverage->height,
-                                                                coverage->stride);
-    // A recording target may keep the mask past this call: the coverage stays with it.
-    static cairo_user_data_key_t owner;
-    cairo_surface_set_user_data(mask, &owner, new std::shared_ptr<const Coverage>(coverage),
-                                [](void* kept) { delete static_cast<std::shared_ptr<const Coverage>*>(kept); });
+    cairo_surface_t* mask = surfaceOverSharedPixels(coverage->alpha.data(), CAIRO_FORMAT_A8, coverage->width,
+                                                    coverage->height, coverage->stride, coverage);
     cairo_save(context);
     cairo_identity_matrix(context);
     cairo_mask_surface(context, mask, originX, originY);

@@ -21,6 +21,7 @@
 
 #include "platform/Base64.h"
 #include "platform/BoundedJSON.h"
+#include "platform/Hasher.h"
 #include "platform/Date.h"
 #include "runtime/CodingError.h"
 #include "runtime/DateFormatter.h"
@@ -84,13 +85,7 @@ struct DecodeContext {
     }
 };
 
-// Order-sensitive combination of hash values.
-struct Hasher {
-    std::size_t state = 0x9e3779b97f4a7c15ULL;
-    void combine(std::size_t value) {
-        state ^= value + 0x9e3779b97f4a7c15ULL + (state << 6) + (state >> 2);
-    }
-};
+using QuorvanePlatform::Hasher;
 
 template <typename Json>
 std::string_view foundKind(const Json& value) {
