@@ -3,11 +3,27 @@
 #include <algorithm>
 #include <cairo.h>
 #include <cmath>
+#include <mutex>
+#include <set>
 
 #include "platform/Bundle.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 
 namespace QuorvanePlatform {
+namespace {
+
+void logMissingGlyphOnce(const std::string& name) {
+    static std::mutex mutex;
+    static std::set<std::string, std::less<>> logged;
+    {
+        std::lock_guard lock(mutex);
+        if (!logged.insert(name).second) return;
+    }
+    QLOG_DEBUG("No glyph for the system symbol \"{}\"; it is drawn as a placeholder", name);
+}
+
+}  // namespace
 
 std::optional<ViewImage> ViewImage::named(std::string_view name) {
     auto bytes = Bundle::sdk().resource(name, "png");
@@ -17,7 +33,11 @@ std::optional<ViewImage> ViewImage::named(std::string_view name) {
     return ViewImage(std::string(name), false, std::move(bitmap));
 }
 
-ViewImage ViewImage::systemNamed(std::string name) { return ViewImage(std::move(name), true, nullptr); }
+ViewImage ViewImage::systemNamed(std::string name) {
+    SymbolGlyph glyph = symbolGlyph(name);
+    if (!glyph) logMissingGlyphOnce(name);
+    return ViewImage(std::move(name), true, nullptr, glyph);
+}
 
 ViewImage ViewImage::withBitmap(std::shared_ptr<const Image> bitmap, std::string name) {
     return ViewImage(std::move(name), false, std::move(bitmap));
@@ -33,14 +53,19 @@ void ViewImage::draw(cairo_t* context, const Rect& rect, const ViewColor& tint) 
         bitmap_->draw(context, rect);
         return;
     }
-    if (!symbol_ || !(rect.width() > 0 && rect.height() > 0)) return;
-    double radius = std::min(rect.width(), rect.height()) * 0.35;
+    if (symbol_) drawSymbol(context, rect, tint);
+}
+
+void ViewImage::drawSymbol(cairo_t* context, const Rect& rect, const ViewColor& tint) const {
+    double side = std::min(rect.width(), rect.height());
+    if (!(side > 0)) return;
     cairo_save(context);
     cairo_new_path(context);
-    cairo_arc(context, rect.midX(), rect.midY(), radius, 0, 2 * M_PI);
-    cairo_set_line_width(context, std::max(1.0, radius * 0.3));
+    cairo_translate(context, rect.midX() - side / 2, rect.midY() - side / 2);
+    cairo_scale(context, side / symbolGlyphSide, side / symbolGlyphSide);
     cairo_set_source_rgba(context, tint.red, tint.green, tint.blue, tint.alpha);
-    cairo_stroke(context);
+    if (glyph_) glyph_(context);
+    else drawSymbolPlaceholder(context);
     cairo_restore(context);
 }
 
