@@ -54,6 +54,10 @@ CoBrowseDemo::CoBrowseDemo(DemoOptions options)
       overlay_(std::make_shared<QuorvaneSDK::OverlayViewController>(callClients_.factory())) {}
 
 int CoBrowseDemo::run() {
+    // The organisation offers the call with video, so the panel shows the camera's button too.
+    auto config = Backend::configReply();
+    config["coBrowse"]["enableVideo"] = true;
+    backend_.script(Backend::configPath(organisationId), {200, config});
     backend_.start();
     narrate(fmt::format("local services up: backend at {} and {}, customer hub at {}", backend_.accessBasePath(),
                         backend_.acceptorBasePath(), hub_.url("/")));
