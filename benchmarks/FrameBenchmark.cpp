@@ -1,8 +1,8 @@
 // One frame's whole path, from the capture of a 390 x 844-point screen to the text of the hub
 // message that carries it: the windows captured by the SDK's screen (with a redacted field and
 // the overlay's area), merged and encoded as JPEG at the manager's quality, the incremental
-// session-replay event filled, compressed and carried in a CustomerEvent, and the "event"
-// invocation written. The floor is what no frame can avoid: TurboJPEG of the same merged pixels
+// duplicate check's digest of the JPEG, the session-replay event filled, compressed and carried
+// in a CustomerEvent, and the "event" invocation written. The floor is what no frame can avoid: TurboJPEG of the same merged pixels
 // with the same settings, plus zlib at level 9 of the same event's bytes, each with its buffers
 // and state made once. Both are warmed up, then timed in alternating rounds; each round gives
 // one ratio (path time / floor time), reported as min and median. Arguments: the screen's scale
@@ -10,20 +10,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <turbojpeg.h>
 #include <vector>
-#include <zlib.h>
 
+#include "AlternatingRounds.h"
 #include "QuorvaneAPIAcceptor/Models/EventType.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "QuorvaneSDK/Capture/Screen.h"
+#include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/PayloadTransport.h"
@@ -42,7 +41,6 @@ using QuorvaneSDK::Screenshot;
 constexpr QuorvanePlatform::Size phone{390, 844};
 constexpr double jpegQuality = 0.6;  // the session manager's
 constexpr std::int64_t timestamp = 1'700'000'000'000;
-constexpr int warmUpRounds = 2;
 constexpr int framesPerRound = 8;
 
 std::shared_ptr<QuorvanePlatform::View> box(QuorvanePlatform::Rect frame, std::optional<QuorvanePlatform::ViewColor> color,
@@ -126,17 +124,24 @@ private:
     std::vector<std::shared_ptr<QuorvanePlatform::Window>> windows_;
 };
 
-// The frame's hub message text, the way the core, the session manager, the realtime session
-// (with its event writer, kept from frame to frame) and the hub connection build it.
+// The frame's hub message text, the way the core, the session manager (with its duplicate check,
+// which every frame here passes as a changed one would), the realtime session (with its event
+// writer, kept from frame to frame) and the hub connection build it.
 std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::ScreenshotProcessor& processor,
+                                     QuorvaneSDK::ScreenshotHashChecker& duplicates,
                                      QuorvaneSDK::EventMessageWriter& writer) {
     auto screenshot = screen.captureScreenshot();
     if (!screenshot) return std::nullopt;
     screenshot->areas.push_back(QuorvaneSDK::HUDArea({{10, 740}, {370, 90}}));
     auto encoded = processor.mergeAndEncode(*screenshot);
     if (!encoded) return std::nullopt;
+    Screenshot frame{{}, encoded->size, Screenshot::DataType::jpg(processor.jpegQuality()),
+                     std::move(encoded->jpegData), std::move(screenshot->areas)};
+    duplicates.forgetPreviousDigest();
+    auto passed = duplicates.process(std::move(frame));
+    if (!passed || !passed->mergedData) return std::nullopt;
     return writer.frameMessage(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
-                               encoded->jpegData, timestamp, timestamp);
+                               *passed->mergedData, timestamp, timestamp);
 }
 
 // TurboJPEG of merged pixels with the processor's settings, and zlib at level 9 of event bytes,
@@ -147,50 +152,28 @@ public:
         : compressor_(tjInitCompress()),
           jpegCapacity_(tjBufSize(merged.pixelWidth(), merged.pixelHeight(), TJSAMP_420)),
           jpeg_(tjAlloc(static_cast<int>(jpegCapacity_))),
-          zlibOut_(compressBound(static_cast<uLong>(eventSize))) {
-        deflateInit(&zlib_, Z_BEST_COMPRESSION);
-    }
+          zlib_(eventSize) {}
     ~Floor() {
-        deflateEnd(&zlib_);
         tjFree(jpeg_);
         tjDestroy(compressor_);
     }
     Floor(const Floor&) = delete;
     Floor& operator=(const Floor&) = delete;
 
-    std::size_t run(const QuorvanePlatform::Image& merged, std::vector<std::uint8_t>& eventBytes) {
+    std::size_t run(const QuorvanePlatform::Image& merged, const std::vector<std::uint8_t>& eventBytes) {
         constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
         unsigned long jpegSize = jpegCapacity_;
         tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(),
                     pixelFormat, &jpeg_, &jpegSize, TJSAMP_420, static_cast<int>(jpegQuality * 100), TJFLAG_NOREALLOC);
-        deflateReset(&zlib_);
-        zlib_.next_in = eventBytes.data();
-        zlib_.avail_in = static_cast<uInt>(eventBytes.size());
-        zlib_.next_out = zlibOut_.data();
-        zlib_.avail_out = static_cast<uInt>(zlibOut_.size());
-        deflate(&zlib_, Z_FINISH);
-        return jpegSize + zlib_.total_out;
+        return jpegSize + zlib_.compress(eventBytes);
     }
 
 private:
     tjhandle compressor_;
     unsigned long jpegCapacity_;
     unsigned char* jpeg_;
-    z_stream zlib_{};
-    std::vector<std::uint8_t> zlibOut_;
+    QuorvaneBenchmarks::KeptDeflate zlib_;
 };
-
-double secondsOf(auto&& work) {
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < framesPerRound; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-    std::ranges::sort(values);
-    std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
     Scene scene(static_cast<double>(state.range(0)), static_cast<int>(state.range(1)));
@@ -211,31 +194,17 @@ void FrameToHubMessageVersusJpegPlusZlib(benchmark::State& state) {
     if (!eventBytes) return state.SkipWithError("no event bytes");
     Floor floor(*merged, eventBytes->size());
 
+    QuorvaneSDK::ScreenshotHashChecker duplicates;
+    duplicates.setSkipScreenshotEnabled(true);
     bool failed = false;
     auto path = [&] {
-        auto message = framePath(screen, processor, writer);
+        auto message = framePath(screen, processor, duplicates, writer);
         failed = failed || !message;
         benchmark::DoNotOptimize(message);
     };
     auto least = [&] { benchmark::DoNotOptimize(floor.run(*merged, *eventBytes)); };
-    for (int i = 0; i < warmUpRounds; ++i) {
-        secondsOf(path);
-        secondsOf(least);
-    }
-    std::vector<double> ratios, pathTimes, floorTimes;
-    for (auto _ : state) {
-        double pathTime = secondsOf(path);
-        double floorTime = secondsOf(least);
-        ratios.push_back(pathTime / floorTime);
-        pathTimes.push_back(pathTime / framesPerRound);
-        floorTimes.push_back(floorTime / framesPerRound);
-        state.SetIterationTime(pathTime / framesPerRound);
-    }
+    QuorvaneBenchmarks::alternate(state, framesPerRound, path, least);
     if (failed) return state.SkipWithError("a frame did not reach its hub message");
-    state.counters["ratio_min"] = *std::ranges::min_element(ratios);
-    state.counters["ratio_median"] = median(ratios);
-    state.counters["path_ms"] = median(pathTimes) * 1e3;
-    state.counters["floor_ms"] = median(floorTimes) * 1e3;
     state.counters["jpeg_bytes"] = static_cast<double>(encoded->jpegData.size());
 }
 BENCHMARK(FrameToHubMessageVersusJpegPlusZlib)

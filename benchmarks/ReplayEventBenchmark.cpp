@@ -1,24 +1,29 @@
-// What turning one frame into a hub "event" message costs beyond compressing its bytes. The
-// ratio benchmark times, within one run, the whole event and zlib alone on the same JPEG bytes
-// and reports event time / zlib time.
+// What turning one frame's JPEG into the text of its hub "event" message costs beyond compressing
+// the event. The path is the SDK's: the realtime session's event writer, kept from frame to frame,
+// fills the incremental template with the JPEG's base64, compresses the event's bytes with its
+// kept zlib state and writes them into the invocation's text. The floor is zlib at level 9 of the
+// same event's bytes, with its state and buffer made once. Both are warmed up, then timed in
+// alternating rounds; each round gives one ratio (path time / floor time), as min and median.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
-#include <string>
 #include <vector>
 
-#include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
+#include "AlternatingRounds.h"
+#include "QuorvaneAPIAcceptor/Models/EventType.h"
+#include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "runtime/HubCoding.h"
 
 namespace {
 
 using QuorvaneSDK::PayloadTransport;
 using QuorvaneSDK::ReplayTemplate;
+
+constexpr std::int64_t timestamp = 1'700'000'000'000;
+constexpr int eventsPerRound = 8;
 
 // 60 KB that compress about as badly as JPEG data does, between JPEG's start and end markers.
 std::vector<std::uint8_t> jpegLikeFrame() {
@@ -30,35 +35,30 @@ std::vector<std::uint8_t> jpegLikeFrame() {
     return bytes;
 }
 
-// The hub message text that carries the frame, as the realtime session builds it.
-std::string eventMessage(const std::vector<std::uint8_t>& jpeg) {
-    constexpr std::int64_t timestamp = 1'700'000'000'000;
-    auto replay = ReplayTemplate::frameEvent(ReplayTemplate::incremental, jpeg, timestamp);
-    QuorvaneAPIAcceptor::CustomerEvent event{std::nullopt, QuorvaneAPIAcceptor::EventType::rrwebother,
-                                             PayloadTransport::encode(*replay), timestamp};
-    nlohmann::json message = {{"type", 1}, {"target", "event"}, {"arguments", nlohmann::json::array({*QuorvaneRuntime::encodeHubArgument(event)})}};
-    return message.dump();
-}
-
-double secondsOf(auto&& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void ReplayEventVersusZlibAlone(benchmark::State& state) {
+void EventMessageVersusZlibOfTheEvent(benchmark::State& state) {
     const auto jpeg = jpegLikeFrame();
-    double event = 0;
-    double zlib = 0;
-    for (auto _ : state) {
-        event += secondsOf([&] { benchmark::DoNotOptimize(eventMessage(jpeg)); });
-        zlib += secondsOf([&] { benchmark::DoNotOptimize(PayloadTransport::zlibCompress(jpeg)); });
-    }
-    state.counters["event_over_zlib"] = event / zlib;
-    state.counters["message_bytes"] = static_cast<double>(eventMessage(jpeg).size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * jpeg.size()));
+    auto event = ReplayTemplate::frameEvent(ReplayTemplate::incremental, jpeg, timestamp);
+    auto eventBytes = event ? PayloadTransport::latin1Bytes(*event) : std::nullopt;
+    if (!eventBytes) return state.SkipWithError("no event bytes");
+    QuorvaneSDK::EventMessageWriter writer;
+    QuorvaneBenchmarks::KeptDeflate floor(eventBytes->size());
+
+    bool failed = false;
+    std::size_t messageSize = 0;
+    auto path = [&] {
+        auto message = writer.frameMessage(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental, jpeg,
+                                           timestamp, timestamp);
+        failed = failed || !message;
+        messageSize = message ? message->size() : 0;
+        benchmark::DoNotOptimize(message);
+    };
+    auto least = [&] { benchmark::DoNotOptimize(floor.compress(*eventBytes)); };
+    QuorvaneBenchmarks::alternate(state, eventsPerRound, path, least);
+    if (failed) return state.SkipWithError("an event did not reach its message");
+    state.counters["event_bytes"] = static_cast<double>(eventBytes->size());
+    state.counters["message_bytes"] = static_cast<double>(messageSize);
 }
-BENCHMARK(ReplayEventVersusZlibAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(EventMessageVersusZlibOfTheEvent)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,12 +1,16 @@
 // What one captured frame costs on the work queue before it is sent: two 390 x 844-point
 // windows as the screen captures them (recordings of their drawing) rendered onto the canvas at
 // one pixel per point with a redacted field and the overlay's area, then encoded as JPEG at the
-// manager's quality. frame_benchmark times the whole path against its floor.
+// manager's quality, against the encoding alone. frame_benchmark times the whole path against
+// its floor.
 
 #include <benchmark/benchmark.h>
 
+#include <bit>
 #include <cairo.h>
+#include <turbojpeg.h>
 
+#include "AlternatingRounds.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "platform/Image.h"
 
@@ -16,6 +20,8 @@ using QuorvaneSDK::Screenshot;
 using QuorvaneSDK::ScreenshotProcessor;
 
 constexpr QuorvanePlatform::Size phone{390, 844};
+constexpr double jpegQuality = 0.6;  // the session manager's
+constexpr int framesPerRound = 8;
 
 // A window with content that JPEG cannot flatten away: a gradient with rows of "text" bars.
 std::shared_ptr<const QuorvanePlatform::Image> window(double hue) {
@@ -52,34 +58,58 @@ Screenshot frame() {
     return screenshot;
 }
 
-void MergeAndEncode(benchmark::State& state) {
-    ScreenshotProcessor processor{0.6};
-    const auto screenshot = frame();
-    std::size_t jpegBytes = 0;
-    for (auto _ : state) {
-        auto encoded = processor.mergeAndEncode(screenshot);
-        if (!encoded) state.SkipWithError("no JPEG");
-        jpegBytes = encoded ? encoded->jpegData.size() : 0;
+// TurboJPEG of merged pixels with the processor's settings, with its state and buffer made once.
+class JpegFloor {
+public:
+    explicit JpegFloor(const QuorvanePlatform::Image& merged)
+        : compressor_(tjInitCompress()),
+          capacity_(tjBufSize(merged.pixelWidth(), merged.pixelHeight(), TJSAMP_420)),
+          jpeg_(tjAlloc(static_cast<int>(capacity_))) {}
+    ~JpegFloor() {
+        tjFree(jpeg_);
+        tjDestroy(compressor_);
     }
-    state.counters["jpeg_bytes"] = static_cast<double>(jpegBytes);
-}
-BENCHMARK(MergeAndEncode)->Unit(benchmark::kMillisecond);
+    JpegFloor(const JpegFloor&) = delete;
+    JpegFloor& operator=(const JpegFloor&) = delete;
 
-// The two halves apart, to tell drawing from encoding.
-void MergeOnly(benchmark::State& state) {
-    ScreenshotProcessor processor{0.6};
-    const auto screenshot = frame();
-    for (auto _ : state) benchmark::DoNotOptimize(processor.renderImage(screenshot.windows, screenshot.areas));
-}
-BENCHMARK(MergeOnly)->Unit(benchmark::kMillisecond);
+    unsigned long run(const QuorvanePlatform::Image& merged) {
+        constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
+        unsigned long size = capacity_;
+        tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(), pixelFormat,
+                    &jpeg_, &size, TJSAMP_420, static_cast<int>(jpegQuality * 100), TJFLAG_NOREALLOC);
+        return size;
+    }
 
-void EncodeOnly(benchmark::State& state) {
-    ScreenshotProcessor processor{0.6};
+private:
+    tjhandle compressor_;
+    unsigned long capacity_;
+    unsigned char* jpeg_;
+};
+
+// The processor's merge and encode as the SDK runs it, frame after frame into what the previous
+// frame used, against TurboJPEG of the same merged pixels with its state and buffer made once:
+// merge_ms is what the merge adds to the encoding.
+void MergeAndEncodeVersusEncodingAlone(benchmark::State& state) {
+    ScreenshotProcessor processor{jpegQuality};
     const auto screenshot = frame();
     auto merged = processor.renderImage(screenshot.windows, screenshot.areas);
-    for (auto _ : state) benchmark::DoNotOptimize(processor.jpegData(*merged));
+    auto encoded = processor.mergeAndEncode(screenshot);
+    if (!merged || !encoded) return state.SkipWithError("the frame did not merge");
+    JpegFloor encoding(*merged);
+
+    bool failed = false;
+    auto path = [&] {
+        auto result = processor.mergeAndEncode(screenshot);
+        failed = failed || !result;
+        benchmark::DoNotOptimize(result);
+    };
+    auto least = [&] { benchmark::DoNotOptimize(encoding.run(*merged)); };
+    QuorvaneBenchmarks::alternate(state, framesPerRound, path, least);
+    if (failed) return state.SkipWithError("no JPEG");
+    state.counters["merge_ms"] = state.counters["path_ms"] - state.counters["floor_ms"];
+    state.counters["jpeg_bytes"] = static_cast<double>(encoded->jpegData.size());
 }
-BENCHMARK(EncodeOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeAndEncodeVersusEncodingAlone)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,7 +11,8 @@ namespace QuorvaneDemo {
 
 // The process's resident memory, sampled at the phases of a co-browse and told as the growth
 // over what the host used before the SDK was made: one line per sample, then a summary of the
-// peak and of the growth while frames were streaming.
+// peak and of the growth while frames were streaming, and of where the growth lies: the resident
+// bytes of each mapped file (code, read-only data, fonts) and of anonymous memory.
 class MemoryReport {
 public:
     // "host" (before the core), "streaming" (once a second while frames flow), "ended".
@@ -18,6 +21,8 @@ public:
 
     // Resident bytes of this process, from /proc/self/statm.
     static std::optional<double> residentBytes();
+    // Resident bytes by what is mapped: a file's name, "[heap]", "[stack]" or "anonymous".
+    static std::map<std::string, double> residentBytesByMapping();
 
 private:
     struct Sample {
@@ -29,6 +34,8 @@ private:
     std::vector<Sample> streaming_;
     double peak_ = 0;
     std::optional<double> ended_;
+    std::map<std::string, double> hostMappings_;
+    std::map<std::string, double> endedMappings_;
 };
 
 }  // namespace QuorvaneDemo

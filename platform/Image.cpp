@@ -143,23 +143,23 @@ void Image::replay(cairo_t* context, const Rect& rect) const {
 }
 
 void Image::drawPixels(cairo_t* context, const Rect& rect) const {
-    // Each draw reads the pixels through a surface of its own, so threads drawing one image at
-    // the same time share no Cairo object. Cairo never writes to a source surface.
-    cairo_surface_t* source = surfaceOverSharedPixels(pixels(), cairo_image_surface_get_format(surface_), pixelWidth(),
+    // Each rendering reads the pixels through a surface of its own, so threads drawing one image
+    // at the same time share no Cairo object, and a recording keeps the image, not a copy of it.
+    cairo_pattern_t* source = patternOverSharedPixels(pixels(), cairo_image_surface_get_format(surface_), pixelWidth(),
                                                       pixelHeight(), stride(), shared_from_this());
+    // Edge pixels repeat outwards, so scaling does not blend the border with transparency.
+    cairo_pattern_set_extend(source, CAIRO_EXTEND_PAD);
+    // Bilinear keeps text of screen images at 2x and 3x as legible as Cairo's default filter
+    // at about a twentieth of the cost when shrinking (see the processor's benchmark).
+    cairo_pattern_set_filter(source, CAIRO_FILTER_BILINEAR);
     cairo_save(context);
     cairo_translate(context, rect.minX(), rect.minY());
     cairo_scale(context, rect.width() / pixelWidth(), rect.height() / pixelHeight());
-    cairo_set_source_surface(context, source, 0, 0);
-    // Edge pixels repeat outwards, so scaling does not blend the border with transparency.
-    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_PAD);
-    // Bilinear keeps text of screen images at 2x and 3x as legible as Cairo's default filter
-    // at about a twentieth of the cost when shrinking (see the processor's benchmark).
-    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_BILINEAR);
+    cairo_set_source(context, source);
     cairo_rectangle(context, 0, 0, pixelWidth(), pixelHeight());
     cairo_fill(context);
     cairo_restore(context);
-    cairo_surface_destroy(source);
+    cairo_pattern_destroy(source);
 }
 
 }  // namespace QuorvanePlatform

@@ -142,13 +142,16 @@ bool drawThroughMask(cairo_t* context, const Rect& rect, double radius, double l
     auto coverage = Masks::shared().coverage(shape, static_cast<int>(width), static_cast<int>(height));
     if (!coverage) return false;
 
-    cairo_surface_t* mask = surfaceOverSharedPixels(coverage->alpha.data(), CAIRO_FORMAT_A8, coverage->width,
+    cairo_pattern_t* mask = patternOverSharedPixels(coverage->alpha.data(), CAIRO_FORMAT_A8, coverage->width,
                                                     coverage->height, coverage->stride, coverage);
+    cairo_matrix_t placed;
+    cairo_matrix_init_translate(&placed, -originX, -originY);
+    cairo_pattern_set_matrix(mask, &placed);
     cairo_save(context);
     cairo_identity_matrix(context);
-    cairo_mask_surface(context, mask, originX, originY);
+    cairo_mask(context, mask);
     cairo_restore(context);
-    cairo_surface_destroy(mask);
+    cairo_pattern_destroy(mask);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/RoundedRectangle.h"
 #include "platform/RoundedRectangleMasks.h"
@@ -133,6 +135,48 @@ TEST(RoundedRectangleMasksTests, ShapesStayRightOnceTheKeptMasksPassTheirBound) 
             ASSERT_LE(largestDifference(expected.get(), masked.get()), closeEnough);
         }
     }
+}
+
+TEST(RoundedRectangleMasksTests, ARecordingKeepsItsMasksAfterTheyAreForgottenAndReplaysOnManyThreadsAtOnce) {
+    Shape card{"", {{20.5, 10.25}, {90, 60}}, 14, 0, 1, 0.7};
+    Shape border{"", {{30.5, 80.5}, {59, 29}}, 9.5, 1, 1, 1};
+    Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), &cairo_surface_destroy);
+    cairo_t* recorder = cairo_create(recording.get());
+    for (const auto& shape : {card, border}) {
+        cairo_save(recorder);
+        drawShape(recorder, shape, true);
+        cairo_restore(recorder);
+    }
+    cairo_destroy(recorder);
+    Surface expected = drawn(CAIRO_FORMAT_RGB24, [&](cairo_t* context) {
+        for (const auto& shape : {card, border}) {
+            cairo_save(context);
+            drawShape(context, shape, false);
+            cairo_restore(context);
+        }
+    });
+    // More masks than are kept: the recording's are forgotten by the cache.
+    Shape other{"", {{3.5, 4}, {100, 110}}, 18, 0, 1, 1};
+    for (int index = 0; index < 100; ++index) {
+        other.rect.size.width = 100 + index / 2;
+        other.rect.origin.y = index % 2 ? 4.25 : 4.5;
+        drawn(CAIRO_FORMAT_RGB24, [&](cairo_t* context) { drawShape(context, other, true); });
+    }
+    std::vector<Surface> replayed;
+    for (int thread = 0; thread < 4; ++thread) replayed.push_back(canvas(CAIRO_FORMAT_RGB24));
+    {
+        std::vector<std::jthread> threads;
+        for (auto& target : replayed) {
+            threads.emplace_back([&recording, surface = target.get()] {
+                cairo_t* context = cairo_create(surface);
+                cairo_set_source_surface(context, recording.get(), 0, 0);
+                cairo_paint(context);
+                cairo_destroy(context);
+                cairo_surface_flush(surface);
+            });
+        }
+    }
+    for (const auto& target : replayed) EXPECT_LE(largestDifference(expected.get(), target.get()), closeEnough);
 }
 
 }  // namespace
