@@ -5,9 +5,11 @@
 // on a multi handle driven by a worker thread, sent the same request bytes (the body already
 // encoded) and handing the reply bytes back. Both are warmed up, then timed in alternating
 // rounds; each round gives one ratio (runtime time / floor time), reported as min and median.
+// The process's page faults per request (server included) are counted for each side.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -211,10 +213,19 @@ private:
     bool stopping_ = false;
 };
 
-double secondsOf(auto&& work) {
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+double secondsOf(auto&& work, long* faults = nullptr) {
+    long faultsBefore = pageFaults();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < requestsPerRound; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (faults) *faults += pageFaults() - faultsBefore;
+    return seconds;
 }
 
 double median(std::vector<double> values) {
@@ -230,9 +241,10 @@ void compare(benchmark::State& state, auto&& operation, auto&& floor) {
         secondsOf(floor);
     }
     std::vector<double> ratios, operationTimes, floorTimes;
+    long operationFaults = 0, floorFaults = 0;
     for (auto _ : state) {
-        double operationTime = secondsOf(operation);
-        double floorTime = secondsOf(floor);
+        double operationTime = secondsOf(operation, &operationFaults);
+        double floorTime = secondsOf(floor, &floorFaults);
         ratios.push_back(operationTime / floorTime);
         operationTimes.push_back(operationTime / requestsPerRound);
         floorTimes.push_back(floorTime / requestsPerRound);
@@ -242,6 +254,9 @@ void compare(benchmark::State& state, auto&& operation, auto&& floor) {
     state.counters["ratio_median"] = median(ratios);
     state.counters["operation_us"] = median(operationTimes) * 1e6;
     state.counters["floor_us"] = median(floorTimes) * 1e6;
+    const double requests = static_cast<double>(state.iterations()) * requestsPerRound;
+    state.counters["operation_faults_per_request"] = static_cast<double>(operationFaults) / requests;
+    state.counters["floor_faults_per_request"] = static_cast<double>(floorFaults) / requests;
 }
 
 void SmallGetOperationVersusAsyncLibcurl(benchmark::State& state) {
