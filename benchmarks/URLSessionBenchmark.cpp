@@ -12,8 +12,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -98,21 +98,33 @@ Fixture& fixture() {
     return instance;
 }
 
+// Tells a waiting thread that a request finished: one store and one wake-up, which the waiter
+// sleeps through without a lock to take again afterwards. Both sides wait with it.
+class Finished {
+public:
+    void reset() { state_.store(0, std::memory_order_relaxed); }
+    void signal(bool succeeded) {
+        state_.store(succeeded ? 1 : 2, std::memory_order_release);
+        state_.notify_one();
+    }
+    bool wait() {
+        state_.wait(0, std::memory_order_acquire);
+        return state_.load(std::memory_order_acquire) == 1;
+    }
+
+private:
+    std::atomic<std::uint32_t> state_{0};
+};
+
 // Runs one operation through both forms and waits for its completion.
 template <typename T, typename... Arguments>
 bool throughOperation(const auto& operation, const Arguments&... arguments) {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::optional<bool> succeeded;
+    Finished finished;
     Engine::run<T>(Engine::prepare<T>(operation, arguments...), fixture().queue,
                    [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) {
-                       std::lock_guard lock(mutex);
-                       succeeded = result.has_value();
-                       done.notify_one();
+                       finished.signal(result.has_value());
                    });
-    std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return succeeded.has_value(); });
-    return *succeeded;
+    return finished.wait();
 }
 
 // One easy handle, reused, on a multi handle that a worker thread drives; a request is handed
@@ -161,15 +173,16 @@ private:
 
     template <typename Configure>
     std::string perform(Configure configure) {
-        std::unique_lock lock(mutex_);
-        configure();
-        reply_.clear();
-        pending_ = true;
-        finished_ = false;
-        lock.unlock();
+        {
+            std::lock_guard lock(mutex_);
+            configure();
+            reply_.clear();
+            pending_ = true;
+            finished_.reset();
+        }
         curl_multi_wakeup(multi_);
-        lock.lock();
-        done_.wait(lock, [&] { return finished_; });
+        finished_.wait();
+        std::lock_guard lock(mutex_);
         return std::move(reply_);
     }
 
@@ -192,9 +205,7 @@ private:
                 if (message->msg != CURLMSG_DONE) continue;
                 curl_multi_remove_handle(multi_, easy_);
                 active = false;
-                std::lock_guard lock(mutex_);
-                finished_ = true;
-                done_.notify_one();
+                finished_.signal(true);
             }
             curl_multi_poll(multi_, nullptr, 0, active ? 100 : 1000, nullptr);
         }
@@ -207,9 +218,8 @@ private:
     std::string reply_;
     std::thread worker_;
     std::mutex mutex_;
-    std::condition_variable done_;
+    Finished finished_;
     bool pending_ = false;
-    bool finished_ = false;
     bool stopping_ = false;
 };
 
