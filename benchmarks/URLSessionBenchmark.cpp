@@ -5,13 +5,15 @@
 // on a multi handle driven by a worker thread, sent the same request bytes (the body already
 // encoded) and handing the reply bytes back. Both are warmed up, then timed in alternating
 // rounds; each round gives one ratio (runtime time / floor time), reported as min and median.
+// The process's page faults per request (server included) are counted for each side.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -96,21 +98,33 @@ Fixture& fixture() {
     return instance;
 }
 
+// Tells a waiting thread that a request finished: one store and one wake-up, which the waiter
+// sleeps through without a lock to take again afterwards. Both sides wait with it.
+class Finished {
+public:
+    void reset() { state_.store(0, std::memory_order_relaxed); }
+    void signal(bool succeeded) {
+        state_.store(succeeded ? 1 : 2, std::memory_order_release);
+        state_.notify_one();
+    }
+    bool wait() {
+        state_.wait(0, std::memory_order_acquire);
+        return state_.load(std::memory_order_acquire) == 1;
+    }
+
+private:
+    std::atomic<std::uint32_t> state_{0};
+};
+
 // Runs one operation through both forms and waits for its completion.
 template <typename T, typename... Arguments>
 bool throughOperation(const auto& operation, const Arguments&... arguments) {
-    std::mutex mutex;
-    std::condition_variable done;
-    std::optional<bool> succeeded;
+    Finished finished;
     Engine::run<T>(Engine::prepare<T>(operation, arguments...), fixture().queue,
                    [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) {
-                       std::lock_guard lock(mutex);
-                       succeeded = result.has_value();
-                       done.notify_one();
+                       finished.signal(result.has_value());
                    });
-    std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return succeeded.has_value(); });
-    return *succeeded;
+    return finished.wait();
 }
 
 // One easy handle, reused, on a multi handle that a worker thread drives; a request is handed
@@ -159,15 +173,16 @@ private:
 
     template <typename Configure>
     std::string perform(Configure configure) {
-        std::unique_lock lock(mutex_);
-        configure();
-        reply_.clear();
-        pending_ = true;
-        finished_ = false;
-        lock.unlock();
+        {
+            std::lock_guard lock(mutex_);
+            configure();
+            reply_.clear();
+            pending_ = true;
+            finished_.reset();
+        }
         curl_multi_wakeup(multi_);
-        lock.lock();
-        done_.wait(lock, [&] { return finished_; });
+        finished_.wait();
+        std::lock_guard lock(mutex_);
         return std::move(reply_);
     }
 
@@ -190,9 +205,7 @@ private:
                 if (message->msg != CURLMSG_DONE) continue;
                 curl_multi_remove_handle(multi_, easy_);
                 active = false;
-                std::lock_guard lock(mutex_);
-                finished_ = true;
-                done_.notify_one();
+                finished_.signal(true);
             }
             curl_multi_poll(multi_, nullptr, 0, active ? 100 : 1000, nullptr);
         }
@@ -205,16 +218,24 @@ private:
     std::string reply_;
     std::thread worker_;
     std::mutex mutex_;
-    std::condition_variable done_;
+    Finished finished_;
     bool pending_ = false;
-    bool finished_ = false;
     bool stopping_ = false;
 };
 
-double secondsOf(auto&& work) {
+long pageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+double secondsOf(auto&& work, long* faults = nullptr) {
+    long faultsBefore = pageFaults();
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < requestsPerRound; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (faults) *faults += pageFaults() - faultsBefore;
+    return seconds;
 }
 
 double median(std::vector<double> values) {
@@ -230,9 +251,10 @@ void compare(benchmark::State& state, auto&& operation, auto&& floor) {
         secondsOf(floor);
     }
     std::vector<double> ratios, operationTimes, floorTimes;
+    long operationFaults = 0, floorFaults = 0;
     for (auto _ : state) {
-        double operationTime = secondsOf(operation);
-        double floorTime = secondsOf(floor);
+        double operationTime = secondsOf(operation, &operationFaults);
+        double floorTime = secondsOf(floor, &floorFaults);
         ratios.push_back(operationTime / floorTime);
         operationTimes.push_back(operationTime / requestsPerRound);
         floorTimes.push_back(floorTime / requestsPerRound);
@@ -242,6 +264,9 @@ void compare(benchmark::State& state, auto&& operation, auto&& floor) {
     state.counters["ratio_median"] = median(ratios);
     state.counters["operation_us"] = median(operationTimes) * 1e6;
     state.counters["floor_us"] = median(floorTimes) * 1e6;
+    const double requests = static_cast<double>(state.iterations()) * requestsPerRound;
+    state.counters["operation_faults_per_request"] = static_cast<double>(operationFaults) / requests;
+    state.counters["floor_faults_per_request"] = static_cast<double>(floorFaults) / requests;
 }
 
 void SmallGetOperationVersusAsyncLibcurl(benchmark::State& state) {

@@ -219,8 +219,18 @@ size_t CurlTransfer::onBody(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<CurlTransfer*>(self);
     transfer->lastActivity_ = std::chrono::steady_clock::now();
     auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+    if (transfer->body_.capacity() == 0) transfer->reserveAnnouncedBody();
     transfer->body_.insert(transfer->body_.end(), bytes, bytes + size * count);
     return size * count;
+}
+
+// Room for the whole reply at once when its length is announced: growing by doubling would
+// copy a large reply several times over into fresh pages.
+void CurlTransfer::reserveAnnouncedBody() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) return;
+    if (length <= 0) return;
+    body_.reserve(static_cast<std::size_t>(std::min<curl_off_t>(length, maximumReservedBody)));
 }
 
 int CurlTransfer::onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,

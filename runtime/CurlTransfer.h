@@ -110,6 +110,10 @@ private:
     void configureHeaders(CurlHeaderLists* headerLists);
     void configureCredential();
     void headerLine(std::string_view line);
+    void reserveAnnouncedBody();
+
+    // An announced length is trusted this far; a longer reply grows as it comes.
+    static constexpr curl_off_t maximumReservedBody = 64 * 1024 * 1024;
 
     std::shared_ptr<const URLRequest> request_;
     Options options_;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/JsonText.h"
+#include "runtime/BodyBufferPool.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneRuntime {
@@ -190,8 +191,8 @@ template <typename T>
 std::expected<Bytes, EncodingError> encodeJSONText(const T& value, const EncodingOptions& options,
                                                    int indent) {
     coding::EncodeContext context{options.dateStrategy, options.dateFormatter.get(), {}};
-    Bytes bytes;
-    bytes.reserve(coding::textSizeHint(value, indent, 0));
+    // A large text is most likely a request body: it is written into a kept buffer.
+    Bytes bytes = BodyBufferPool::shared().take(coding::textSizeHint(value, indent, 0));
     coding::TextWriter writer{bytes, indent, context};
     if (!coding::writeText(value, writer, 0)) return std::unexpected(std::move(context.error));
     if (writer.invalidText) {

@@ -100,17 +100,45 @@ public:
         sendWritten(std::move(*encoded), std::move(completion));
     }
 
+    // Sends from any thread wait in one queue that the io thread hands to the transport in
+    // batches. Only a send that finds no hand-over due posts to the io thread; over WebSockets a
+    // hand-over stays due until the write of the last batch is done, so a stream of sends wakes
+    // the io thread once per write rather than once per send.
     void sendWritten(std::string invocation, SendCompletion completion) {
-        asio::post(io_, [this, text = std::move(invocation),
-                         completion = std::move(completion)]() mutable {
-            if (!handshakeDone_ || !transport_ || currentRun_->stopped) {
-                callbacks_.complete(std::move(completion),
+        bool post = false;
+        {
+            std::lock_guard lock(sendMutex_);
+            queuedSends_.push_back({std::move(invocation), std::move(completion)});
+            post = !std::exchange(handOverDue_, true);
+        }
+        if (post) asio::post(io_, [this] { handOverSends(); });
+    }
+
+    void handOverSends() {
+        const bool connected = handshakeDone_ && transport_ && !currentRun_->stopped;
+        const bool afterWrite = connected && transport_->kind() == TransportKind::webSockets;
+        {
+            std::lock_guard lock(sendMutex_);
+            handingOver_.swap(queuedSends_);
+            if (handingOver_.empty() || !afterWrite) handOverDue_ = false;
+            if (handingOver_.empty()) return;
+        }
+        for (std::size_t i = 0; i < handingOver_.size(); ++i) {
+            auto& queued = handingOver_[i];
+            if (!connected) {
+                callbacks_.complete(std::move(queued.completion),
                                     HubError(HubError::Kind::notConnected,
                                              "The connection is not connected."));
-                return;
+                continue;
             }
-            sendText(std::move(text), std::move(completion));
-        });
+            std::function<void()> then;
+            if (afterWrite && i + 1 == handingOver_.size()) {
+                // Posted rather than run at once: a transport may complete a send within it.
+                then = [this] { asio::post(io_, [this] { handOverSends(); }); };
+            }
+            sendText(std::move(queued.text), std::move(queued.completion), std::move(then));
+        }
+        handingOver_.clear();
     }
 
     void shutdown() {
@@ -262,6 +290,9 @@ private:
         opened_ = true;
         state_ = ConnectionState::connected;
         HUB_INFO("Hub connection open over {}.", toString(transport_->kind()));
+        // A hand-over left due by a transport that went away before its write completed
+        // would hold every send back.
+        handOverSends();
         scheduleKeepAlive(epoch_, options_.keepAliveInterval);
         callbacks_.tellDelegate(currentRun_, [](HubConnectionDelegate& delegate, HubConnection& connection) {
             delegate.connectionDidOpen(connection);
@@ -308,13 +339,16 @@ private:
 
     // --- sending and timers -----------------------------------------------------------------
 
-    void sendText(std::string text, SendCompletion completion) {
+    // `then` runs on the io thread once the transport is done with the text, sent or not.
+    void sendText(std::string text, SendCompletion completion, std::function<void()> then = {}) {
         lastSend_ = clock_->now();
         Transport::Completion done;
-        if (completion || logs(LogLevel::debug)) {
-            done = [this, completion = std::move(completion)](std::optional<HubError> error) {
+        if (completion || then || logs(LogLevel::debug)) {
+            done = [this, completion = std::move(completion),
+                    then = std::move(then)](std::optional<HubError> error) {
                 if (error) HUB_DEBUG("Send failed: {}", error->description());
-                callbacks_.complete(completion, std::move(error));
+                if (completion || !then) callbacks_.complete(completion, std::move(error));
+                if (then) then();
             };
         }
         transport_->send(std::move(text), std::move(done));
@@ -421,12 +455,21 @@ private:
     std::mutex httpMutex_;
     HttpClient* activeHttp_ = nullptr;
 
+    struct QueuedSend {
+        std::string text;
+        SendCompletion completion;
+    };
+    std::mutex sendMutex_;
+    std::vector<QueuedSend> queuedSends_;
+    bool handOverDue_ = false;  // a hand-over is posted, or follows the write in flight
+
     // Touched on the io thread only.
     std::shared_ptr<Run> currentRun_ = std::make_shared<Run>();
     std::unique_ptr<Transport> transport_;
     std::unique_ptr<Transport> retiredTransport_;
     std::optional<std::string> redirectToken_;
     RecordReader reader_;
+    std::vector<QueuedSend> handingOver_;  // swapped with the queue, keeping both capacities
     bool opened_ = false;
     bool handshakeDone_ = false;
     bool closing_ = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runtime/BodyBufferPool.h"
 #include "runtime/JSONEncodable.h"
 #include "runtime/JSONEncodingHelper.h"
 #include "tests/runtime/TestRecords.h"
@@ -82,4 +83,51 @@ TEST(JSONEncodable, QueryValuesOfPlainTypesAndRecords) {
     EXPECT_EQ(*QuorvaneRuntime::queryParameter(QuorvaneRuntime::Bytes{0xFF}, helper), ParameterValue("/w=="));
     const testrecords::Stamp stamp{QuorvanePlatform::Date::fromMillisecondsSince1970(0), std::nullopt};
     EXPECT_EQ(*QuorvaneRuntime::queryParameter(stamp, helper), ParameterValue(*QuorvaneRuntime::recordQueryValue(stamp, helper)));
+}
+
+TEST(BodyBufferPool, KeepsLargeBuffersWithinItsBounds) {
+    using Pool = QuorvaneRuntime::BodyBufferPool;
+    Pool pool;
+    auto small = pool.take(Pool::minimumCapacity / 2);
+    pool.give(std::move(small));
+    auto huge = pool.take(Pool::maximumCapacity + 1);
+    pool.give(std::move(huge));
+    EXPECT_EQ(pool.idleCount(), 0u) << "neither a small nor a huge buffer is kept";
+
+    auto first = pool.take(Pool::minimumCapacity);
+    first.assign(100, 'x');
+    const auto* memory = first.data();
+    pool.give(std::move(first));
+    auto again = pool.take(Pool::minimumCapacity);
+    EXPECT_EQ(again.data(), memory) << "a kept buffer is handed out again";
+    EXPECT_TRUE(again.empty());
+    EXPECT_TRUE(pool.take(2 * Pool::minimumCapacity).capacity() >= 2 * Pool::minimumCapacity);
+
+    std::vector<QuorvaneRuntime::Bytes> many;
+    for (std::size_t i = 0; i <= Pool::maximumIdle; ++i) many.push_back(pool.take(Pool::minimumCapacity + i));
+    for (auto& buffer : many) pool.give(std::move(buffer));
+    EXPECT_EQ(pool.idleCount(), Pool::maximumIdle);
+}
+
+// A large body's buffer returns to the pool once the request lets go of it, and the next body
+// is written into the same memory with the same bytes.
+TEST(BodyBufferPool, LargeRecordBodiesReuseOneBuffer) {
+    QuorvaneRuntime::CodableHelper helper;
+    testrecords::Participant participant;
+    participant.id = std::string(200 * 1024, 'n') + "\"quoted\"\n";
+    auto encode = [&] {
+        auto parameters = QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(participant), helper);
+        return JSONDataEncoding().encode(plainRequest(), parameters);
+    };
+    auto first = encode();
+    ASSERT_TRUE(first.has_value() && first->httpBody);
+    const auto* memory = first->httpBody->data();
+    const QuorvaneRuntime::Bytes firstBytes = first->httpBody->bytes();
+    first = std::unexpected(nullptr);
+
+    auto second = encode();
+    ASSERT_TRUE(second.has_value() && second->httpBody);
+    EXPECT_EQ(second->httpBody->data(), memory);
+    EXPECT_EQ(second->httpBody->bytes(), firstBytes);
+    EXPECT_EQ(firstBytes, *helper.encode(participant));
 }

@@ -8,6 +8,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <gtest/gtest.h>
+
+#include <thread>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
 #include "platform/BoundedJSON.h"
@@ -199,6 +201,39 @@ TEST_F(HubConnectionTest, BurstsArriveWholeAndInOrderWithOneCompletionEach) {
     std::lock_guard lock(mutex);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(std::ranges::count(completions, 1), count);
+}
+
+TEST_F(HubConnectionTest, SendsFromManyThreadsKeepEachThreadsOrderAndSurviveARestart) {
+    auto connection = connectOpen(hub.url());
+    constexpr int threads = 4;
+    constexpr int perThread = 2'000;
+    std::vector<std::thread> senders;
+    for (int t = 0; t < threads; ++t) {
+        senders.emplace_back([&, t] {
+            for (int i = 0; i < perThread; ++i) connection->send("many", nlohmann::json::array({t, i}));
+        });
+    }
+    for (auto& sender : senders) sender.join();
+    ASSERT_TRUE(hub.waitForReceivedCount(threads * perThread));
+    std::vector<int> next(threads, 0);
+    for (const auto& record : hub.receivedRecords()) {
+        auto arguments = nlohmann::json::parse(record).at("arguments");
+        int t = arguments.at(0).get<int>();
+        ASSERT_EQ(arguments.at(1).get<int>(), next[t]) << "thread " << t;
+        ++next[t];
+    }
+    EXPECT_EQ(next, std::vector<int>(threads, perThread));
+
+    connection->stop();
+    ASSERT_TRUE(recorder->waitFor("close"));
+    hub.resetReceived();
+    connection->start();
+    ASSERT_TRUE(recorder->waitForCount(3)) << "open, close, open again";
+    connection->send("again", nlohmann::json::array({1}), [this](std::optional<HubError> error) {
+        recorder->add(error ? "send failed" : "sent");
+    });
+    ASSERT_TRUE(hub.waitForReceivedCount(1));
+    EXPECT_TRUE(recorder->waitFor("sent"));
 }
 
 TEST_F(HubConnectionTest, SendFailuresReachTheCompletion) {
