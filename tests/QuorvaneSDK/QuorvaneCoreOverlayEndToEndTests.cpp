@@ -334,6 +334,8 @@ struct Interleaving {
     bool endsInSession;
 };
 
+void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.name; }
+
 // The SDK with its own overlay, screen capture and scheduler, the scheduler's timers on the
 // manual clock, while a co-browse runs; the test starts and stops it in some order.
 class StartStopInterleavingTest : public QuorvaneCoreOverlayEndToEndTest,
