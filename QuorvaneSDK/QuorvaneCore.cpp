@@ -219,15 +219,30 @@ bool QuorvaneCore::applyTicket(std::uint64_t ticket) {
 void QuorvaneCore::stop() {
     isEnabled_ = false;
     components_.overlay->closeOverlayWindow();
+    // The panel left with the window: the session's capture ends here, not once the manager
+    // reports the end, and a start() that comes first opens a window of its own.
+    hideSession();
+    stopScheduler();
     disconnect(++nextTicket_);
 }
 
+void QuorvaneCore::hideSession() {
+    if (!sessionShown_.exchange(false)) return;
+    ++sessionNumber_;
+    components_.overlay->setCoBrowseControlState(CoBrowseControlState::hidden());
+}
+
 void QuorvaneCore::disconnect(std::uint64_t ticket) {
+    // Queued now, so that it comes before the work of any later start(): a stop and a start
+    // settle in the order they were made.
     auto self = shared_from_this();
-    stopScheduler([self, ticket] {
-        self->workQueue_->async([self, ticket] {
-            if (self->applyTicket(ticket)) self->coBrowsing()->disconnect();
-        });
+    workQueue_->async([self, ticket] {
+        if (!self->applyTicket(ticket)) return;
+        auto manager = self->coBrowsing();
+        manager->disconnect();
+        // A start() that follows at once replaces the connection before its close is reported,
+        // and the manager would go on believing in the session: it ends with the connection.
+        if (manager->coBrowseOngoing()) manager->coBrowseEnded();
     });
 }
 
@@ -376,9 +391,20 @@ void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& se
     auto self = shared_from_this();
     auto sessionNumber = ++sessionNumber_;
     QuorvanePlatform::DispatchQueue::main()->async([self, config, sessionNumber] {
+        // After a stop() the session is not shown; the stop's disconnect ends it.
+        if (!self->isEnabled_) {
+            QLOG_INFO("Not showing the co-browse session: the SDK is stopped");
+            return;
+        }
+        auto& overlay = *self->components_.overlay;
+        if (!overlay.windowId()) overlay.setupOverlayWindow();
         self->setCoBrowseStatus(CoBrowseStatus::connected());
         self->dismissPresentedDialog();
-        self->components_.overlay->setCoBrowseControlState(CoBrowseControlState::connected(config));
+        overlay.setCoBrowseControlState(CoBrowseControlState::connected(config));
+        if (!overlay.windowId()) {
+            QLOG_ERROR("Not capturing the co-browse session: the overlay has no window to show its panel in");
+            return;
+        }
         self->sessionShown_ = true;
         std::weak_ptr<QuorvaneCore> weakSelf = self;
         self->startScheduler([weakSelf, sessionNumber](bool isFullScreenshot) {
@@ -406,9 +432,11 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
         return;
     }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    auto capture = [weakSelf]() -> std::optional<Screenshot> {
+    auto capture = [weakSelf, sessionNumber]() -> std::optional<Screenshot> {
         auto self = weakSelf.lock();
         if (!self) return std::nullopt;
+        // Nothing is captured while the user sees no panel.
+        if (!self->sessionShown_ || self->sessionNumber_ != sessionNumber) return std::nullopt;
         auto& overlay = *self->components_.overlay;
         // The overlay may have opened a new window since the last capture (present() reopens a
         // closed one): the skip names the current one.

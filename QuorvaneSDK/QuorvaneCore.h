@@ -139,6 +139,8 @@ private:
     void connect(std::uint64_t ticket);
     void runStartup(std::uint64_t ticket, const QuorvaneConfig& config);
     void disconnect(std::uint64_t ticket);
+    // Takes the running session's panel away; its frames are no longer sent. Main queue.
+    void hideSession();
     // True when no later start() or stop() has been applied on the work queue; the ticket is
     // then applied. Work queue only.
     bool applyTicket(std::uint64_t ticket);
@@ -184,9 +186,10 @@ private:
     std::atomic<std::uint64_t> nextTicket_ = 0;
     std::uint64_t lastAppliedTicket_ = 0;  // work queue only
 
-    // Counts session starts and ends; changed on the work queue only.
+    // Counts session starts and ends, and the stops that hid a session.
     std::atomic<std::uint64_t> sessionNumber_ = 0;
-    // Whether the overlay shows a running session's panel; main queue.
+    // Whether the overlay shows a running session's panel in its window; set on the main queue
+    // from what the overlay did.
     std::atomic<bool> sessionShown_ = false;
 };
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-
 namespace QuorvanePlatform {
+
+WindowScene::WindowScene(std::shared_ptr<Screen> screen) : screen_(screen ? std::move(screen) : Screen::main()) {}
 
 std::vector<std::shared_ptr<Window>> WindowScene::windows() const {
     std::lock_guard lock(mutex_);
@@ -17,14 +18,20 @@ std::vector<std::shared_ptr<Window>> WindowScene::windows() const {
 
 void WindowScene::addWindow(const std::shared_ptr<Window>& window) {
     if (!window) return;
-    removeWindow(*window);
-    std::lock_guard lock(mutex_);
-    windows_.push_back(window);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(windows_, [&](const auto& held) { return held.expired() || held.lock() == window; });
+        windows_.push_back(window);
+    }
+    screen_->windowsChanged();
 }
 
 void WindowScene::removeWindow(const Window& window) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(windows_, [&](const auto& held) { return held.expired() || held.lock().get() == &window; });
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(windows_, [&](const auto& held) { return held.expired() || held.lock().get() == &window; });
+    }
+    screen_->windowsChanged();
 }
 
 Application& Application::shared() {
@@ -39,13 +46,20 @@ std::vector<std::shared_ptr<Scene>> Application::connectedScenes() const {
 
 void Application::connectScene(std::shared_ptr<Scene> scene) {
     if (!scene) return;
-    std::lock_guard lock(mutex_);
-    if (std::find(scenes_.begin(), scenes_.end(), scene) == scenes_.end()) scenes_.push_back(std::move(scene));
+    {
+        std::lock_guard lock(mutex_);
+        if (std::find(scenes_.begin(), scenes_.end(), scene) != scenes_.end()) return;
+        scenes_.push_back(scene);
+    }
+    if (auto* windowScene = dynamic_cast<WindowScene*>(scene.get())) windowScene->screen()->windowsChanged();
 }
 
 void Application::disconnectScene(const Scene& scene) {
-    std::lock_guard lock(mutex_);
-    std::erase_if(scenes_, [&](const auto& held) { return held.get() == &scene; });
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(scenes_, [&](const auto& held) { return held.get() == &scene; });
+    }
+    if (auto* windowScene = dynamic_cast<const WindowScene*>(&scene)) windowScene->screen()->windowsChanged();
 }
 
 void Application::setURLOpener(URLOpener opener) {
@@ -62,15 +76,9 @@ void Application::open(const std::string& url) {
     if (opener) opener(url);
 }
 
-double Application::screenScale() const {
-    std::lock_guard lock(mutex_);
-    return screenScale_;
-}
+double Application::screenScale() const { return Screen::main()->scale(); }
 
-void Application::setScreenScale(double scale) {
-    std::lock_guard lock(mutex_);
-    if (scale > 0) screenScale_ = scale;
-}
+void Application::setScreenScale(double scale) { Screen::main()->setScale(scale); }
 
 std::vector<std::shared_ptr<Window>> Application::windowsFromTop() const {
     std::vector<std::shared_ptr<Window>> shown;

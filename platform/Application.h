@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Event.h"
+#include "platform/Screen.h"
 #include "platform/Window.h"
 
 namespace QuorvanePlatform {
@@ -18,22 +19,26 @@ public:
     virtual ~Scene() = default;
 };
 
-// A scene that shows windows. It holds them weakly, as the application keeps its windows: a
-// window released by its owner leaves the scene.
+// A scene that shows windows on a screen. It holds them weakly, as the application keeps its
+// windows: a window released by its owner leaves the scene.
 class WindowScene final : public Scene {
 public:
+    explicit WindowScene(std::shared_ptr<Screen> screen = Screen::main());
+
+    const std::shared_ptr<Screen>& screen() const { return screen_; }
     // The scene's live windows, in the order they were added.
     std::vector<std::shared_ptr<Window>> windows() const;
     void addWindow(const std::shared_ptr<Window>& window);
     void removeWindow(const Window& window);
 
 private:
+    const std::shared_ptr<Screen> screen_;
     mutable std::mutex mutex_;
     mutable std::vector<std::weak_ptr<Window>> windows_;
 };
 
-// The running application: its connected scenes, the device's screen scale, and the routing of
-// the user's touches to its windows.
+// The running application: its connected scenes, the device's screen, and the routing of the
+// user's touches to its windows.
 class Application {
 public:
     static Application& shared();
@@ -42,7 +47,7 @@ public:
     void connectScene(std::shared_ptr<Scene> scene);
     void disconnectScene(const Scene& scene);
 
-    // Pixels per point of the device's screen.
+    // Pixels per point of the device's screen (Screen::main()).
     double screenScale() const;
     void setScreenScale(double scale);
 
@@ -72,7 +77,6 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<Scene>> scenes_;
-    double screenScale_ = 1;
     URLOpener urlOpener_;
     std::map<std::string, std::shared_ptr<Touch>> touches_;  // main thread only
 };

@@ -81,6 +81,16 @@ void Window::setWindowScene(const std::shared_ptr<WindowScene>& scene) {
     if (scene) scene->addWindow(self);
 }
 
+void Window::setFillsScreen(bool fills) {
+    fillsScreen_ = fills;
+    if (auto scene = windowScene()) scene->screen()->windowsChanged();
+}
+
+void Window::layoutSubviews() {
+    View::layoutSubviews();
+    if (auto scene = windowScene()) scene->screen()->windowsChanged();
+}
+
 void Window::setWindowSafeAreaInsets(const EdgeInsets& insets) {
     safeAreaInsets_ = insets;
     setNeedsLayout();

@@ -44,6 +44,11 @@ public:
     std::shared_ptr<ViewController> rootViewController() const { return rootViewController_; }
     void setRootViewController(std::shared_ptr<ViewController> controller);
 
+    // A window that fills the screen has the bounds of its scene's screen as its frame, and
+    // follows them; it is left out of what the screen's windows cover.
+    bool fillsScreen() const { return fillsScreen_; }
+    void setFillsScreen(bool fills);
+
     // Adds the window to `scene` (and takes it from the scene it was in); the scene holds it weakly.
     void setWindowScene(const std::shared_ptr<WindowScene>& scene);
     std::shared_ptr<WindowScene> windowScene() const { return scene_.lock(); }
@@ -63,6 +68,10 @@ public:
     static void setEventMonitor(EventMonitor monitor);
     static bool hasEventMonitor();
 
+protected:
+    // Tells the scene's screen that the window may have changed size.
+    void layoutSubviews() override;
+
 private:
     void deliver(const Event& event);
 
@@ -72,6 +81,7 @@ private:
     std::shared_ptr<ViewController> rootViewController_;
     std::weak_ptr<WindowScene> scene_;
     EdgeInsets safeAreaInsets_;
+    bool fillsScreen_ = false;
 };
 
 }  // namespace QuorvanePlatform

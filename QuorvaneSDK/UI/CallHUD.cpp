@@ -313,6 +313,8 @@ void CallHUD::endCall(std::function<void()> completion) {
 void CallHUD::joinFailed() {
     currentState_ = State::connectedNoCallControls;
     updateState(true);
+    // The panel sized itself for the call's controls when the join began.
+    if (auto panel = delegate()) panel->callHUDDidEndCall();
 }
 
 void CallHUD::audioButtonTapped(bool enabled) {

@@ -31,7 +31,7 @@ public:
 
     // The join of the call was started.
     virtual void callHUDDidConnect() = 0;
-    // The call was left.
+    // The call was left, or its join failed.
     virtual void callHUDDidEndCall() = 0;
     // A video track appeared or a tile came back into the strip.
     virtual void callHUDDidShowVideo() = 0;

@@ -17,15 +17,6 @@ QuorvanePlatform::Rect united(const QuorvanePlatform::Rect& a, const QuorvanePla
     return {{minX, minY}, {std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY}};
 }
 
-// The scene's screen, as the application's windows cover it.
-QuorvanePlatform::Rect screenFrame(const QuorvanePlatform::WindowScene& scene) {
-    auto windows = scene.windows();
-    if (windows.empty()) return {};
-    QuorvanePlatform::Rect frame = windows.front()->frame();
-    for (const auto& window : windows) frame = united(frame, window->frame());
-    return frame;
-}
-
 }  // namespace
 
 const QuorvanePlatform::EdgeInsets& OverlayViewController::controlInsets() {
@@ -53,7 +44,10 @@ void OverlayViewController::setupOverlayWindow() {
     auto scenes = QuorvanePlatform::Application::shared().connectedScenes();
     auto scene = scenes.empty() ? nullptr : std::dynamic_pointer_cast<QuorvanePlatform::WindowScene>(scenes.front());
     if (!scene) return;
-    auto window = std::make_shared<PassthroughWindow>(screenFrame(*scene));
+    // As large as the scene's screen, and following it when the screen changes size (or, on a
+    // screen the host gave no size, when the host's windows appear or change size).
+    auto window = std::make_shared<PassthroughWindow>(scene->screen()->bounds());
+    window->setFillsScreen(true);
     window->setRootViewController(shared_from_this());
     window->setWindowLevel(QuorvanePlatform::WindowLevel::alert + 2000);
     window->setHidden(false);
@@ -110,7 +104,8 @@ void OverlayViewController::setBlurVisible(bool visible) {
     if (!visible) return;
     auto root = view();
     auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark},
-                                                             root->frame());
+                                                             root->bounds());
+    blur->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
     root->addSubview(blur);
     blurredView_ = blur;
 }

@@ -32,7 +32,8 @@ public:
     // The panels' calls get their clients from `callClients` (the in-process client when empty).
     explicit OverlayViewController(QuorvanePlatform::CallClientFactory callClients = {});
 
-    // Opens the window unless one is open; without a window scene there is none.
+    // Opens the window unless one is open, the size of the first window scene's screen and
+    // following it; without a window scene there is none.
     void setupOverlayWindow() override;
     // Hides the window and lets it go.
     void closeOverlayWindow() override;

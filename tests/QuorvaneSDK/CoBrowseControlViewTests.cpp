@@ -294,6 +294,20 @@ TEST_F(ControlPanelTest, TheShownPanelRisesFromTheBottomEdgeAndJoinsTheCallOnce)
     EXPECT_EQ(clients.clients().size(), 1u);
 }
 
+TEST_F(ControlPanelTest, AFailedJoinTakesTheExpandedPanelBackToItsCompactSize) {
+    clients.setClientSetup([](QuorvanePlatform::InProcessCallClient& client) {
+        client.setJoinFailure(QuorvanePlatform::CallClientError{"room closed"});
+    });
+    grantCameraAndMicrophone();
+    makePanel(callConfig());
+    overlay->addSubview(panel);
+    settle();
+    ASSERT_EQ(clients.clients().size(), 1u);
+    EXPECT_EQ(panel->callHUDView()->currentState(), CallState::connectedNoCallControls);
+    EXPECT_EQ(panel->currentUIState(), UIState::compact);
+    EXPECT_EQ(panel->frame(), restingFrame);
+}
+
 TEST_F(ControlPanelTest, TheCallStartsAfterTheRiseOnlyWithASwitchOnAndThePanelInAWindow) {
     struct Case {
         const char* name;

@@ -58,7 +58,7 @@ protected:
         QuorvaneSDK::QuorvaneCore::Components components;
         components.overlay = coreOverlay();
         components.screen = coreScreen();
-        components.makeScheduler = [scheduler = scheduler] { return scheduler; };
+        components.makeScheduler = [made = coreScheduler()] { return made; };
         if (processing == FrameProcessing::fake) {
             components.makeProcessor = [processor = processor] { return processor; };
             components.makeHashChecker = [] { return std::make_shared<FakeHashChecker>(); };
@@ -72,6 +72,7 @@ protected:
     // The interface members the core is made with: the fakes below unless a test says otherwise.
     virtual std::shared_ptr<QuorvaneSDK::Overlay> coreOverlay() { return overlay; }
     virtual std::shared_ptr<QuorvaneSDK::ScreenCapture> coreScreen() { return screen; }
+    virtual std::shared_ptr<QuorvaneSDK::CaptureScheduler> coreScheduler() { return scheduler; }
     QuorvaneSDK::RealtimeSession::State sessionState() { return core->coBrowsing()->realtimeClient()->currentState(); }
     // The first connection follows the registration and the configuration read; a start-up
     // that failed ends the wait at once, with its log line.

@@ -185,7 +185,7 @@ TEST_F(OverlayViewControllerTest, ANewAreaBringsThePanelBackInsideAndReturnsStra
     agent->setVideoViewFullscreenMode(true);
     agent->setFrame(root->bounds());
 
-    overlay->overlayWindow()->setFrame({{0, 0}, {844, 390}});  // landscape
+    hostWindow->setFrame({{0, 0}, {844, 390}});  // turned to landscape: the overlay follows
     loop.runUntilIdle();
 
     Rect area{{20, 80}, {804, 260}};

@@ -9,6 +9,8 @@
 #include "CoreTestFixture.h"
 #include "HostWindowFixture.h"
 #include "ReplayFrame.h"
+#include "QuorvaneSDK/Capture/Screen.h"
+#include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
@@ -26,6 +28,7 @@ using namespace QuorvaneSDKTests;
 using test_support::QuorvaneBackend;
 using test_support::UserScreen;
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -218,3 +221,236 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     EXPECT_FALSE(overlay_->hudFrame());
     EXPECT_EQ(call->callState(), QuorvanePlatform::InProcessCallClient::CallState::left);
 }
+
+namespace {
+
+bool encloses(const QuorvanePlatform::Rect& outer, const QuorvanePlatform::Rect& inner) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+std::string describe(const QuorvanePlatform::Rect& rect) {
+    return fmt::format("{},{} {}x{}", rect.minX(), rect.minY(), rect.width(), rect.height());
+}
+
+}  // namespace
+
+TEST_F(QuorvaneCoreOverlayEndToEndTest, AHostThatStartsBeforeItMakesItsWindowGetsAnOverlayItsUserCanAnswer) {
+    hostWindow->setWindowScene(nullptr);
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    auto overlayWindow = overlay_->overlayWindow();
+    ASSERT_TRUE(overlayWindow);
+
+    // The host's window appears: the overlay's window takes the screen it covers.
+    hostWindow->setWindowScene(scene);
+    loop.runUntilIdle();
+    EXPECT_EQ(overlayWindow->frame(), hostWindow->frame()) << describe(overlayWindow->frame());
+
+    pushState({{"sourceEvent", "CoBrowseInvitation"},
+               {"eventsEnabled", true},
+               {"coBrowseInvitation", {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}}}});
+    std::shared_ptr<IncomingCoBrowseDialog> dialog;
+    ASSERT_TRUE(pumpUntil([&] { return (dialog = UserScreen::find<IncomingCoBrowseDialog>()) != nullptr; }));
+    settleAnimations();
+    EXPECT_EQ(UserScreen::tap(*dialog->acceptButton()), overlayWindow);
+    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::acceptPath).size() == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !UserScreen::find<IncomingCoBrowseDialog>(); }));
+    dialog.reset();
+
+    pushState(acceptedState());
+    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && overlay_->controlView(); }));
+    settleAnimations();
+    auto panel = overlay_->controlView();
+    EXPECT_EQ(panel->window(), overlayWindow);
+    EXPECT_EQ(UserScreen::find<CoBrowseControlView>(), panel);
+    EXPECT_TRUE(encloses(hostWindow->frame(), panel->frame())) << describe(panel->frame());
+}
+
+TEST_F(QuorvaneCoreOverlayEndToEndTest, TheOverlayAndThePanelFollowTheHostsWindowWhenItTurns) {
+    makeCore();
+    ASSERT_TRUE(startAcceptedCoBrowse());
+    ASSERT_TRUE(pumpUntil([&] { return overlay_->controlView() != nullptr; }));
+    settleAnimations();
+    auto overlayWindow = overlay_->overlayWindow();
+    auto panel = overlay_->controlView();
+    ASSERT_EQ(overlayWindow->frame(), (QuorvanePlatform::Rect{{0, 0}, {390, 844}}));
+    ASSERT_GT(panel->frame().minY(), 390) << "the panel rests where the turned screen ends";
+
+    hostWindow->setFrame({{0, 0}, {844, 390}});
+    settleAnimations();
+    EXPECT_EQ(overlayWindow->frame(), (QuorvanePlatform::Rect{{0, 0}, {844, 390}})) << describe(overlayWindow->frame());
+    QuorvanePlatform::Rect area{{20, 80}, {804, 260}};
+    EXPECT_EQ(panel->parentBounds(), area) << describe(panel->parentBounds());
+    EXPECT_TRUE(encloses(area, panel->frame())) << describe(panel->frame());
+    EXPECT_EQ(overlay_->agentDrawingView()->frame(), overlayWindow->bounds());
+    EXPECT_EQ(UserScreen::find<CoBrowseControlView>(), panel);
+
+    // Turned back, the overlay follows again and the panel stays inside.
+    hostWindow->setFrame({{0, 0}, {390, 844}});
+    settleAnimations();
+    EXPECT_EQ(overlayWindow->frame(), (QuorvanePlatform::Rect{{0, 0}, {390, 844}}));
+    EXPECT_TRUE(encloses(QuorvanePlatform::Rect{{0, 0}, {390, 844}}.inset(OverlayViewController::controlInsets()), panel->frame()))
+        << describe(panel->frame());
+}
+
+namespace {
+
+// The SDK's own screen capture, noting at each capture whether the user sees the panel.
+class WatchedScreen final : public ScreenCapture {
+public:
+    explicit WatchedScreen(std::function<bool()> panelVisible) : panelVisible_(std::move(panelVisible)) {}
+
+    std::optional<Screenshot> captureScreenshot() override {
+        ++captures;
+        if (!panelVisible_()) ++capturesWithoutPanel;
+        return screen_.captureScreenshot();
+    }
+    void setWindowToSkip(std::optional<std::string> windowId) override { screen_.setWindowToSkip(std::move(windowId)); }
+
+    // Main thread, as the captures.
+    int captures = 0;
+    int capturesWithoutPanel = 0;
+
+private:
+    std::function<bool()> panelVisible_;
+    Screen screen_;
+};
+
+enum class Step {
+    start,
+    stop,
+    // The stop's disconnect has reached the manager and closed the connection, and what the
+    // manager reported waits on the main queue, which has not run.
+    disconnectedBeforeTheMainQueueRan,
+    // Everything that was queued has run.
+    settled,
+};
+
+struct Interleaving {
+    const char* name;
+    std::vector<Step> steps;
+    bool endsInSession;
+};
+
+void PrintTo(const Interleaving& interleaving, std::ostream* out) { *out << interleaving.name; }
+
+// The SDK with its own overlay, screen capture and scheduler, the scheduler's timers on the
+// manual clock, while a co-browse runs; the test starts and stops it in some order.
+class StartStopInterleavingTest : public QuorvaneCoreOverlayEndToEndTest,
+                                  public ::testing::WithParamInterface<Interleaving> {
+protected:
+    std::shared_ptr<CaptureScheduler> coreScheduler() override { return realScheduler; }
+    std::shared_ptr<ScreenCapture> coreScreen() override { return watchedScreen; }
+
+    // The panel in the overlay's shown window, on the screen, not faded out.
+    bool panelVisible() const {
+        auto window = overlay_->overlayWindow();
+        auto panel = overlay_->controlView();
+        return window && panel && panel->window() == window && panel->alpha() > 0 &&
+               UserScreen::find<CoBrowseControlView>() == panel && encloses(window->bounds(), panel->frame());
+    }
+    bool overlayWindowShown() const {
+        auto window = overlay_->overlayWindow();
+        return window && !window->isHidden() && window->windowScene() == scene;
+    }
+    std::size_t framesAtHub() const { return invocations(hub, "event").size(); }
+    std::string seen() {
+        return fmt::format("status {}, panel visible {}, overlay window shown {}, {} frames at the hub, {} captures, "
+                           "connection {}",
+                           int(core->coBrowseStatus().kind), panelVisible(), overlayWindowShown(), framesAtHub(),
+                           watchedScreen->captures, toString(sessionState()));
+    }
+
+    // The session's panel is shown and, as the clock runs, a frame of it reaches the hub.
+    ::testing::AssertionResult sessionShownAndCaptured(std::size_t framesBefore) {
+        return eventually(
+            [&] {
+                loop.runFor(100ms);
+                return core->coBrowseStatus().kind == Status::Kind::connected && panelVisible() &&
+                       framesAtHub() > framesBefore;
+            },
+            [&] { return seen(); });
+    }
+    void run(Step step) {
+        switch (step) {
+        case Step::start: core->start(); break;
+        case Step::stop: core->stop(); break;
+        case Step::disconnectedBeforeTheMainQueueRan: {
+            ASSERT_TRUE(eventually([&] { return sessionState() == RealtimeSession::State::disconnected(); },
+                                   [&] { return toString(sessionState()); }));
+            auto reached = std::make_shared<std::atomic<bool>>(false);
+            core->workQueue()->async([reached] { *reached = true; });
+            ASSERT_TRUE(eventually([&] { return reached->load(); }));
+            break;
+        }
+        case Step::settled:
+            ASSERT_TRUE(pumpUntil([&] { return sessionState() == RealtimeSession::State::disconnected(); }));
+            settle();
+            break;
+        }
+    }
+
+    std::shared_ptr<ScreenshotScheduler> realScheduler = [this] {
+        ScreenshotScheduler::Environment environment;
+        environment.clock = clock;
+        return ScreenshotScheduler::make({}, environment);
+    }();
+    std::shared_ptr<WatchedScreen> watchedScreen = std::make_shared<WatchedScreen>([this] { return panelVisible(); });
+};
+
+}  // namespace
+
+TEST_P(StartStopInterleavingTest, EndsWithAVisiblePanelAndCaptureOrWithNeither) {
+    makeCore();
+    core->start();
+    ASSERT_TRUE(waitConnected());
+    pushState(acceptedState());
+    ASSERT_TRUE(sessionShownAndCaptured(framesAtHub()));
+    auto connections = hub.connectionCount();
+
+    for (auto step : GetParam().steps) {
+        run(step);
+        if (HasFatalFailure()) return;
+    }
+
+    if (GetParam().endsInSession) {
+        // The service reports the running co-browse again on the new connection.
+        ASSERT_TRUE(pumpUntil([&] { return hub.connectionCount() > connections && sessionState() == RealtimeSession::State::connected(); },
+                              [&] { return seen(); }));
+        auto frames = framesAtHub();
+        pushState(acceptedState());
+        EXPECT_TRUE(sessionShownAndCaptured(frames));
+        EXPECT_TRUE(overlayWindowShown());
+    } else {
+        // Once the connection is closed nothing more can reach the hub.
+        ASSERT_TRUE(pumpUntil(
+            [&] { return sessionState() == RealtimeSession::State::disconnected() && hub.clientClosed(); },
+            [&] { return seen(); }));
+        settle();
+        auto frames = framesAtHub();
+        auto captures = watchedScreen->captures;
+        for (int i = 0; i < 20; ++i) loop.runFor(100ms);
+        settle();
+        EXPECT_NE(core->coBrowseStatus().kind, Status::Kind::connected);
+        EXPECT_FALSE(overlayWindowShown());
+        EXPECT_FALSE(UserScreen::find<CoBrowseControlView>());
+        EXPECT_EQ(watchedScreen->captures, captures);
+        EXPECT_EQ(framesAtHub(), frames);
+    }
+    EXPECT_EQ(watchedScreen->capturesWithoutPanel, 0) << seen();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StartAndStop, StartStopInterleavingTest,
+    ::testing::Values(
+        Interleaving{"StopThenStartBackToBack", {Step::stop, Step::start}, true},
+        Interleaving{"StartAfterTheDisconnectBeforeTheMainQueueRan",
+                     {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start}, true},
+        Interleaving{"StartOnceTheStopHasSettled", {Step::stop, Step::settled, Step::start}, true},
+        Interleaving{"StartWhileTheSessionRunsThenStop", {Step::start, Step::stop}, false},
+        Interleaving{"StopStartStopBackToBack", {Step::stop, Step::start, Step::stop}, false},
+        Interleaving{"StopStartAndStopBeforeTheMainQueueRan",
+                     {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start, Step::stop}, false}),
+    [](const ::testing::TestParamInfo<Interleaving>& info) { return std::string(info.param.name); });

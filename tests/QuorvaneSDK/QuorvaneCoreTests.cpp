@@ -139,17 +139,19 @@ TEST_F(QuorvaneCoreTest, StopLeavesNoReconnectBehind) {
     EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
 }
 
-TEST_F(QuorvaneCoreTest, ALateStopDoesNotTearDownTheNextStartsConnection) {
+// The stop's disconnect does not wait for the scheduler: it comes before the start's connect,
+// never after it.
+TEST_F(QuorvaneCoreTest, AStopHeldUpByTheSchedulerDoesNotTearDownTheNextStartsConnection) {
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    scheduler->gateStop(true);  // the stop's disconnect now waits behind the scheduler
+    scheduler->gateStop(true);
     core->stop();
     core->start();
     ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 && hub.connectionCount() == 2 &&
                                        sessionState() == RealtimeSession::State::connected(); }));
     scheduler->gateStop(false);
-    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") >= 1; }));
     settle();
     EXPECT_EQ(sessionState(), RealtimeSession::State::connected());
     EXPECT_TRUE(core->coBrowsing()->hasCredentials());
