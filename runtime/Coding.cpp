@@ -1,6 +1,7 @@
 #include "runtime/Coding.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 namespace QuorvaneRuntime::coding {
@@ -19,10 +20,9 @@ const OpenISO8601DateFormatter& isoTextFormatter() {
 bool encodeDate(QuorvanePlatform::Date value, OrderedJSON& output, EncodeContext& context) {
     if (context.dateStrategy == DateEncodingStrategy::formatted) {
         if (!context.dateFormatter) return context.fail("No date formatter is set for the formatted date strategy.");
-        if (!context.dateFormatter->canWrite(value)) {
-            return context.fail("Unable to encode a date that the date formatter cannot write.");
-        }
-        output = context.dateFormatter->string(value);
+        auto text = context.dateFormatter->string(value);
+        if (!text) return context.fail("Unable to encode a date that the date formatter cannot write.");
+        output = std::move(*text);
     } else {
         output = value.timeIntervalSinceReferenceDate();
     }
@@ -60,7 +60,11 @@ void describeDouble(double value, std::string& output) {
 }
 
 void Coder<QuorvanePlatform::Date>::describe(QuorvanePlatform::Date value, std::string& output) {
-    output += isoTextFormatter().string(value);
+    if (auto text = isoTextFormatter().string(value)) {
+        output += *text;
+    } else {
+        describeDouble(value.timeIntervalSinceReferenceDate(), output);
+    }
 }
 
 bool isValidUTF8(std::string_view text) {

@@ -107,11 +107,20 @@ std::int64_t floorDivide(std::int64_t value, std::int64_t divisor) {
     return quotient;
 }
 
+// Whether the date falls in the years 0000 to 9999, which four year digits carry.
+bool hasFourDigitYear(std::int64_t totalSeconds) {
+    using namespace std::chrono;
+    constexpr auto first = sys_days{year{0} / January / 1}.time_since_epoch().count() * secondsPerDay;
+    constexpr auto end = sys_days{year{10000} / January / 1}.time_since_epoch().count() * secondsPerDay;
+    return totalSeconds >= first && totalSeconds < end;
+}
+
 }  // namespace
 
-std::string OpenISO8601DateFormatter::string(QuorvanePlatform::Date date) const {
+std::optional<std::string> OpenISO8601DateFormatter::string(QuorvanePlatform::Date date) const {
     std::int64_t microseconds = date.microsecondsSince1970();
     std::int64_t totalSeconds = floorDivide(microseconds, microsecondsPerSecond);
+    if (!hasFourDigitYear(totalSeconds)) return std::nullopt;
     std::int64_t milliseconds = (microseconds - totalSeconds * microsecondsPerSecond) / 1000;
     std::int64_t days = floorDivide(totalSeconds, secondsPerDay);
     std::int64_t secondOfDay = totalSeconds - days * secondsPerDay;
@@ -123,15 +132,7 @@ std::string OpenISO8601DateFormatter::string(QuorvanePlatform::Date date) const 
                   static_cast<unsigned>(calendar.day()), static_cast<int>(secondOfDay / 3600),
                   static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60),
                   static_cast<int>(milliseconds));
-    return buffer;
-}
-
-bool OpenISO8601DateFormatter::canWrite(QuorvanePlatform::Date date) const {
-    using namespace std::chrono;
-    constexpr auto first = sys_days{year{0} / January / 1}.time_since_epoch().count() * secondsPerDay;
-    constexpr auto end = sys_days{year{10000} / January / 1}.time_since_epoch().count() * secondsPerDay;
-    auto seconds = floorDivide(date.microsecondsSince1970(), microsecondsPerSecond);
-    return seconds >= first && seconds < end;
+    return std::string(buffer);
 }
 
 std::optional<QuorvanePlatform::Date> OpenISO8601DateFormatter::date(std::string_view text) const {

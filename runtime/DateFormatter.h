@@ -14,11 +14,10 @@ namespace QuorvaneRuntime {
 class DateFormatter {
 public:
     virtual ~DateFormatter() = default;
-    virtual std::string string(QuorvanePlatform::Date date) const = 0;
+    // Nothing for a date this formatter cannot write in a form that `date` reads back; the
+    // coders refuse to encode such a date.
+    virtual std::optional<std::string> string(QuorvanePlatform::Date date) const = 0;
     virtual std::optional<QuorvanePlatform::Date> date(std::string_view text) const = 0;
-    // Whether `string` can write this date in a form that `date` reads back; the coders refuse
-    // to encode any other date.
-    virtual bool canWrite(QuorvanePlatform::Date) const { return true; }
 };
 
 // ISO 8601 in UTC, independent of the process time zone and locale.
@@ -29,12 +28,11 @@ public:
 //   3. the date alone, read as midnight UTC.
 // A zone is "Z" or an offset "+hh:mm", "-hh:mm", "+hhmm" or "-hhmm".
 // Fraction digits beyond the sixth are dropped (dates hold microseconds).
-// Four year digits carry the years 0000 to 9999 only; other dates cannot be written.
+// Four year digits carry the years 0000 to 9999 only; other dates are not written.
 class OpenISO8601DateFormatter : public DateFormatter {
 public:
-    std::string string(QuorvanePlatform::Date date) const override;
+    std::optional<std::string> string(QuorvanePlatform::Date date) const override;
     std::optional<QuorvanePlatform::Date> date(std::string_view text) const override;
-    bool canWrite(QuorvanePlatform::Date date) const override;
 };
 
 }  // namespace QuorvaneRuntime

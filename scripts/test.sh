@@ -30,7 +30,13 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300
+# ctest counts a skipped test as passed: say how many there were.
+ctest_log="$build_dir/ctest-output.log"
+ctest_status=0
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$jobs" --timeout 300 | tee "$ctest_log" ||
+  ctest_status=$?
+echo "skipped tests: $(grep -c -- '\*\*\*Skipped' "$ctest_log" || true)"
+((ctest_status == 0)) || exit "$ctest_status"
 
 [[ "$build_dir" == build ]] || exit 0
 

@@ -1,6 +1,7 @@
 #include "signalr/HttpClient.h"
 
 #include <mutex>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -13,9 +14,21 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+struct ReplyBody {
+    std::string& text;
+    std::size_t limit;
+    bool exceeded = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
+    auto& body = *static_cast<ReplyBody*>(target);
+    std::size_t bytes = size * count;
+    if (bytes > body.limit - body.text.size()) {
+        body.exceeded = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
+    body.text.append(data, bytes);
+    return bytes;
 }
 
 struct HeaderList {
@@ -23,7 +36,7 @@ struct HeaderList {
     ~HeaderList() { curl_slist_free_all(list); }
 };
 
-void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, std::string* body) {
+void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, ReplyBody* body) {
     curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
     if (request.method == "GET") {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
@@ -90,7 +103,8 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
     for (const auto& header : request.headers) {
         headers.list = curl_slist_append(headers.list, header.c_str());
     }
-    configure(easy, request, headers.list, &response.body);
+    ReplyBody body{response.body, request.maximumReplyBytes};
+    configure(easy, request, headers.list, &body);
 
     curl_multi_add_handle(multi, easy);
     CURLcode result = CURLE_OK;
@@ -118,6 +132,11 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
         curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
     }
     curl_multi_remove_handle(multi, easy);
+    if (body.exceeded) {
+        return std::unexpected(HttpError{
+            HttpError::Kind::tooLarge,
+            "reply longer than " + std::to_string(request.maximumReplyBytes) + " bytes"});
+    }
     if (result != CURLE_OK) {
         auto kind = result == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::timedOut
                                                        : HttpError::Kind::failed;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstddef>
 #include <expected>
 #include <memory>
 #include <string>
@@ -15,10 +16,12 @@ struct HttpRequest {
     std::vector<std::string> headers;  // "Name: value"
     std::string body;
     std::chrono::milliseconds timeout{120'000};
+    // A reply body longer than this fails the request with `tooLarge`.
+    std::size_t maximumReplyBytes = 16 * 1024 * 1024;
 };
 
 struct HttpError {
-    enum class Kind { canceled, timedOut, failed };
+    enum class Kind { canceled, timedOut, tooLarge, failed };
     Kind kind;
     std::string message;
 };

@@ -232,7 +232,8 @@ private:
     }
 
     void openTransport(TransportKind kind, const HubUrl& url, bool mayFallBack) {
-        TransportContext context{io_, tokenSource(), options_.requestTimeout};
+        TransportContext context{io_, tokenSource(), options_.requestTimeout,
+                                 options_.maximumPollReplyBytes};
         if (kind == TransportKind::webSockets) {
             transport_ = std::make_unique<WebSocketTransport>(context);
         } else {
@@ -263,6 +264,7 @@ private:
         ++epoch_;
         lastReceive_ = clock_->now();
         scheduleServerTimeout(epoch_, options_.serverTimeout);
+        scheduleHandshakeTimeout(epoch_);
         sendText(JsonHubProtocol::handshakeRequest(), {});
     }
 
@@ -384,6 +386,15 @@ private:
                                       "the server."));
             }
             scheduleServerTimeout(epoch, options_.serverTimeout - silent);
+        });
+    }
+
+    void scheduleHandshakeTimeout(std::uint64_t epoch) {
+        afterDelay(options_.handshakeTimeout, [this, epoch] {
+            if (epoch != epoch_ || !transport_ || closing_ || handshakeDone_) return;
+            close(HubError(HubError::Kind::handshakeFailed,
+                           "The server did not answer the handshake within " +
+                               std::to_string(options_.handshakeTimeout.count()) + " ms."));
         });
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <expected>
 #include <functional>
 #include <memory>
@@ -37,6 +38,11 @@ struct HubConnectionOptions {
     std::chrono::milliseconds keepAliveInterval{std::chrono::seconds(15)};
     // The connection closes with an error after this long without hearing from the server.
     std::chrono::milliseconds serverTimeout{std::chrono::seconds(30)};
+    // Start fails when the server has not answered the handshake within this long.
+    std::chrono::milliseconds handshakeTimeout{std::chrono::seconds(15)};
+    // Long polling: a reply carrying more than this fails the poll, and the connection with
+    // it, as a transport error. The same bound as the largest WebSocket message accepted.
+    std::size_t maximumPollReplyBytes = 16 * 1024 * 1024;
     // The client's own diagnostics below this level are dropped.
     LogLevel minimumLogLevel = LogLevel::info;
     // Measures keep-alive and server time-out; the real steady clock when empty.

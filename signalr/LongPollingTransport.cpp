@@ -51,6 +51,7 @@ struct LongPollingTransport::Workers {
         request.headers = headers();
         request.body = std::move(body);
         request.timeout = timeout;
+        request.maximumReplyBytes = context.maximumPollReplyBytes;
         return request;
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ struct TransportContext {
     // Asked every time a request or an upgrade needs the bearer token; empty means none.
     std::function<std::string()> accessToken;
     std::chrono::milliseconds requestTimeout;
+    // Long polling: a reply body longer than this fails the poll.
+    std::size_t maximumPollReplyBytes = 16 * 1024 * 1024;
 };
 
 // Carries text between the connection and the server. All calls are made on the context's io

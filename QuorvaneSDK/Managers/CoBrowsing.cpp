@@ -48,6 +48,7 @@ void CoBrowsing::connectRealtimeSession(const std::string& accessToken, const st
     realtimeClient_->setCoBrowsingDelegate(self);
     accessToken_ = accessToken;
     siloId_ = siloId;
+    hasCredentials_ = true;
     std::weak_ptr<CoBrowsing> weakSelf = self;
     realtimeClientStatusCancellable_ = realtimeClient_->observeState([weakSelf](const RealtimeSession::State& state) {
         if (auto self = weakSelf.lock()) self->monitorRealtimeSessionStatus(state);
@@ -57,6 +58,7 @@ void CoBrowsing::connectRealtimeSession(const std::string& accessToken, const st
 void CoBrowsing::disconnect() {
     ++credentialsGeneration_;
     reconnectPlanned_ = false;
+    hasCredentials_ = false;
     accessToken_.reset();
     siloId_.reset();
     realtimeClientStatusCancellable_.cancel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -66,7 +67,8 @@ public:
 
     const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
     std::optional<QuorvanePlatform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
-    bool hasCredentials() const { return accessToken_.has_value() && siloId_.has_value(); }
+    // From any thread.
+    bool hasCredentials() const { return hasCredentials_.load(); }
 
     // RealtimeSessionDelegate
     void realtimeSessionDidDisconnect() override;
@@ -105,6 +107,8 @@ private:
     std::weak_ptr<CoBrowsingDelegate> delegate_;
     std::optional<std::string> accessToken_;
     std::optional<std::string> siloId_;
+    // Whether both of the above are set: written on the work queue, read from any thread.
+    std::atomic<bool> hasCredentials_{false};
     std::optional<CoBrowseSession> currentCoBrowseSession_;
     std::shared_ptr<Highlight> currentHighlight_;
     bool coBrowseOngoing_ = false;

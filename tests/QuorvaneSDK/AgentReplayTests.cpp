@@ -18,6 +18,7 @@
 #include "platform/Base64.h"
 #include "platform/Window.h"
 #include "tests/support/NodeProcess.h"
+#include "tests/support/Oracles.h"
 #include "tests/support/TemporaryDirectory.h"
 
 using namespace QuorvaneSDK;
@@ -170,11 +171,7 @@ protected:
 
 TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceivesIt) {
     const std::string playerDir = QUORVANE_REPLAY_DIR;
-    if (!NodeProcess::available(playerDir, "rrweb") || !NodeProcess::available(playerDir, "puppeteer-core") ||
-        !std::filesystem::exists(chromium)) {
-        GTEST_SKIP() << "node, " << chromium << " or rrweb and puppeteer-core in " << playerDir
-                     << "/node_modules are missing (scripts/setup.sh installs them)";
-    }
+    QUORVANE_REQUIRE_ORACLES_OR_SKIP(testsupport::missingOracles(playerDir, {"rrweb", "puppeteer-core"}, {chromium}));
     makeCore(FrameProcessing::sdks);
     ASSERT_TRUE(startAcceptedCoBrowse());
     for (int step = 0; step < 3; ++step) captureWithCardAt(step);

@@ -1,6 +1,8 @@
 // How the co-browse manager keeps the realtime session connected: the first reconnect after a
 // disconnect at once, later ones backing off while opening keeps failing.
 
+#include <atomic>
+
 #include <gtest/gtest.h>
 
 #include "LogCapture.h"
@@ -102,4 +104,18 @@ TEST_F(CoBrowsingReconnectTest, AnInvalidHubAddressLeavesTheSessionDisconnectedA
         EXPECT_EQ(reconnects(), retry) << retry;
     }
     onQueue([&] { invalidManager->disconnect(); });
+}
+
+TEST_F(CoBrowsingReconnectTest, TheCredentialsFlagIsReadableFromAnyThreadWhileItChanges) {
+    std::atomic<bool> done{false};
+    for (int round = 0; round < 50; ++round) {
+        queue->async([&] { manager->connect("token", "silo"); });
+        queue->async([&] { manager->disconnect(); });
+    }
+    queue->async([&] { done = true; });
+    while (!done) (void)manager->hasCredentials();
+    queue->waitUntilIdle();
+    EXPECT_FALSE(manager->hasCredentials());
+    onQueue([&] { manager->connect("token", "silo"); });
+    EXPECT_TRUE(manager->hasCredentials());
 }

@@ -25,7 +25,7 @@ using SecondHelper = QuorvaneRuntime::CodableHelperFacade<&secondClient>;
 // Writes every date as a fixed text, to see which formatter a coder uses.
 class FixedFormatter : public QuorvaneRuntime::DateFormatter {
 public:
-    std::string string(QuorvanePlatform::Date) const override { return "fixed"; }
+    std::optional<std::string> string(QuorvanePlatform::Date) const override { return "fixed"; }
     std::optional<QuorvanePlatform::Date> date(std::string_view text) const override {
         if (text == "fixed") return QuorvanePlatform::Date::fromMicrosecondsSince1970(42);
         return std::nullopt;

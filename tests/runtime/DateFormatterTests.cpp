@@ -93,27 +93,33 @@ TEST(OpenISO8601DateFormatter, WritesOnlyTheYearsItsReaderReadsBack) {
     QuorvaneRuntime::OpenISO8601DateFormatter formatter;
     constexpr std::int64_t year0 = -62'167'219'200'000'000;      // 0000-01-01T00:00:00Z
     constexpr std::int64_t year10000 = 253'402'300'800'000'000;  // 10000-01-01T00:00:00Z
+    constexpr std::int64_t day = 86'400'000'000;
     struct Case {
         std::int64_t microseconds;
-        const char* text;  // null: cannot be written
+        const char* text;  // null: not written
     };
     const Case cases[] = {
         {year0, "0000-01-01T00:00:00.000Z"},
         {year10000 - 1, "9999-12-31T23:59:59.999Z"},
-        {year0 - 1, nullptr},
+        {year0 - 1, nullptr},                  // the last instant of the year -1
+        {year0 - 200 * day, nullptr},          // within the year -1
         {year10000, nullptr},
+        {year10000 + day - 60'000'001, nullptr},  // 10000-01-01T23:58:59.999Z
         {year10000 * 4, nullptr},  // past year 32767
         {std::numeric_limits<std::int64_t>::max(), nullptr},
         {std::numeric_limits<std::int64_t>::min(), nullptr},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(formatter.canWrite(at(c.microseconds)), c.text != nullptr) << c.microseconds;
-        if (!c.text) continue;
-        EXPECT_EQ(formatter.string(at(c.microseconds)), c.text);
+        auto written = formatter.string(at(c.microseconds));
+        if (!c.text) {
+            EXPECT_EQ(written, std::nullopt) << c.microseconds;
+            continue;
+        }
+        EXPECT_EQ(written, c.text);
         EXPECT_TRUE(formatter.date(c.text).has_value()) << c.text;
     }
     // Read with an offset, this lies in the year 10000 and must not be written back.
     auto shifted = formatter.date("9999-12-31T23:00:00-02:00");
     ASSERT_TRUE(shifted.has_value());
-    EXPECT_FALSE(formatter.canWrite(*shifted));
+    EXPECT_EQ(formatter.string(*shifted), std::nullopt);
 }

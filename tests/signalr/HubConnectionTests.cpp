@@ -1,5 +1,6 @@
 #include "signalr/HubConnection.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -20,6 +21,7 @@
 #include "signalr/JsonHubProtocol.h"
 #include "tests/support/TestHub.h"
 #include "tests/support/HangGuard.h"
+#include "tests/support/LoopbackHTTPServer.h"
 
 namespace {
 
@@ -397,19 +399,84 @@ TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
     EXPECT_TRUE(hub.waitForClientClosed());
 }
 
-TEST_F(HubConnectionTest, UnansweredHandshakeTimesOut) {
+TEST_F(HubConnectionTest, UnansweredHandshakeTimesOutBeforeTheServerTimeout) {
     auto clock = std::make_shared<QuorvanePlatform::ManualClock>();
     auto settings = options(hub.url());
     settings.clock = clock;
     hub.setStalled(true);
     auto connection = connect(settings);
     ASSERT_TRUE(hub.waitForHandshake());
-    clock->advance(30s);
+    clock->advance(15s);  // the default handshake time-out; the server time-out is 30 s
     ASSERT_TRUE(recorder->waitFor("fail"));
     EXPECT_EQ(recorder->events(), std::vector<std::string>{"fail"});
-    EXPECT_NE(recorder->detail("fail").find("Server timeout"), std::string::npos);
+    EXPECT_NE(recorder->detail("fail").find("did not answer the handshake within 15000 ms"),
+              std::string::npos)
+        << recorder->detail("fail");
     hub.setStalled(false);  // the held handshake reply reaches a closed connection
     EXPECT_TRUE(hub.waitForClientClosed());
+}
+
+TEST_F(HubConnectionTest, AConfiguredHandshakeTimeOutApplies) {
+    auto clock = std::make_shared<QuorvanePlatform::ManualClock>();
+    auto settings = options(hub.url());
+    settings.clock = clock;
+    settings.handshakeTimeout = 2s;
+    hub.setStalled(true);
+    auto connection = connect(settings);
+    ASSERT_TRUE(hub.waitForHandshake());
+    clock->advance(2s);
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_NE(recorder->detail("fail").find("within 2000 ms"), std::string::npos)
+        << recorder->detail("fail");
+    hub.setStalled(false);
+}
+
+// A long-polling hub whose first poll opens the transport, whose second answers the
+// handshake, and whose later polls stream a reply that never ends.
+class EndlessPollHub {
+public:
+    EndlessPollHub() {
+        server.handle("POST", "/hub/negotiate", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(
+                R"({"negotiateVersion":1,"connectionId":"c","connectionToken":"t",)"
+                R"("availableTransports":[{"transport":"LongPolling","transferFormats":["Text"]}]})",
+                "application/json");
+        });
+        server.handle("POST", "/hub", [](const httplib::Request&, httplib::Response&) {});
+        server.handle("DELETE", "/hub", [](const httplib::Request&, httplib::Response&) {});
+        server.handle("GET", "/hub", [this](const httplib::Request&, httplib::Response& response) {
+            int poll = ++polls;
+            if (poll == 1) return;
+            if (poll == 2) return response.set_content("{}\x1e", "text/plain");
+            response.set_chunked_content_provider(
+                "text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                    static const std::string chunk(64 * 1024, ' ');
+                    if (!sink.write(chunk.data(), chunk.size())) return false;
+                    streamed += chunk.size();
+                    return true;
+                });
+        });
+        server.start();
+    }
+
+    std::string url() const { return server.baseURL() + "/hub"; }
+
+    test_support::LoopbackHTTPServer server;
+    std::atomic<int> polls{0};
+    std::atomic<std::size_t> streamed{0};
+};
+
+TEST_F(HubConnectionTest, ALongPollingReplyBeyondTheBoundFailsTheConnection) {
+    EndlessPollHub endless;
+    auto settings = options(endless.url());
+    settings.maximumPollReplyBytes = 1024 * 1024;
+    auto connection = connect(settings);
+    ASSERT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::transportFailed);
+    EXPECT_NE(recorder->detail("close").find("longer than 1048576 bytes"), std::string::npos)
+        << recorder->detail("close");
+    EXPECT_GE(endless.streamed.load(), 1024u * 1024u);
 }
 
 TEST_F(HubConnectionTest, CloseMessageClosesWithItsError) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/NodeProcess.h"
+#include "tests/support/Oracles.h"
 #include "tests/support/TestHub.h"
 
 namespace {
@@ -22,9 +23,7 @@ class TestHubInterop : public ::testing::TestWithParam<InteropCase> {};
 
 TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
     const std::string packageDir = QUORVANE_INTEROP_DIR;
-    if (!NodeProcess::available(packageDir)) {
-        GTEST_SKIP() << "node or " << packageDir << "/node_modules is missing (npm ci there)";
-    }
+    QUORVANE_REQUIRE_ORACLES_OR_SKIP(testsupport::missingOracles(packageDir, {"@microsoft/signalr"}));
     TestHub hub;
     hub.setPollHold(500ms);
     NodeProcess client(packageDir, "interop.mjs", {hub.url(), GetParam().mode});
