@@ -16,9 +16,10 @@ class BodyBufferPool {
 public:
     // Buffers below this capacity are not worth keeping.
     static constexpr std::size_t minimumCapacity = 64 * 1024;
-    // Nor are the few very large ones: their pages go back to the system.
-    static constexpr std::size_t maximumCapacity = 8 * 1024 * 1024;
-    static constexpr std::size_t maximumIdle = 4;
+    // Nor are the few very large ones: their pages go back to the system. What the pool keeps
+    // idle stays within 4 MB of the host's memory.
+    static constexpr std::size_t maximumCapacity = 2 * 1024 * 1024;
+    static constexpr std::size_t maximumIdle = 2;
 
     // The process's pool.
     static BodyBufferPool& shared();
