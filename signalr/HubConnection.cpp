@@ -282,6 +282,10 @@ private:
                 messageReceived(*record);
             }
         }
+        if (transport_ && !closing_ && reader_.partialRecordSize() > options_.maximumMessageBytes) {
+            close(HubError(HubError::Kind::protocolError,
+                           fmt::format("a message longer than {} bytes", options_.maximumMessageBytes)));
+        }
     }
 
     void handshakeReceived(const std::string& record) {

@@ -43,6 +43,9 @@ struct HubConnectionOptions {
     // Long polling: a reply carrying more than this fails the poll, and the connection with
     // it, as a transport error. The same bound as the largest WebSocket message accepted.
     std::size_t maximumPollReplyBytes = 16 * 1024 * 1024;
+    // A message still without its separator past this many bytes closes the connection with a
+    // protocol error, however many frames or polls brought it.
+    std::size_t maximumMessageBytes = 16 * 1024 * 1024;
     // The client's own diagnostics below this level are dropped.
     LogLevel minimumLogLevel = LogLevel::info;
     // Measures keep-alive and server time-out; the real steady clock when empty.

@@ -1,5 +1,7 @@
 #include "signalr/JsonHubProtocol.h"
 
+#include <algorithm>
+
 #include "platform/BoundedJSON.h"
 #include "platform/JsonText.h"
 
@@ -143,21 +145,24 @@ void RecordReader::append(std::string_view data) {
     if (consumed_ > 0 && consumed_ == buffer_.size()) {
         buffer_.clear();
         consumed_ = 0;
+        searchFrom_ = 0;
     }
     buffer_.append(data);
 }
 
 std::optional<std::string> RecordReader::next() {
-    std::size_t end = buffer_.find(JsonHubProtocol::recordSeparator, consumed_);
+    std::size_t end = buffer_.find(JsonHubProtocol::recordSeparator, std::max(consumed_, searchFrom_));
     if (end == std::string::npos) {
         if (consumed_ > 0) {
             buffer_.erase(0, consumed_);
             consumed_ = 0;
         }
+        searchFrom_ = buffer_.size();
         return std::nullopt;
     }
     std::string record = buffer_.substr(consumed_, end - consumed_);
     consumed_ = end + 1;
+    searchFrom_ = consumed_;
     return record;
 }
 

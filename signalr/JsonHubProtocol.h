@@ -44,10 +44,15 @@ public:
     // The next complete record without its separator, or nothing until more data arrives.
     std::optional<std::string> next();
     bool hasPartialRecord() const { return consumed_ < buffer_.size(); }
+    // The bytes of the record still waiting for its separator.
+    std::size_t partialRecordSize() const { return buffer_.size() - consumed_; }
 
 private:
     std::string buffer_;
     std::size_t consumed_ = 0;
+    // Where the search for the next separator goes on, so a record arriving in many pieces
+    // is scanned once, not once per piece.
+    std::size_t searchFrom_ = 0;
 };
 
 }  // namespace QuorvaneSignalR

@@ -479,6 +479,19 @@ TEST_F(HubConnectionTest, ALongPollingReplyBeyondTheBoundFailsTheConnection) {
     EXPECT_GE(endless.streamed.load(), 1024u * 1024u);
 }
 
+TEST_F(HubConnectionTest, AMessageThatNeverEndsFailsTheConnectionPastTheBound) {
+    auto settings = options(hub.url());
+    settings.maximumMessageBytes = 64 * 1024;
+    auto connection = connect(settings);
+    ASSERT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
+    // Frames each well within what one WebSocket message may carry, none with a separator.
+    hub.sendFrames(std::vector<std::string>(8, "{\"type\":1,\"target\":\"" + std::string(16 * 1024, 'x')));
+    ASSERT_TRUE(recorder->waitFor("close"));
+    EXPECT_EQ(recorder->closeKind(), HubError::Kind::protocolError);
+    EXPECT_NE(recorder->detail("close").find("longer than 65536 bytes"), std::string::npos)
+        << recorder->detail("close");
+}
+
 TEST_F(HubConnectionTest, CloseMessageClosesWithItsError) {
     auto connection = connectOpen(hub.url());
     hub.sendClose("Connection closed with an error. Server shutting down.");
