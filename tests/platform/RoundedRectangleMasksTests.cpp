@@ -137,7 +137,7 @@ TEST(RoundedRectangleMasksTests, ShapesStayRightOnceTheKeptMasksPassTheirBound) 
     }
 }
 
-TEST(RoundedRectangleMasksTests, ARecordingKeepsItsMasksAfterTheyAreForgottenAndReplaysOnManyThreadsAtOnce) {
+TEST(RoundedRectangleMasksTests, ARecordingKeepsItsMasksAfterTheyAreForgottenAndReplaysOnOtherThreads) {
     Shape card{"", {{20.5, 10.25}, {90, 60}}, 14, 0, 1, 0.7};
     Shape border{"", {{30.5, 80.5}, {59, 29}}, 9.5, 1, 1, 1};
     Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), &cairo_surface_destroy);
@@ -162,19 +162,18 @@ TEST(RoundedRectangleMasksTests, ARecordingKeepsItsMasksAfterTheyAreForgottenAnd
         other.rect.origin.y = index % 2 ? 4.25 : 4.5;
         drawn(CAIRO_FORMAT_RGB24, [&](cairo_t* context) { drawShape(context, other, true); });
     }
+    // Replayed where a capture's recording is, on a thread other than the one that drew it, one
+    // replay at a time: Cairo does not promise that one recording serves two replays at once.
     std::vector<Surface> replayed;
     for (int thread = 0; thread < 4; ++thread) replayed.push_back(canvas(CAIRO_FORMAT_RGB24));
-    {
-        std::vector<std::jthread> threads;
-        for (auto& target : replayed) {
-            threads.emplace_back([&recording, surface = target.get()] {
-                cairo_t* context = cairo_create(surface);
-                cairo_set_source_surface(context, recording.get(), 0, 0);
-                cairo_paint(context);
-                cairo_destroy(context);
-                cairo_surface_flush(surface);
-            });
-        }
+    for (auto& target : replayed) {
+        std::jthread([&recording, surface = target.get()] {
+            cairo_t* context = cairo_create(surface);
+            cairo_set_source_surface(context, recording.get(), 0, 0);
+            cairo_paint(context);
+            cairo_destroy(context);
+            cairo_surface_flush(surface);
+        }).join();
     }
     for (const auto& target : replayed) EXPECT_LE(largestDifference(expected.get(), target.get()), closeEnough);
 }
