@@ -66,9 +66,9 @@ c++ -o "$prefix/pkgconfig_consumer" tests/consumers/pkgconfig/PkgConfigMain.cpp 
 
 echo "== add_subdirectory consumer"
 # This host builds the libraries a second time. With the compiler cache it does so beside build/
-# and with its flags, so that their objects are the cache's; it leaves the cache's directory out of
-# the key, which only changes the directory the objects' line tables name. Without a cache it
-# builds them without optimisation or debug information, which compiles fastest.
+# and with its flags, so that their objects are the cache's; its build directory is left out of
+# the cache's key, which only changes the directory that the objects' line tables name. Without a
+# cache it builds them without optimisation or debug information, which compiles fastest.
 subdirectory_dir=build-subdirectory-consumer
 if $have_ccache; then
   cmake -S tests/consumers/subdirectory -B "$subdirectory_dir" "${cmake_args[@]}"
