@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
+  ccache  # scripts/test.sh's add_subdirectory host takes the libraries' objects from its build
   libcurl4-openssl-dev libboost1.81-dev libssl-dev nlohmann-json3-dev zlib1g-dev
   libturbojpeg0-dev libcairo2-dev libfreetype-dev libspdlog-dev libfmt-dev libicu-dev
   libgtest-dev libgmock-dev libcpp-httplib-dev libbenchmark-dev

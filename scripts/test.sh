@@ -14,6 +14,16 @@ build_dir=build
 # Line tables only: backtraces and sanitizer reports keep their file and line, while the build
 # takes about a third less time and a quarter of the disk that full debug information needs.
 cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+# With a compiler cache, paths in the compile commands are taken relative to the checkout and the
+# build directory is left out of the cache's key, so that the add_subdirectory host below finds the
+# libraries' objects this build made. That only changes the directory the objects' line tables
+# name, from which the same relative paths lead to the same sources.
+have_ccache=false
+if command -v ccache >/dev/null; then
+  have_ccache=true
+  cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
+fi
 if [[ "${1:-}" == "--sanitize" ]]; then
   build_dir=build-sanitize
   cmake_args+=(-DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCHMARKS=OFF)
@@ -40,10 +50,9 @@ echo "skipped tests: $(grep -c -- '\*\*\*Skipped' "$ctest_log" || true)"
 
 [[ "$build_dir" == build ]] || exit 0
 
-# The ways a host takes the SDK in. The add_subdirectory host builds the libraries a second
-# time: only the libraries, without optimisation or debug information, which compiles fastest.
+# The ways a host takes the SDK in.
 consumer_args=(-G Ninja)
-if command -v ccache >/dev/null; then
+if $have_ccache; then
   consumer_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 prefix=$(mktemp -d)
@@ -64,7 +73,14 @@ c++ -o "$prefix/pkgconfig_consumer" tests/consumers/pkgconfig/PkgConfigMain.cpp 
 "$prefix/pkgconfig_consumer"
 
 echo "== add_subdirectory consumer"
-cmake -S tests/consumers/subdirectory -B "$build_dir/consumer-subdirectory" "${consumer_args[@]}" \
-  -DCMAKE_BUILD_TYPE=
-cmake --build "$build_dir/consumer-subdirectory" --parallel "$jobs"
-"$build_dir/consumer-subdirectory/quorvane_consumer"
+# This host builds the libraries a second time. With the compiler cache it does so beside build/
+# and with its flags, so that their objects are the cache's. Without a cache it builds them
+# without optimisation or debug information, which compiles fastest.
+subdirectory_dir=build-subdirectory-consumer
+if $have_ccache; then
+  cmake -S tests/consumers/subdirectory -B "$subdirectory_dir" "${cmake_args[@]}"
+else
+  cmake -S tests/consumers/subdirectory -B "$subdirectory_dir" -G Ninja -DCMAKE_BUILD_TYPE=
+fi
+cmake --build "$subdirectory_dir" --parallel "$jobs"
+"$subdirectory_dir/quorvane_consumer"
