@@ -276,8 +276,9 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, AHighlightOfTensOfThousandsOfPointsKeeps
     EXPECT_EQ(log.count("further points are dropped"), 1u);
     EXPECT_TRUE(UserScreen::image(screenSize, 1));
 
-    // A copy of the stroke per point waiting on the main queue took gigabytes; what is left is
-    // the stroke itself, the drawing, and the sanitizers' own keeping when they run.
+    // A copy of the stroke per point waiting on the main queue would take about 3 GB here (800 MB
+    // with the stroke's bound alone). What is left is the stroke, the drawing and, under the
+    // address sanitizer, its quarantine of freed memory (256 MB at most).
     const std::size_t peakGrowth = processStatusKilobytes("VmHWM:") - residentBefore;
-    EXPECT_LT(peakGrowth, 512u * 1024) << "the peak grew by " << peakGrowth << " kB";
+    EXPECT_LT(peakGrowth, 640u * 1024) << "the peak grew by " << peakGrowth << " kB";
 }
