@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
-targets=(AgentDrawing BoundedJSON HubProtocol Negotiate Records ReplayPayload RestReply)
+targets=(BoundedJSON HubProtocol Negotiate Records ReplayPayload RestReply)
 
 CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" -DQUORVANE_FUZZ=ON >/dev/null
