@@ -355,9 +355,14 @@ void QuorvaneCore::agentCursorMoved(const std::optional<std::string>& name, doub
 }
 
 void QuorvaneCore::agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) {
-    // The stroke as it stands now: the work queue goes on extending the shared one.
-    auto snapshot = highlight->snapshot();
-    withAgentDrawing([snapshot = std::move(snapshot)](AgentDrawing& drawing) { drawing.drawHighlight(snapshot); });
+    // One drawing of a stroke waits on the main queue at a time and takes the stroke as it
+    // stands when it runs, so points arriving one by one never each queue a copy of the stroke.
+    if (!highlight->requestDrawing()) return;
+    auto self = shared_from_this();
+    QuorvanePlatform::DispatchQueue::main()->async([self, highlight] {
+        auto snapshot = highlight->takeDrawingSnapshot();
+        if (auto drawing = self->components_.overlay->agentDrawing()) drawing->drawHighlight(snapshot);
+    });
 }
 
 void QuorvaneCore::agentHighlightsCleared() {

@@ -115,16 +115,23 @@ std::string wellFormed(std::string_view text) {
     return shown;
 }
 
-bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+// The first characters of a text, at most as many as asked for: each a well-formed UTF-8
+// sequence, or a byte that starts none (shown as U+FFFD, as wellFormed shows it).
+struct LeadingCharacters {
+    std::string shown;              // well-formed, as Cairo takes it
+    std::vector<std::size_t> ends;  // where each character ends in the text, in bytes
+};
 
-// The byte offsets at which a character starts, and the text's end.
-std::vector<std::size_t> characterBoundaries(std::string_view text) {
-    std::vector<std::size_t> boundaries;
-    for (std::size_t index = 0; index < text.size(); ++index) {
-        if (!isContinuationByte(text[index])) boundaries.push_back(index);
+LeadingCharacters leadingCharacters(std::string_view text, std::size_t limit) {
+    LeadingCharacters found;
+    std::size_t offset = 0;
+    while (offset < text.size() && found.ends.size() < limit) {
+        std::size_t length = sequenceLength(text.substr(offset));
+        found.shown += length ? text.substr(offset, length) : std::string_view("\uFFFD");
+        offset += std::max<std::size_t>(length, 1);
+        found.ends.push_back(offset);
     }
-    boundaries.push_back(text.size());
-    return boundaries;
+    return found;
 }
 
 // Views measure the same few texts in the same few fonts each time they are laid out or drawn,
@@ -145,13 +152,36 @@ public:
         cairo_text_extents_t extents;
         cairo_scaled_font_text_extents(scaledFont(font), wellFormed(text).c_str(), &extents);
         double width = extents.x_advance;
+        if (text.size() > longestRemembered) return width;
         if (widths_.size() >= maximumWidths) widths_.clear();
         widths_.emplace(OwnedKey{font.pointSize, font.weight, std::string(text)}, width);
         return width;
     }
 
+    // The advance of each of `characters`, in order; empty where Cairo gives no glyph for each.
+    std::vector<double> advances(const Font& font, const LeadingCharacters& characters) {
+        // A space after the last character gives the position where that one ends.
+        std::string shown = characters.shown + " ";
+        cairo_glyph_t* glyphs = nullptr;
+        int glyphCount = 0;
+        std::vector<double> found;
+        std::lock_guard lock(mutex_);
+        auto status = cairo_scaled_font_text_to_glyphs(scaledFont(font), 0, 0, shown.data(), static_cast<int>(shown.size()),
+                                                       &glyphs, &glyphCount, nullptr, nullptr, nullptr);
+        if (status == CAIRO_STATUS_SUCCESS && static_cast<std::size_t>(glyphCount) == characters.ends.size() + 1) {
+            found.reserve(characters.ends.size());
+            for (std::size_t index = 0; index + 1 < static_cast<std::size_t>(glyphCount); ++index) {
+                found.push_back(glyphs[index + 1].x - glyphs[index].x);
+            }
+        }
+        cairo_glyph_free(glyphs);
+        return found;
+    }
+
 private:
     static constexpr std::size_t maximumWidths = 1024;
+    // Longer texts are measured each time: a few server-given ones would otherwise hold megabytes.
+    static constexpr std::size_t longestRemembered = 256;
 
     struct Key {
         double pointSize;
@@ -202,22 +232,32 @@ double Font::width(std::string_view text) const {
     return Measurements::shared().width(*this, text);
 }
 
-std::string Font::truncatedToFit(std::string_view text, double available) const {
-    if (width(text) <= available) return std::string(text);
-    static constexpr std::string_view ellipsis = "\u2026";
-    auto withEllipsis = [&](std::size_t bytes) { return std::string(text.substr(0, bytes)) + std::string(ellipsis); };
-    // The longest prefix that fits with the ellipsis: widths grow with every character kept.
-    auto boundaries = characterBoundaries(text);
-    std::size_t fits = 0, tooLong = boundaries.size() - 1;
-    while (tooLong - fits > 1) {
-        std::size_t middle = (fits + tooLong) / 2;
-        if (width(withEllipsis(boundaries[middle])) <= available) {
-            fits = middle;
-        } else {
-            tooLong = middle;
+std::size_t Font::fittingPrefixLength(std::string_view text, double available) const {
+    if (!(pointSize > 0)) return text.size();
+    double used = 0;
+    std::size_t offset = 0;
+    // Measured a piece at a time, each twice the last, so a short fit measures little of a long text.
+    for (std::size_t piece = 64; offset < text.size(); piece = std::min<std::size_t>(piece * 2, 4096)) {
+        auto characters = leadingCharacters(text.substr(offset), piece);
+        auto advances = Measurements::shared().advances(*this, characters);
+        for (std::size_t index = 0; index < characters.ends.size(); ++index) {
+            std::size_t start = index == 0 ? 0 : characters.ends[index - 1];
+            used += index < advances.size() ? advances[index]
+                                            : width(text.substr(offset + start, characters.ends[index] - start));
+            if (used > available) return offset + start;
         }
+        offset += characters.ends.back();
     }
-    return withEllipsis(boundaries[fits]);
+    return text.size();
+}
+
+std::string Font::truncatedToFit(std::string_view text, double available) const {
+    std::size_t fits = fittingPrefixLength(text, available);
+    if (fits == text.size()) return std::string(text);
+    static constexpr std::string_view ellipsis = "\u2026";
+    // The longest prefix that fits with the ellipsis after it.
+    std::size_t kept = fittingPrefixLength(text.substr(0, fits), available - width(ellipsis));
+    return std::string(text.substr(0, kept)) + std::string(ellipsis);
 }
 
 void Font::drawLine(cairo_t* context, std::string_view text, Point origin) const {

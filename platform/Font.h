@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ struct Font {
     double lineHeight() const;
     // The width of `text` (UTF-8) on one line.
     double width(std::string_view text) const;
+    // The length in bytes of the longest run of whole characters at the start of `text` that fits
+    // in `width`. Measuring stops where the text leaves the width, so a long text costs no more
+    // than the part of it that fits.
+    std::size_t fittingPrefixLength(std::string_view text, double width) const;
     // The longest prefix of `text` that fits in `width` followed by "…", or the text when it fits.
     std::string truncatedToFit(std::string_view text, double width) const;
     // Draws one line of text with its top-left corner at `origin`.

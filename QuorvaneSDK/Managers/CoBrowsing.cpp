@@ -142,7 +142,10 @@ void CoBrowsing::coBrowseEnded() {
 
 void CoBrowsing::highlightPointReceived(double x, double y) {
     if (currentHighlight_) {
-        currentHighlight_->append({x, y});
+        if (!currentHighlight_->append({x, y})) return;
+        if (currentHighlight_->size() == Highlight::maximumPoints) {
+            QLOG_INFO("The agent's highlight reached {} points; its further points are dropped", Highlight::maximumPoints);
+        }
     } else {
         currentHighlight_ = std::make_shared<Highlight>(QuorvanePlatform::makeUUIDString(), std::vector<QuorvanePlatform::Point>{{x, y}});
     }

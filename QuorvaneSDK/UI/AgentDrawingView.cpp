@@ -1,8 +1,11 @@
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 
 #include <chrono>
+#include <utility>
 
 #include "QuorvaneSDK/UI/PulseView.h"
+#include "QuorvaneSDK/UI/ShownText.h"
+#include "platform/Log.h"
 #include "platform/RunLoop.h"
 
 namespace QuorvaneSDK {
@@ -64,7 +67,7 @@ std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(const s
     // A plain label: it shows the name and never takes a touch or the keyboard.
     auto label = std::make_shared<QuorvanePlatform::Label>();
     label->setUserInteractionEnabled(false);
-    label->setText(name);
+    label->setText(shownText(name, maximumShownNameCharacters));
     label->setFont(QuorvanePlatform::Font::systemFont(nameFontSize));
     label->setTextColor(drawingWhite);
     label->setTextAlignment(QuorvanePlatform::TextAlignment::center);
@@ -151,20 +154,34 @@ void AgentDrawingView::drawHighlight(const Highlight::Snapshot& highlight) {
         found->second->setPoints(highlight.points);
         return;
     }
+    if (currentHighlights_.size() >= maximumHighlights) removeOldestHighlight();
     // The stroke covers the layer, so its points are the layer's own.
     auto stroke = std::make_shared<HighlightView>(QuorvanePlatform::Rect{{0, 0}, bounds().size});
     stroke->setPoints(highlight.points);
     stroke->setHighlightColor(highlightGreen);
     stroke->setLineWidth(highlightWidth);
     currentHighlights_[highlight.id] = stroke;
+    highlightOrder_.push_back(highlight.id);
     addSubview(stroke);
     highlightsViewTimer_ = scheduleTimer(highlightsLifetime.shownFor, &AgentDrawingView::clearHighlights);
+}
+
+void AgentDrawingView::removeOldestHighlight() {
+    if (!std::exchange(highlightLimitLogged_, true)) {
+        QLOG_INFO("The agent drew more than {} highlights at once; the oldest are removed", maximumHighlights);
+    }
+    auto oldest = currentHighlights_.find(highlightOrder_.front());
+    oldest->second->removeFromSuperview();
+    currentHighlights_.erase(oldest);
+    highlightOrder_.pop_front();
 }
 
 void AgentDrawingView::clearHighlights() {
     highlightsViewTimer_ = {};
     for (const auto& [id, stroke] : currentHighlights_) fadeOutAndRemove(stroke, highlightsLifetime.fadeFor);
     currentHighlights_.clear();
+    highlightOrder_.clear();
+    highlightLimitLogged_ = false;
 }
 
 }  // namespace QuorvaneSDK

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,10 +18,13 @@ namespace QuorvaneSDK {
 
 // Draws the agent's cursor with its name, clicks and highlight strokes over the application, in
 // the agent's frame points, which are this view's own points. Every mark removes itself after a
-// while on timers of the main run loop; no mark, nor the layer itself, catches a touch. Make it
-// with std::make_shared; main thread only.
+// while on timers of the main run loop; no mark, nor the layer itself, catches a touch. At most
+// `maximumHighlights` strokes are shown at once: a new one beyond them takes the oldest's place.
+// Make it with std::make_shared; main thread only.
 class AgentDrawingView : public PassthroughView, public AgentDrawing {
 public:
+    static constexpr std::size_t maximumHighlights = 32;
+
     explicit AgentDrawingView(QuorvanePlatform::Rect frame = {});
 
     void showClick(double x, double y) override;
@@ -47,7 +52,12 @@ private:
     std::weak_ptr<QuorvanePlatform::Label> cursorTextView_;
     QuorvanePlatform::Cancellable cursorViewTimer_;
     QuorvanePlatform::Cancellable cursorTextViewTimer_;
+    // Forgets the oldest stroke shown, making room for a new one.
+    void removeOldestHighlight();
+
     std::map<std::string, std::shared_ptr<HighlightView>> currentHighlights_;
+    std::deque<std::string> highlightOrder_;  // ids of the strokes shown, oldest first
+    bool highlightLimitLogged_ = false;
     QuorvanePlatform::Cancellable highlightsViewTimer_;
 };
 

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "QuorvaneSDK/UI/ShownText.h"
 #include "platform/Application.h"
 #include "platform/Bundle.h"
 #include "platform/HostingController.h"
@@ -40,12 +41,12 @@ constexpr std::string_view defaultNotice =
 std::string localized(std::string_view key) { return QuorvanePlatform::Bundle::main().localizedString(key); }
 
 // The translated title with the agent's name in the place of its placeholder. The name is put
-// in once, so a name that looks like a placeholder stays as it is.
+// in once, so a name that looks like a placeholder stays as it is; a long one is shortened.
 std::string titleText(const std::string& fullname) {
     std::string sentence = localized(titleKey);
     for (std::string_view placeholder : {"%1$@", "%@"}) {
         if (auto at = sentence.find(placeholder); at != std::string::npos) {
-            return sentence.replace(at, placeholder.size(), fullname);
+            return sentence.replace(at, placeholder.size(), shownText(fullname, maximumShownNameCharacters));
         }
     }
     return sentence;
@@ -99,35 +100,39 @@ IncomingCoBrowseDialog::TextBlock::TextBlock(std::string text, QuorvanePlatform:
     : text_(std::move(text)), font_(font) {}
 
 std::vector<std::string> IncomingCoBrowseDialog::TextBlock::lines(double width) const {
+    // Each word is measured once and a line's width kept as a sum, so the work follows the
+    // text's length.
     std::vector<std::string> result;
     std::string line;
-    auto flush = [&] {
-        if (!line.empty()) result.push_back(std::move(line));
-        line.clear();
-    };
-    std::size_t start = 0;
-    while (start <= text_.size()) {
-        auto end = text_.find(' ', start);
-        std::string word = text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        start = end == std::string::npos ? text_.size() + 1 : end + 1;
+    double lineWidth = 0;
+    const double space = font_.width(" ");
+    std::string_view text = text_;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        start = end + 1;
         if (word.empty()) continue;
-        std::string joined = line.empty() ? word : line + " " + word;
-        if (line.empty() || font_.width(joined) <= width) {
-            line = std::move(joined);
-        } else {
-            flush();
-            line = std::move(word);
+        double wordWidth = font_.width(word);
+        if (!line.empty() && lineWidth + space + wordWidth <= width) {
+            line.append(" ").append(word);
+            lineWidth += space + wordWidth;
+            continue;
         }
-        // A word wider than the line is cut where it reaches the edge.
-        while (font_.width(line) > width && line.size() > 1) {
-            std::string head = font_.truncatedToFit(line, width);
-            head.resize(head.size() - std::string_view("\u2026").size());
-            if (head.empty()) break;
-            line.erase(0, head.size());
-            result.push_back(std::move(head));
+        if (!line.empty()) result.push_back(std::move(line));
+        // A word wider than the line is cut where it reaches the edge; a first character wider
+        // than the line stays whole with the rest of the word.
+        if (wordWidth > width) {
+            for (std::size_t head = font_.fittingPrefixLength(word, width); head > 0 && head < word.size();
+                 head = font_.fittingPrefixLength(word, width)) {
+                result.emplace_back(word.substr(0, head));
+                word.remove_prefix(head);
+            }
+            wordWidth = font_.width(word);
         }
+        line = std::string(word);
+        lineWidth = wordWidth;
     }
-    flush();
+    if (!line.empty()) result.push_back(std::move(line));
     return result;
 }
 
@@ -157,7 +162,9 @@ IncomingCoBrowseDialog::IncomingCoBrowseDialog(MadeByMake, IncomingCoBrowseInfo 
       title_(std::make_shared<TextBlock>(titleText(answer_->info.fullname), headline)),
       cancel_(answerButton("Cancel", systemRed)),
       accept_(answerButton("Accept", systemGreen)),
-      notice_(std::make_shared<TextBlock>(answer_->info.footer ? *answer_->info.footer : localized(defaultNotice),
+      notice_(std::make_shared<TextBlock>(answer_->info.footer
+                                              ? shownText(*answer_->info.footer, maximumShownNoticeCharacters)
+                                              : localized(defaultNotice),
                                           footnote)),
       eye_(std::make_shared<QuorvanePlatform::ImageView>(QuorvanePlatform::ViewImage::systemNamed("eye"))),
       branding_(std::make_shared<QuorvanePlatform::Label>()) {

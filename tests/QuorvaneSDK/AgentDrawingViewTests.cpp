@@ -5,7 +5,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "LogCapture.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
@@ -197,6 +200,49 @@ TEST_F(AgentDrawingViewTest, AStrokeOfOnePointDrawsNothingAndOfTwoARoundCappedTe
     EXPECT_EQ(pixelAt(*line, 50, 26), 0u);
     EXPECT_EQ(pixelAt(*line, 27, 20), 0xFF0000FFu);  // the round cap reaches past the end
     EXPECT_EQ(pixelAt(*line, 25, 15), 0u);           // but is round, not square
+}
+
+TEST_F(AgentDrawingViewTest, ALongStrokeCrossingItselfLooksAsOneTranslucentStroke) {
+    auto stroke = std::make_shared<HighlightView>(Rect{{0, 0}, {100, 40}});
+    stroke->setLineWidth(10);
+    stroke->setHighlightColor({0, 0, 1, 0.5});
+    stroke->setPoints({{20, 20}, {80, 20}});
+    auto single = stroke->renderImage(1);
+    // Back and forth over the same line, far more points than one piece of the drawing holds.
+    std::vector<Point> points;
+    for (int turn = 0; turn < 300; ++turn) points.push_back({turn % 2 == 0 ? 20.0 : 80.0, 20});
+    stroke->setPoints(points);
+    auto repeated = stroke->renderImage(1);
+    for (int x : {25, 50, 75}) {
+        EXPECT_EQ(pixelAt(*repeated, x, 20), pixelAt(*single, x, 20)) << "x " << x;
+        EXPECT_EQ(pixelAt(*repeated, x, 17), pixelAt(*single, x, 17)) << "x " << x;
+    }
+}
+
+TEST_F(AgentDrawingViewTest, AtMostThirtyTwoStrokesAreShownTheOldestMakingRoomWithOneLogLine) {
+    QuorvaneSDKTests::LogCapture log;
+    for (int index = 0; index < 40; ++index) drawing->drawHighlight({"s" + std::to_string(index), {{1, 1}, {2, 2}}});
+    EXPECT_EQ(drawing->currentHighlights().size(), AgentDrawingView::maximumHighlights);
+    EXPECT_EQ(strokesShown(), AgentDrawingView::maximumHighlights);
+    EXPECT_FALSE(drawing->currentHighlights().contains("s7"));
+    EXPECT_TRUE(drawing->currentHighlights().contains("s8"));
+    EXPECT_TRUE(drawing->currentHighlights().contains("s39"));
+    drawing->drawHighlight({"s8", {{1, 1}, {2, 2}, {3, 3}}});  // an update takes no room
+    EXPECT_TRUE(drawing->currentHighlights().contains("s8"));
+    EXPECT_EQ(log.count("highlights at once"), 1u);
+}
+
+TEST_F(AgentDrawingViewTest, AMegabyteNameShowsOnlyItsFirstHundredCharacters) {
+    std::string name;
+    while (name.size() < 1'000'000) name += "\u00c5sa ";  // two-byte characters
+    drawing->updateCursor(name, 100, 200);
+    auto label = drawing->cursorTextView();
+    ASSERT_TRUE(label);
+    std::string expected;
+    for (int index = 0; index < 25; ++index) expected += "\u00c5sa ";
+    EXPECT_EQ(label->text(), expected + "\u2026");
+    EXPECT_LT(label->frame().width(), 1000);
+    EXPECT_TRUE(label->renderImage(1));
 }
 
 TEST_F(AgentDrawingViewTest, TouchesOnEveryMarkReachTheApplicationBelow) {

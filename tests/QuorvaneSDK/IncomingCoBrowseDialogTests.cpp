@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
@@ -102,6 +103,56 @@ TEST_F(IncomingCoBrowseDialogTest, ALongNameWrapsAndEveryLineFitsTheCard) {
     auto unbroken = makeDialog(std::string(80, 'W'))->titleView();
     for (const auto& line : unbroken->lines(unbroken->frame().width())) {
         EXPECT_LE(unbroken->font().width(line), unbroken->frame().width()) << line;
+    }
+}
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t index = 0; index < times; ++index) text += piece;
+    return text;
+}
+
+TEST_F(IncomingCoBrowseDialogTest, AMegabyteNameAndFooterShowOnlyTheirBeginningsCutBetweenCharacters) {
+    // Three-byte characters, in words of three and as one unbroken word.
+    struct Case {
+        std::string text;
+        std::string shownName;    // the first 100 characters
+        std::string shownFooter;  // the first 600
+    };
+    const std::vector<Case> cases{
+        {repeated("\u20ac\u20ac\u20ac ", 100'000), repeated("\u20ac\u20ac\u20ac ", 25) + "\u2026",
+         repeated("\u20ac\u20ac\u20ac ", 150) + "\u2026"},
+        {repeated("\u20ac", 333'334), repeated("\u20ac", 100) + "\u2026", repeated("\u20ac", 600) + "\u2026"},
+    };
+    for (const auto& [text, shownName, shownFooter] : cases) {
+        ASSERT_GE(text.size(), 1'000'000u);
+        auto dialog = makeDialog(text, text);
+        EXPECT_EQ(dialog->titleView()->text(), shownName + " is asking you to initiate a cobrowse session");
+        EXPECT_EQ(dialog->noticeView()->text(), shownFooter);
+        // Laid out within the screen, every line within the card, and drawn.
+        EXPECT_LE(dialog->cardView()->frame().height(), 844);
+        for (const auto& block : {dialog->titleView(), dialog->noticeView()}) {
+            auto lines = block->lines(block->frame().width());
+            EXPECT_EQ(block->frame().height(), static_cast<double>(lines.size()) * block->font().lineHeight());
+            for (const auto& line : lines) EXPECT_LE(block->font().width(line), block->frame().width()) << line;
+        }
+        EXPECT_TRUE(dialog->renderImage(1));
+    }
+}
+
+TEST_F(IncomingCoBrowseDialogTest, AMegabyteTextBlockBreaksIntoLinesThatFitAndKeepEveryCharacter) {
+    for (const auto& text : {repeated("\u20ac\u20ac\u20ac ", 100'000), repeated("W", 1'000'000)}) {
+        IncomingCoBrowseDialog::TextBlock block(text, QuorvanePlatform::Font::systemFont(13));
+        auto lines = block.lines(266);
+        ASSERT_GT(lines.size(), 1000u);
+        std::size_t kept = 0;
+        for (const auto& line : lines) {
+            ASSERT_LE(block.font().width(line), 266) << line;
+            kept += line.size();
+        }
+        // Only the spaces where lines break, and the one at the end, are gone.
+        std::size_t spacesDropped = text.back() == ' ' ? lines.size() : 0;
+        EXPECT_EQ(kept + spacesDropped, text.size());
     }
 }
 

@@ -48,6 +48,21 @@ TEST(Highlight, HoldersShareTheStrokeAndSnapshotsAreFrozenCopies) {
     EXPECT_EQ(drawingLayerCopy->snapshot(), (Highlight::Snapshot{"A1B2", {{1, 1}, {2, 2}}}));
 }
 
+TEST(Highlight, KeepsItsFirstPointsUpToTheBoundAndAsksForOneDrawingAtATime) {
+    Highlight highlight("H", {{0, 0}});
+    for (std::size_t index = 1; index < Highlight::maximumPoints; ++index) {
+        ASSERT_TRUE(highlight.append({double(index), 0}));
+    }
+    EXPECT_FALSE(highlight.append({-1, -1}));
+    EXPECT_EQ(highlight.size(), Highlight::maximumPoints);
+    EXPECT_EQ(highlight.points().back(), (QuorvanePlatform::Point{double(Highlight::maximumPoints - 1), 0}));
+
+    EXPECT_TRUE(highlight.requestDrawing());
+    EXPECT_FALSE(highlight.requestDrawing()) << "one is already waiting";
+    EXPECT_EQ(highlight.takeDrawingSnapshot().points.size(), Highlight::maximumPoints);
+    EXPECT_TRUE(highlight.requestDrawing()) << "the waiting one has taken its snapshot";
+}
+
 TEST(Highlight, SnapshotsTakenWhilePointsArriveSeeAGrowingPrefix) {
     constexpr int pointCount = 2000;
     Highlight highlight("H");

@@ -3,7 +3,14 @@
 // taps routed through the application, the call runs on the in-process call client, and what the
 // agent receives is decoded and compared with what the user sees.
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
 #include <cstdlib>
 
 #include "CoreTestFixture.h"
@@ -66,6 +73,16 @@ bool showsCursorGreen(const QuorvanePlatform::Rect& area, ColourAt colourAt) {
     return false;
 }
 
+// A size in /proc/self/status ("VmRSS:", "VmHWM:" for the peak), in kB; 0 where it is missing.
+std::size_t processStatusKilobytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field)) return std::stoul(line.substr(field.size()));
+    }
+    return 0;
+}
+
 // The core with the SDK's own overlay and screen, a host window of one colour in the
 // application's scene, the panel's calls on in-process clients, and the main run loop on a
 // manual clock, so that animations and the drawing's timers move only when the test says.
@@ -90,6 +107,21 @@ protected:
     std::shared_ptr<Overlay> coreOverlay() override { return overlay_; }
     std::shared_ptr<ScreenCapture> coreScreen() override { return nullptr; }
 
+    // Waits, without running the main queue, until the manager's open stroke has `points`.
+    ::testing::AssertionResult waitForOpenStroke(std::size_t points) {
+        auto deadline = std::chrono::steady_clock::now() + test_support::hangGuard;
+        std::atomic<std::size_t> seen = 0;
+        do {
+            core->workQueue()->async([&] {
+                auto stroke = core->coBrowsing()->currentHighlight();
+                seen = stroke ? stroke->size() : 0;
+            });
+            core->workQueue()->waitUntilIdle();
+            if (seen == points) return ::testing::AssertionSuccess();
+            std::this_thread::yield();
+        } while (std::chrono::steady_clock::now() < deadline);
+        return ::testing::AssertionFailure() << "the open stroke has " << seen << " points, not " << points;
+    }
     // Lets running animations end.
     void settleAnimations() { loop.runFor(std::chrono::seconds(1)); }
 
@@ -454,3 +486,40 @@ INSTANTIATE_TEST_SUITE_P(
         Interleaving{"StopStartAndStopBeforeTheMainQueueRan",
                      {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start, Step::stop}, false}),
     [](const ::testing::TestParamInfo<Interleaving>& info) { return std::string(info.param.name); });
+
+TEST_F(QuorvaneCoreOverlayEndToEndTest, AHighlightOfTensOfThousandsOfPointsKeepsMemoryAndTheStrokeBounded) {
+    makeCore();
+    ASSERT_TRUE(startAcceptedCoBrowse());
+    std::shared_ptr<AgentDrawingView> drawing;
+    ASSERT_TRUE(pumpUntil([&] { return (drawing = overlay_->agentDrawingView()) != nullptr; }));
+    const std::size_t residentBefore = processStatusKilobytes("VmRSS:");
+    ASSERT_GT(residentBefore, 0u);
+
+    // The agent's side sends one message per point. The host's main thread is busy meanwhile:
+    // the main queue runs only once the work queue has taken every point.
+    constexpr int pointCount = 20'000;
+    for (int index = 0; index < pointCount; ++index) {
+        hub.sendInvocation("highlight", json::array({{{"i", "agent-1"}, {"x", index % 390}, {"y", index % 844}}}));
+    }
+    hub.sendInvocation("cursor", json::array({{{"i", "agent-1"}, {"x", 100}, {"y", 200}}}));
+    ASSERT_TRUE(waitForOpenStroke(std::min<std::size_t>(pointCount, Highlight::maximumPoints)));
+    ASSERT_TRUE(pumpUntil([&] { return drawing->cursorView() != nullptr; }));
+    ASSERT_EQ(drawing->currentHighlights().size(), 1u);
+    auto stroke = drawing->currentHighlights().begin()->second;
+    ASSERT_EQ(stroke->points().size(), Highlight::maximumPoints);
+    const auto last = Highlight::maximumPoints - 1;
+    EXPECT_EQ(stroke->points().back(), (QuorvanePlatform::Point{double(last % 390), double(last % 844)}));
+    EXPECT_EQ(log.count("further points are dropped"), 1u);
+    EXPECT_TRUE(UserScreen::image(screenSize, 1));
+
+    // A copy of the stroke per point waiting on the main queue would take about 3 GB here (800 MB
+    // with the stroke's bound alone). What is left is the stroke and the drawing, about 8 MB, and
+    // under a sanitizer its shadow and quarantine of freed memory (256 MB at most).
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    constexpr std::size_t boundKilobytes = 640 * 1024;
+#else
+    constexpr std::size_t boundKilobytes = 64 * 1024;
+#endif
+    const std::size_t peakGrowth = processStatusKilobytes("VmHWM:") - residentBefore;
+    EXPECT_LT(peakGrowth, boundKilobytes) << "the peak grew by " << peakGrowth << " kB";
+}

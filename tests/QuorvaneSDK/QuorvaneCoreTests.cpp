@@ -284,21 +284,31 @@ TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) 
     EXPECT_TRUE(scheduler->hasCapture());
 }
 
-TEST_F(QuorvaneCoreTest, AgentDrawingGetsSnapshotsOfTheStrokeInOrder) {
+TEST_F(QuorvaneCoreTest, AgentDrawingGetsEachStrokeOnceAsItStandsWhenTheMainQueueRuns) {
     makeCore();
     auto highlight = std::make_shared<Highlight>("H-1", std::vector<QuorvanePlatform::Point>{{1, 1}});
     core->workQueue()->async([&] {
         core->agentCursorMoved(std::nullopt, 4, 5);
         core->agentHighlightUpdated(highlight);
         highlight->append({2, 2});
-        core->agentHighlightUpdated(highlight);
-        highlight->append({3, 3});  // after the hand-over: not in what was drawn
+        core->agentHighlightUpdated(highlight);  // joins the drawing already waiting
+        highlight->append({3, 3});
         core->agentClicked(7, 8);
         core->agentHighlightsCleared();
     });
-    ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 5; }));
+    // The main queue runs only once all of it has been handed over.
+    core->workQueue()->waitUntilIdle();
+    ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 4; }));
     EXPECT_EQ(overlay->drawing->log.calls(),
-              (std::vector<std::string>{"cursor none 4 5", "highlight H-1 1", "highlight H-1 2", "click 7 8", "clear"}));
+              (std::vector<std::string>{"cursor none 4 5", "highlight H-1 3", "click 7 8", "clear"}));
+
+    // Once drawn, the next point is handed over anew.
+    core->workQueue()->async([&] {
+        highlight->append({4, 4});
+        core->agentHighlightUpdated(highlight);
+    });
+    ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 5; }));
+    EXPECT_EQ(overlay->drawing->log.calls().back(), "highlight H-1 4");
 }
 
 TEST_F(QuorvaneCoreTest, TheLatestCoreDecidesWhereTheClientsCompleteAndWhereTheyPoint) {

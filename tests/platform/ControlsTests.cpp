@@ -126,6 +126,15 @@ TEST(ControlsTests, LabelsAndTextViewsAreSizedToTheirTextAndCutAtTheTail) {
     EXPECT_EQ(label->displayedText(), "\u2026");
     label->setLineBreakMode(QuorvanePlatform::LineBreakMode::byClipping);
     EXPECT_EQ(label->displayedText(), "Zo\u00eb Zo\u00eb");
+    label->setLineBreakMode(QuorvanePlatform::LineBreakMode::byTruncatingTail);
+    std::string megabyte;
+    while (megabyte.size() < 1'000'000) megabyte += "Zo\u00eb ";
+    label->setText(megabyte);
+    label->setFrame({{0, 0}, {200, 24}});
+    auto shown = label->displayedText();
+    EXPECT_LE(regular.width(shown), 200);
+    EXPECT_GT(regular.width(shown), 180);
+    EXPECT_EQ(megabyte.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
 
     auto text = std::make_shared<QuorvanePlatform::TextView>();
     auto small = Font::systemFont(12);
