@@ -16,9 +16,12 @@ namespace {
 
 constexpr const char* systemLogSocket = "/dev/log";
 constexpr const char* systemLogIdent = "Main";
-// 'N' (file name without directory and extension) and 'k' (level mark) are our own
-// flags; spdlog does not use either letter.
-constexpr const char* linePattern = "%H:%M:%S %N.%!:%# %k %v";
+// 'N' (file name without directory and extension), 'k' (level mark) and 'V' (the message,
+// bounded) are our own flags; spdlog does not use these letters.
+constexpr const char* linePattern = "%H:%M:%S %N.%!:%# %k %V";
+// Messages can carry text a server sent; a line keeps this much of it, so one message cannot
+// fill the system log.
+constexpr std::size_t maximumMessageBytes = 8 * 1024;
 
 std::string_view fileStem(std::string_view path) {
     if (auto slash = path.find_last_of('/'); slash != std::string_view::npos) {
@@ -67,11 +70,29 @@ public:
     }
 };
 
+class BoundedMessageFlag final : public spdlog::custom_flag_formatter {
+public:
+    void format(const spdlog::details::log_msg& msg, const std::tm&,
+                spdlog::memory_buf_t& dest) override {
+        std::string_view message(msg.payload.data(), msg.payload.size());
+        if (message.size() <= maximumMessageBytes) return append(message, dest);
+        std::size_t cut = maximumMessageBytes;
+        // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+        while (cut > 0 && (static_cast<unsigned char>(message[cut]) & 0xC0) == 0x80) --cut;
+        append(message.substr(0, cut), dest);
+        append(fmt::format("… ({} bytes more)", message.size() - cut), dest);
+    }
+    std::unique_ptr<custom_flag_formatter> clone() const override {
+        return std::make_unique<BoundedMessageFlag>();
+    }
+};
+
 std::unique_ptr<spdlog::formatter> makeLineFormatter(std::string eol) {
     auto formatter = std::make_unique<spdlog::pattern_formatter>(
         spdlog::pattern_time_type::local, std::move(eol));
     formatter->add_flag<FileStemFlag>('N');
     formatter->add_flag<LevelMarkFlag>('k');
+    formatter->add_flag<BoundedMessageFlag>('V');
     formatter->set_pattern(linePattern);
     return formatter;
 }

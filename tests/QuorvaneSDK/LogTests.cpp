@@ -54,6 +54,23 @@ TEST_F(LogTest, InfoLineCarriesTimeFileFunctionLineMarkAndMessage) {
     EXPECT_EQ(lines[0].substr(8), expectedTail);
 }
 
+TEST_F(LogTest, AMessageIsCutAtACharacterBoundaryPastItsBound) {
+    // "é" is two bytes; 8191 bytes of "a" put the bound inside the first "é".
+    const std::string message = std::string(8191, 'a') + std::string(500'000, 'x') + "é";
+    const std::string split = std::string(8191, 'a') + "é" + std::string(100, 'x');
+    QLOG_INFO("{}", message);
+    QLOG_INFO("{}", split);
+    QLOG_INFO("{}", std::string(8192, 'b'));
+
+    auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0].ends_with(" ℹ️ " + std::string(8191, 'a') + "x… (500001 bytes more)\n"))
+        << lines[0].substr(lines[0].size() - 40);
+    EXPECT_TRUE(lines[1].ends_with(" ℹ️ " + std::string(8191, 'a') + "… (102 bytes more)\n"))
+        << lines[1].substr(lines[1].size() - 40);
+    EXPECT_TRUE(lines[2].ends_with(" ℹ️ " + std::string(8192, 'b') + "\n"));
+}
+
 TEST_F(LogTest, EachLevelHasItsMarkAndVerboseAndDebugAreDropped) {
     QLOG_VERBOSE("verbose");
     QLOG_DEBUG("debug");
