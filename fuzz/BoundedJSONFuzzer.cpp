@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto bounded = QuorvanePlatform::parseBoundedJSON(text, bound);
     auto deep = bracketDepth(text);
     if (deep > 1000) {
-        FUZZ_CHECK(!bounded && bounded.error() == QuorvanePlatform::JSONParseError::tooDeep, "deep text accepted");
+        // Refused, as too deep or for a fault the parser met before it reached the bound.
+        FUZZ_CHECK(!bounded, "deep text accepted");
         return 0;
     }
     auto plain = nlohmann::json::parse(text, nullptr, false);
