@@ -486,77 +486,33 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
 // --- participant updates, one after another ------------------------------------------------
 
 void QuorvaneCore::enqueueParticipantUpdate(ParticipantUpdate update) {
-    {
-        std::lock_guard lock(mutex_);
-        pendingParticipantUpdates_.push_back(std::move(update));
-        if (drainingParticipantUpdates_) return;
-        drainingParticipantUpdates_ = true;
-    }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    QuorvanePlatform::Task::detached([weakSelf] {
-        if (auto self = weakSelf.lock()) self->drainParticipantUpdates();
+    participantUpdates_.enqueue([weakSelf, update = std::move(update)] {
+        if (auto self = weakSelf.lock()) self->sendParticipantUpdate(update);
     });
 }
 
-void QuorvaneCore::drainParticipantUpdates() {
-    while (true) {
-        ParticipantUpdate update;
-        {
-            std::lock_guard lock(mutex_);
-            if (pendingParticipantUpdates_.empty()) {
-                drainingParticipantUpdates_ = false;
-                return;
-            }
-            update = std::move(pendingParticipantUpdates_.front());
-            pendingParticipantUpdates_.pop_front();
-        }
-        auto result = std::holds_alternative<std::string>(update)
-                          ? api_.updateParticipants(std::get<std::string>(update))
-                          : api_.updateParticipants(std::get<1>(update)[0], std::get<1>(update)[1], std::get<1>(update)[2]);
-        if (!result) QLOG_ERROR("updateParticipants failed: {}", result.error().description());
-    }
+void QuorvaneCore::sendParticipantUpdate(const ParticipantUpdate& update) {
+    auto result = std::holds_alternative<std::string>(update)
+                      ? api_.updateParticipants(std::get<std::string>(update))
+                      : api_.updateParticipants(std::get<1>(update)[0], std::get<1>(update)[1], std::get<1>(update)[2]);
+    if (!result) QLOG_ERROR("updateParticipants failed: {}", result.error().description());
 }
 
 // --- the scheduler's starts and stops, one after another ------------------------------------
 
 void QuorvaneCore::startScheduler(CaptureScheduler::Capture onScreenshot) {
-    enqueueSchedulerCommand({true, std::move(onScreenshot), {}});
-}
-
-void QuorvaneCore::stopScheduler(std::function<void()> then) { enqueueSchedulerCommand({false, {}, std::move(then)}); }
-
-void QuorvaneCore::enqueueSchedulerCommand(SchedulerCommand command) {
-    {
-        std::lock_guard lock(mutex_);
-        pendingSchedulerCommands_.push_back(std::move(command));
-        if (drainingSchedulerCommands_) return;
-        drainingSchedulerCommands_ = true;
-    }
     auto self = shared_from_this();
-    QuorvanePlatform::Task::detached([self] { self->drainSchedulerCommands(); });
+    schedulerCommands_.enqueue([self, onScreenshot = std::move(onScreenshot)]() mutable {
+        auto scheduler = self->screenshotScheduler();
+        scheduler->setOnScreenshot(std::move(onScreenshot));
+        scheduler->start(true);
+    });
 }
 
-void QuorvaneCore::drainSchedulerCommands() {
-    while (true) {
-        SchedulerCommand command;
-        {
-            std::lock_guard lock(mutex_);
-            if (pendingSchedulerCommands_.empty()) {
-                drainingSchedulerCommands_ = false;
-                return;
-            }
-            command = std::move(pendingSchedulerCommands_.front());
-            pendingSchedulerCommands_.pop_front();
-        }
-        auto scheduler = screenshotScheduler();
-        if (command.start) {
-            scheduler->setOnScreenshot(std::move(command.onScreenshot));
-            scheduler->start(true);
-        } else {
-            scheduler->stop(true);
-        }
-        if (command.then) command.then();
-    }
+void QuorvaneCore::stopScheduler() {
+    auto self = shared_from_this();
+    schedulerCommands_.enqueue([self] { self->screenshotScheduler()->stop(true); });
 }
 
 }  // namespace QuorvaneSDK

@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -22,6 +21,7 @@
 #include "QuorvaneSDK/QuorvaneConfig.h"
 #include "QuorvaneSDK/QuorvaneCoreDelegate.h"
 #include "QuorvaneSDK/QuorvaneError.h"
+#include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "platform/Cancellable.h"
 #include "platform/Clock.h"
@@ -125,15 +125,6 @@ public:
 private:
     using ParticipantUpdate = std::variant<std::string, std::array<bool, 3>>;
 
-    // The scheduler's starts and stops, applied one after another by one task, in the order
-    // they were issued: a session's end and the next session's start arrive on different
-    // paths and must not overtake each other.
-    struct SchedulerCommand {
-        bool start = false;
-        CaptureScheduler::Capture onScreenshot;  // installed by a start
-        std::function<void()> then;
-    };
-
     static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
     void configureOverlay();
     void connect(std::uint64_t ticket);
@@ -151,14 +142,13 @@ private:
     // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
     // session has ended.
     void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber);
+    // Sends the update after every earlier one; a failure is logged.
     void enqueueParticipantUpdate(ParticipantUpdate update);
-    void drainParticipantUpdates();
-    // Starts (with the capture callback) or stops the scheduler, after every earlier command;
-    // `then` runs once the command has been applied.
+    void sendParticipantUpdate(const ParticipantUpdate& update);
+    // Starts (with the capture callback) or stops the scheduler, after every earlier start or
+    // stop.
     void startScheduler(CaptureScheduler::Capture onScreenshot);
-    void stopScheduler(std::function<void()> then = {});
-    void enqueueSchedulerCommand(SchedulerCommand command);
-    void drainSchedulerCommands();
+    void stopScheduler();
 
     const Endpoint endpoint_ = Endpoint::productionEU1;
     std::optional<std::string> organisationId_;
@@ -175,10 +165,11 @@ private:
     std::optional<OrganizationConfig> organizationConfig_;
     std::shared_ptr<CaptureScheduler> screenshotScheduler_;
     std::shared_ptr<CoBrowsing> coBrowsing_;
-    std::deque<ParticipantUpdate> pendingParticipantUpdates_;
-    bool drainingParticipantUpdates_ = false;
-    std::deque<SchedulerCommand> pendingSchedulerCommands_;
-    bool drainingSchedulerCommands_ = false;
+
+    OrderedCommandQueue participantUpdates_;
+    // The scheduler's starts and stops: a session's end and the next session's start arrive on
+    // different paths and must not overtake each other.
+    OrderedCommandQueue schedulerCommands_;
 
     // Each start() and stop() takes the next ticket; the work queue applies a ticket only when it
     // is newer than the last one applied, so a late stop cannot tear down a newer start's
