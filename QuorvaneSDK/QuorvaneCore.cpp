@@ -1,7 +1,5 @@
 #include "QuorvaneSDK/QuorvaneCore.h"
 
-#include <future>
-
 #include <curl/curl.h>
 
 #include "BuildSettings.h"
@@ -66,7 +64,8 @@ QuorvaneCore::QuorvaneCore(QuorvaneConfig config, Components components)
     : workQueue_(QuorvanePlatform::DispatchQueue::makeSerial(
           std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue", components.clock)),
       userConfig_(std::move(config)),
-      components_(completed(std::move(components))) {
+      components_(completed(std::move(components))),
+      frameHandOff_(QuorvanePlatform::DispatchQueue::main(), workQueue_) {
     QuorvaneAPI::configureServiceClients(endpoint_, workQueue_);
     auto organisationId = resolveOrganisationId(userConfig_, endpoint_);
     if (organisationId) {
@@ -437,50 +436,43 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
         return;
     }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    auto capture = [weakSelf, sessionNumber]() -> std::optional<Screenshot> {
-        auto self = weakSelf.lock();
-        if (!self) return std::nullopt;
-        // Nothing is captured while the user sees no panel.
-        if (!self->sessionShown_ || self->sessionNumber_ != sessionNumber) return std::nullopt;
-        auto& overlay = *self->components_.overlay;
-        // The overlay may have opened a new window since the last capture (present() reopens a
-        // closed one): the skip names the current one.
-        self->components_.screen->setWindowToSkip(overlay.windowId());
-        auto screenshot = self->components_.screen->captureScreenshot();
-        if (!screenshot) return std::nullopt;
-        if (auto hud = overlay.hudFrame()) screenshot->areas.push_back(HUDArea(*hud));
-        return screenshot;
-    };
-    // Captures run on the main queue; the scheduler waits for the capture, not for the send.
-    std::optional<Screenshot> screenshot;
-    auto main = QuorvanePlatform::DispatchQueue::main();
-    if (main->isCurrent()) {
-        screenshot = capture();
-    } else {
-        auto captured = std::make_shared<std::promise<std::optional<Screenshot>>>();
-        auto future = captured->get_future();
-        main->async([captured, capture] { captured->set_value(capture()); });
-        screenshot = future.get();
+    // The scheduler waits for the capture, not for the send.
+    frameHandOff_.pass(
+        [weakSelf, sessionNumber]() -> std::optional<Screenshot> {
+            auto self = weakSelf.lock();
+            if (!self) return std::nullopt;
+            return self->captureFrame(sessionNumber);
+        },
+        [weakSelf, isFullScreenshot, sessionNumber](Screenshot screenshot) {
+            if (auto self = weakSelf.lock()) self->sendFrame(std::move(screenshot), isFullScreenshot, sessionNumber);
+        });
+}
+
+std::optional<Screenshot> QuorvaneCore::captureFrame(std::uint64_t sessionNumber) {
+    // Nothing is captured while the user sees no panel.
+    if (!sessionShown_ || sessionNumber_ != sessionNumber) return std::nullopt;
+    auto& overlay = *components_.overlay;
+    // The overlay may have opened a new window since the last capture (present() reopens a
+    // closed one): the skip names the current one.
+    components_.screen->setWindowToSkip(overlay.windowId());
+    auto screenshot = components_.screen->captureScreenshot();
+    if (!screenshot) return std::nullopt;
+    if (auto hud = overlay.hudFrame()) screenshot->areas.push_back(HUDArea(*hud));
+    return screenshot;
+}
+
+void QuorvaneCore::sendFrame(Screenshot screenshot, bool isFullScreenshot, std::uint64_t sessionNumber) {
+    if (sessionNumber_ != sessionNumber) {
+        QLOG_INFO("Frame not sent: its co-browse session has ended");
+        return;
     }
-    auto self = weakSelf.lock();
-    if (!screenshot || !self) return;
-    auto manager = self->coBrowsing();
-    // The frame moves on into the manager, which lets its window images go once encoded: the
-    // closure keeps nothing of it while the frame is sent.
-    self->workQueue_->async([weakSelf, manager, isFullScreenshot, sessionNumber,
-                             screenshot = std::move(*screenshot)]() mutable {
-        auto self = weakSelf.lock();
-        if (!self) return;
-        if (self->sessionNumber_ != sessionNumber) {
-            QLOG_INFO("Frame not sent: its co-browse session has ended");
-            return;
-        }
-        if (isFullScreenshot) {
-            manager->sendScreenshot(std::move(screenshot));
-        } else {
-            manager->updateScreenshot(std::move(screenshot));
-        }
-    });
+    // The frame moves on into the manager, which lets its window images go once encoded.
+    auto manager = coBrowsing();
+    if (isFullScreenshot) {
+        manager->sendScreenshot(std::move(screenshot));
+    } else {
+        manager->updateScreenshot(std::move(screenshot));
+    }
 }
 
 // --- participant updates, one after another ------------------------------------------------

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "QuorvaneSDK/Capture/CaptureScheduler.h"
+#include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "QuorvaneSDK/Capture/ScreenCapture.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Endpoint.h"
@@ -142,6 +143,10 @@ private:
     // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
     // session has ended.
     void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber);
+    // Main queue.
+    std::optional<Screenshot> captureFrame(std::uint64_t sessionNumber);
+    // Work queue.
+    void sendFrame(Screenshot screenshot, bool isFullScreenshot, std::uint64_t sessionNumber);
     // Sends the update after every earlier one; a failure is logged.
     void enqueueParticipantUpdate(ParticipantUpdate update);
     void sendParticipantUpdate(const ParticipantUpdate& update);
@@ -158,6 +163,8 @@ private:
     const QuorvaneConfig userConfig_;
     Components components_;
     QuorvaneAPI api_;
+    // Frames are captured on the main queue and sent from the work queue.
+    const FrameHandOff frameHandOff_;
 
     mutable std::mutex mutex_;  // guards the fields below
     std::weak_ptr<QuorvaneCoreDelegate> delegate_;
