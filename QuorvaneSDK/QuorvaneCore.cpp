@@ -498,13 +498,13 @@ void QuorvaneCore::startScheduler(CaptureScheduler::Capture onScreenshot) {
     schedulerCommands_.enqueue([self, onScreenshot = std::move(onScreenshot)]() mutable {
         auto scheduler = self->screenshotScheduler();
         scheduler->setOnScreenshot(std::move(onScreenshot));
-        scheduler->start(true);
+        scheduler->start(CaptureScheduler::Reason::session);
     });
 }
 
 void QuorvaneCore::stopScheduler() {
     auto self = shared_from_this();
-    schedulerCommands_.enqueue([self] { self->screenshotScheduler()->stop(true); });
+    schedulerCommands_.enqueue([self] { self->screenshotScheduler()->stop(CaptureScheduler::Reason::session); });
 }
 
 }  // namespace QuorvaneSDK

@@ -69,12 +69,12 @@ void ScreenshotScheduler::setOnScreenshot(Capture capture) {
     sync([&] { onScreenshot_ = std::move(capture); });
 }
 
-void ScreenshotScheduler::start(bool withNotificationCenter) {
-    sync([&] { startOnQueue(withNotificationCenter); });
+void ScreenshotScheduler::start(Reason reason) {
+    sync([&] { startOnQueue(reason); });
 }
 
-void ScreenshotScheduler::stop(bool withNotificationCenter) {
-    sync([&] { stopOnQueue(withNotificationCenter); });
+void ScreenshotScheduler::stop(Reason reason) {
+    sync([&] { stopOnQueue(reason); });
 }
 
 void ScreenshotScheduler::takeScreenshot() {
@@ -124,14 +124,14 @@ void ScreenshotScheduler::waitUntilIdle() {
 
 // --- start, stop and the application's state -------------------------------------------------
 
-void ScreenshotScheduler::startOnQueue(bool withNotificationCenter) {
+void ScreenshotScheduler::startOnQueue(Reason reason) {
     if (interceptorTask_.isActive()) {
         QLOG_WARNING("Attempting to start screenshot scheduler while already running");
         return;
     }
     // Only a pause is resumed: a resume that comes after a stop must not capture outside a
     // session.
-    if (!withNotificationCenter && !paused_) return;
+    if (reason == Reason::applicationState && !paused_) return;
     bool wasPaused = std::exchange(paused_, false);
     auto consumer = ++consumer_;
     std::weak_ptr<ScreenshotScheduler> weakSelf = weak_from_this();
@@ -141,7 +141,7 @@ void ScreenshotScheduler::startOnQueue(bool withNotificationCenter) {
         }
     });
     restartIdleTimers();
-    if (withNotificationCenter) {
+    if (reason == Reason::session) {
         QLOG_VERBOSE("Starting screenshot scheduler");
         // A start after a pause finds the observers still attached.
         if (!wasPaused) attachToNotificationCenter();
@@ -150,12 +150,12 @@ void ScreenshotScheduler::startOnQueue(bool withNotificationCenter) {
     }
 }
 
-void ScreenshotScheduler::stopOnQueue(bool withNotificationCenter) {
+void ScreenshotScheduler::stopOnQueue(Reason reason) {
     bool wasRunning = interceptorTask_.isActive();
     interceptorTask_.cancel();
     pendingTouches_.clear();
     cancelTimer();
-    if (withNotificationCenter) {
+    if (reason == Reason::session) {
         QLOG_VERBOSE("Stopping screenshot scheduler");
         paused_ = false;
         // The session's capture goes with it; the next start brings its own.
@@ -175,13 +175,13 @@ void ScreenshotScheduler::attachToNotificationCenter() {
     auto resigned = center.addObserver(QuorvanePlatform::UIApplicationWillResignActiveNotification,
                                        [self](const QuorvanePlatform::Notification&) {
         QLOG_VERBOSE("App going into the background... ⬇️ Disabling Interceptor ⬇️ ");
-        QuorvanePlatform::Task::detached([self] { self->stop(false); });
+        QuorvanePlatform::Task::detached([self] { self->stop(Reason::applicationState); });
     });
     auto returned = center.addObserver(QuorvanePlatform::UIApplicationWillEnterForegroundNotification,
                                        [self](const QuorvanePlatform::Notification&) {
         QLOG_VERBOSE("App coming back to the foreground... ⬆️ Enabling Interceptor ⬆️");
         QuorvanePlatform::Task::detached([self] {
-            self->start(false);
+            self->start(Reason::applicationState);
             self->requestScreenshot(std::nullopt);
         });
     });

@@ -56,10 +56,11 @@ public:
 
     // Stopping (not pausing) drops the callback again.
     void setOnScreenshot(Capture capture) override;
-    // Starts (true) or, after a pause, resumes (false) scheduling.
-    void start(bool withNotificationCenter) override;
-    // Stops (true) or pauses (false) scheduling; a pause keeps the application-state observers.
-    void stop(bool withNotificationCenter) override;
+    // Starts scheduling for a session, or resumes it after a pause.
+    void start(Reason reason) override;
+    // Stops scheduling at a session's end, or pauses it; a pause keeps the application-state
+    // observers.
+    void stop(Reason reason) override;
     // A full frame now, never refused by the spacing guard; nothing while stopped.
     void takeScreenshot() override;
     // Without a date: capture now unless the last capture ended too recently. With a date:
@@ -77,8 +78,8 @@ private:
     ScreenshotScheduler(Config config, Environment environment);
 
     // All of these run on queue_.
-    void startOnQueue(bool withNotificationCenter);
-    void stopOnQueue(bool withNotificationCenter);
+    void startOnQueue(Reason reason);
+    void stopOnQueue(Reason reason);
     void attachToNotificationCenter();
     void detachFromNotificationCenter();
     void restartIdleTimers();

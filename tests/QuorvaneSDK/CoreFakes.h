@@ -119,8 +119,8 @@ public:
         std::lock_guard lock(mutex_);
         capture_ = std::move(capture);
     }
-    void start(bool) override { log.add("start"); }
-    void stop(bool) override {
+    void start(Reason) override { log.add("start"); }
+    void stop(Reason) override {
         std::unique_lock lock(mutex_);
         opened_.wait(lock, [&] { return !stopGated_; });
         lock.unlock();

@@ -20,6 +20,7 @@ using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
 using QuorvanePlatform::Point;
+using Reason = QuorvaneSDK::CaptureScheduler::Reason;
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
     }
     void TearDown() override {
-        scheduler->stop(true);
+        scheduler->stop(Reason::session);
         QuorvanePlatform::Log::logger().set_level(spdlog::level::info);
     }
 
@@ -104,7 +105,7 @@ constexpr bool full = true;
 }  // namespace
 
 TEST_F(ScreenshotSchedulerTest, TheIdleTimerCapturesEveryPeriodFromOnePeriodAfterTheStart) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     settle();
     EXPECT_TRUE(captures().empty());
 
@@ -119,11 +120,11 @@ TEST_F(ScreenshotSchedulerTest, ATouchTooSoonAfterTheLastCaptureIsIgnored) {
         std::chrono::milliseconds afterCapture;
         bool captured;
     };
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     for (auto [afterCapture, expectCaptured] : {Case{50ms, false}, Case{150ms, true}}) {
-        scheduler->stop(true);
+        scheduler->stop(Reason::session);
         installCapture();
-        scheduler->start(true);
+        scheduler->start(Reason::session);
         auto lastCapture = elapsed() + 200ms;
         advanceTo(lastCapture);
         auto before = captures().size();
@@ -137,7 +138,7 @@ TEST_F(ScreenshotSchedulerTest, ATouchTooSoonAfterTheLastCaptureIsIgnored) {
 }
 
 TEST_F(ScreenshotSchedulerTest, AManualCaptureIsNeverRefusedIsFullAndRestartsTheIdlePeriod) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(200ms);
     advance(10ms);
 
@@ -156,14 +157,14 @@ TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsT
     EXPECT_TRUE(captures().empty());
     EXPECT_TRUE(log.contains("Manual screenshot requested"));
 
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(200ms);
-    scheduler->stop(true);
+    scheduler->stop(Reason::session);
     scheduler->takeScreenshot();
     advance(1000ms);
     EXPECT_EQ(captures(), (std::vector<Capture>{{1200ms, undated}}));
 
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     scheduler->takeScreenshot();
     advance(400ms);
     EXPECT_EQ(captures().size(), 1u);
@@ -171,7 +172,7 @@ TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsT
 
 // While the application is inactive the session goes on: the service's requests still capture.
 TEST_F(ScreenshotSchedulerTest, APausedSchedulerStillTakesManualCaptures) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return log.contains("Pausing screenshot scheduler"); }));
 
@@ -182,7 +183,7 @@ TEST_F(ScreenshotSchedulerTest, APausedSchedulerStillTakesManualCaptures) {
 }
 
 TEST_F(ScreenshotSchedulerTest, ASwipeSuspendsTheIdleTimerUntilItsCaptureOneSecondLater) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(150ms);
     swipe();
     advance(1000ms);
@@ -194,7 +195,7 @@ TEST_F(ScreenshotSchedulerTest, ASwipeSuspendsTheIdleTimerUntilItsCaptureOneSeco
 }
 
 TEST_F(ScreenshotSchedulerTest, ASecondSwipeReplacesTheFirstDelayedCapture) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(150ms);
     swipe();
     advance(500ms);
@@ -206,7 +207,7 @@ TEST_F(ScreenshotSchedulerTest, ASecondSwipeReplacesTheFirstDelayedCapture) {
 
 // The delayed capture is refused so close to the tap's; idle captures must not stop with it.
 TEST_F(ScreenshotSchedulerTest, ADelayedCaptureRefusedRightAfterATapLeavesTheIdleTimerRunning) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(100ms);
     swipe();
     advance(950ms);
@@ -217,11 +218,11 @@ TEST_F(ScreenshotSchedulerTest, ADelayedCaptureRefusedRightAfterATapLeavesTheIdl
 }
 
 TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumesThem) {
-    scheduler->start(true);
-    scheduler->start(true);
+    scheduler->start(Reason::session);
+    scheduler->start(Reason::session);
     EXPECT_EQ(log.count("Attempting to start screenshot scheduler while already running"), 1u);
     advance(200ms);
-    scheduler->stop(true);
+    scheduler->stop(Reason::session);
 
     EXPECT_FALSE(interceptor->isMonitoringEvents());
     tap();
@@ -230,7 +231,7 @@ TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumes
     EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}}));
 
     installCapture();
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(200ms);
     EXPECT_EQ(captures().back(), (Capture{1400ms, undated}));
     advance(150ms);
@@ -246,12 +247,12 @@ TEST_F(ScreenshotSchedulerTest, ACaptureThatEndsAfterTheStopArmsNoTimer) {
         entered.set_value();
         released.wait();
     });
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     loop.runFor(200ms);
     entered.get_future().wait();
 
     // The scheduler takes calls while its capture runs.
-    scheduler->stop(true);
+    scheduler->stop(Reason::session);
     release.set_value();
     settle();
     scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
@@ -261,7 +262,7 @@ TEST_F(ScreenshotSchedulerTest, ACaptureThatEndsAfterTheStopArmsNoTimer) {
 }
 
 TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumesWithACapture) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     advance(200ms);
 
     post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
@@ -283,10 +284,10 @@ TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumes
 // A session that starts while the application is inactive finds the observers of the paused
 // one still attached: one pair, so each resign and return acts once.
 TEST_F(ScreenshotSchedulerTest, AStartAfterAPauseKeepsOnePairOfObservers) {
-    scheduler->start(true);
+    scheduler->start(Reason::session);
     post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return log.count("Pausing screenshot scheduler") == 1; }));
-    scheduler->start(true);
+    scheduler->start(Reason::session);
 
     post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return !scheduler->isRunning() && log.count("Pausing screenshot scheduler") >= 2; }));
@@ -304,11 +305,11 @@ TEST_F(ScreenshotSchedulerTest, AStartAfterAPauseKeepsOnePairOfObservers) {
 // The return to the foreground resumes in a task of its own, which may run after the session's
 // stop: it then resumes and captures nothing.
 TEST_F(ScreenshotSchedulerTest, AResumeThatArrivesAfterTheStopCapturesNothing) {
-    scheduler->start(true);
-    scheduler->stop(false);
-    scheduler->stop(true);
+    scheduler->start(Reason::session);
+    scheduler->stop(Reason::applicationState);
+    scheduler->stop(Reason::session);
 
-    scheduler->start(false);
+    scheduler->start(Reason::applicationState);
     scheduler->requestScreenshot(std::nullopt);
     advance(1000ms);
 
@@ -319,12 +320,12 @@ TEST_F(ScreenshotSchedulerTest, AResumeThatArrivesAfterTheStopCapturesNothing) {
 
 // A pause of a scheduler that was stopped leaves it stopped: the next return resumes nothing.
 TEST_F(ScreenshotSchedulerTest, APauseAfterTheStopIsNoPause) {
-    scheduler->start(true);
-    scheduler->stop(true);
-    scheduler->stop(false);
+    scheduler->start(Reason::session);
+    scheduler->stop(Reason::session);
+    scheduler->stop(Reason::applicationState);
 
     installCapture();
-    scheduler->start(false);
+    scheduler->start(Reason::applicationState);
     advance(1000ms);
 
     EXPECT_FALSE(scheduler->isRunning());
