@@ -152,8 +152,8 @@ void QuorvaneCore::configureOverlay() {
     callbacks.onCoBrowseUserParticipantUUIDUpdated = [weakSelf](const std::string& participantId) {
         if (auto self = weakSelf.lock()) self->enqueueParticipantUpdate(participantId);
     };
-    callbacks.onCoBrowseControlsUpdated = [weakSelf](bool video, bool audio, bool broadcast) {
-        if (auto self = weakSelf.lock()) self->enqueueParticipantUpdate(std::array<bool, 3>{video, audio, broadcast});
+    callbacks.onCoBrowseControlsUpdated = [weakSelf](const CallInputs& inputs) {
+        if (auto self = weakSelf.lock()) self->enqueueParticipantUpdate(inputs);
     };
     overlay.setCallbacks(std::move(callbacks));
     components_.screen->setWindowToSkip(overlay.windowId());
@@ -485,9 +485,7 @@ void QuorvaneCore::enqueueParticipantUpdate(ParticipantUpdate update) {
 }
 
 void QuorvaneCore::sendParticipantUpdate(const ParticipantUpdate& update) {
-    auto result = std::holds_alternative<std::string>(update)
-                      ? api_.updateParticipants(std::get<std::string>(update))
-                      : api_.updateParticipants(std::get<1>(update)[0], std::get<1>(update)[1], std::get<1>(update)[2]);
+    auto result = std::visit([&](const auto& change) { return api_.updateParticipants(change); }, update);
     if (!result) QLOG_ERROR("updateParticipants failed: {}", result.error().description());
 }
 

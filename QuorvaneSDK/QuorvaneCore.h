@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -124,7 +123,7 @@ public:
     void dismissPresentedDialog();
 
 private:
-    using ParticipantUpdate = std::variant<std::string, std::array<bool, 3>>;
+    using ParticipantUpdate = std::variant<std::string, CallInputs>;
 
     static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
     void configureOverlay();

@@ -85,9 +85,8 @@ QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(const std::string& use
     }));
 }
 
-QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(bool videoEnabled, bool audioEnabled,
-                                                          bool broadcastEnabled) const {
-    auto body = participantUpdate(videoEnabled, audioEnabled, broadcastEnabled);
+QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(const CallInputs& inputs) const {
+    auto body = participantUpdate(inputs);
     return withoutValue(awaitCompletion<QuorvaneRuntime::Empty>([&](auto completion) {
         QuorvaneAPIAcceptor::CustomerAPI{}.customerUpdateParticipant(body, AcceptorAPI::apiResponseQueue(),
                                                                      std::move(completion));
@@ -148,7 +147,7 @@ OrganizationConfig QuorvaneAPI::organizationConfig(const QuorvaneAPIAccess::Orga
     reduced.startWithCameraOff = !reduced.enableVideo || coBrowse.startWithCameraOff.value_or(true);
     reduced.privacyPolicyURL = coBrowse.privacyPolicyURL;
     reduced.privacyPolicyCustomText = coBrowse.privacyPolicyCustomText;
-    return OrganizationConfig{false, std::move(reduced)};
+    return OrganizationConfig{.isBlocked = false, .coBrowse = std::move(reduced)};
 }
 
 QuorvaneAPIAcceptor::CoBrowseUpdateParticipant QuorvaneAPI::participantUpdate(const std::string& userParticipantUUID) {
@@ -158,12 +157,11 @@ QuorvaneAPIAcceptor::CoBrowseUpdateParticipant QuorvaneAPI::participantUpdate(co
     return body;
 }
 
-QuorvaneAPIAcceptor::CoBrowseUpdateParticipant QuorvaneAPI::participantUpdate(bool videoEnabled, bool audioEnabled,
-                                                                              bool broadcastEnabled) {
+QuorvaneAPIAcceptor::CoBrowseUpdateParticipant QuorvaneAPI::participantUpdate(const CallInputs& inputs) {
     QuorvaneAPIAcceptor::CoBrowseUpdateParticipant body;
-    body.audioEnabled = audioEnabled;
-    body.videoEnabled = videoEnabled;
-    body.screenShareEnabled = broadcastEnabled;
+    body.audioEnabled = inputs.audio;
+    body.videoEnabled = inputs.video;
+    body.screenShareEnabled = inputs.screen;
     return body;
 }
 

@@ -10,6 +10,7 @@
 #include "QuorvaneAPIAccess/Models/OrganisationSDKConfig.h"
 #include "QuorvaneAPIAccess/Models/RegisterCustomer.h"
 #include "QuorvaneSDK/Endpoint.h"
+#include "QuorvaneSDK/Models/CallInputs.h"
 #include "QuorvaneSDK/Models/OrganizationConfig.h"
 #include "QuorvaneSDK/Models/RealtimeConfig.h"
 #include "QuorvaneSDK/QuorvaneConfig.h"
@@ -46,7 +47,7 @@ public:
     Result<void> cancelCoBrowseRequest() const;
     // Reports the user's call participant, and its media switches.
     Result<void> updateParticipants(const std::string& userParticipantUUID) const;
-    Result<void> updateParticipants(bool videoEnabled, bool audioEnabled, bool broadcastEnabled) const;
+    Result<void> updateParticipants(const CallInputs& inputs) const;
 
     // The SDK's own short version, or "<version not found>" with an error line.
     static std::string frameworkVersion();
@@ -62,8 +63,7 @@ public:
                                                                 std::string userAgent, std::int64_t tabOpenAt);
     static OrganizationConfig organizationConfig(const QuorvaneAPIAccess::OrganisationSDKConfig& config);
     static QuorvaneAPIAcceptor::CoBrowseUpdateParticipant participantUpdate(const std::string& userParticipantUUID);
-    static QuorvaneAPIAcceptor::CoBrowseUpdateParticipant participantUpdate(bool videoEnabled, bool audioEnabled,
-                                                                            bool broadcastEnabled);
+    static QuorvaneAPIAcceptor::CoBrowseUpdateParticipant participantUpdate(const CallInputs& inputs);
     // A silo id goes into the hub's address, so only a plain path segment is accepted:
     // letters, digits, "-" and "_".
     static bool isValidSiloId(const std::string& siloId);

@@ -460,12 +460,12 @@ void CallHUD::tellShowVideo() {
     if (auto panel = delegate()) panel->callHUDDidShowVideo();
 }
 
-void CallHUD::inputsUpdated(bool audio, bool video, bool screen) {
-    callAudioEnabled_ = audio;
-    callVideoEnabled_ = video;
-    screenShareButton()->setCurrentStateIndex(screen ? 1 : 0);
+void CallHUD::inputsUpdated(const CallInputs& inputs) {
+    callAudioEnabled_ = inputs.audio;
+    callVideoEnabled_ = inputs.video;
+    screenShareButton()->setCurrentStateIndex(inputs.screen ? 1 : 0);
     refreshButtons();
-    if (auto panel = delegate()) panel->callHUDControlsUpdated(video, audio, screen);
+    if (auto panel = delegate()) panel->callHUDControlsUpdated(inputs);
 }
 
 void CallHUD::userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) {

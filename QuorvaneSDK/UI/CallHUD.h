@@ -35,8 +35,8 @@ public:
     virtual void callHUDDidEndCall() = 0;
     // A video track appeared or a tile came back into the strip.
     virtual void callHUDDidShowVideo() = 0;
-    // The call's camera, microphone and screen-video inputs, in that order.
-    virtual void callHUDControlsUpdated(bool video, bool audio, bool screen) = 0;
+    // The call's camera, microphone and screen-video inputs.
+    virtual void callHUDControlsUpdated(const CallInputs& inputs) = 0;
     // The user's call participant id.
     virtual void callHUDParticipantUUIDUpdated(const std::string& uuid) = 0;
 };
@@ -126,7 +126,7 @@ public:
     void bringBack(const std::shared_ptr<CameraView>& tile, bool animated);
     void updateUserVideo(const std::optional<QuorvanePlatform::VideoTrack>& track);
 
-    void inputsUpdated(bool audio, bool video, bool screen) override;
+    void inputsUpdated(const CallInputs& inputs) override;
     void userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) override;
     void updateAgentVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) override;
     void agentLeft() override;

@@ -320,8 +320,8 @@ void CoBrowseControlView::callHUDDidShowVideo() {
     moveTo(restoredState());
 }
 
-void CoBrowseControlView::callHUDControlsUpdated(bool video, bool audio, bool screen) {
-    if (auto updated = onCoBrowseControlsUpdated) updated(video, audio, screen);
+void CoBrowseControlView::callHUDControlsUpdated(const CallInputs& inputs) {
+    if (auto updated = onCoBrowseControlsUpdated) updated(inputs);
 }
 
 void CoBrowseControlView::callHUDParticipantUUIDUpdated(const std::string& uuid) {

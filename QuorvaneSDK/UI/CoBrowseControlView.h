@@ -37,7 +37,7 @@ public:
 
     // Set by the overlay, which forwards them to the core.
     std::function<void(const std::string& uuid)> onCoBrowseParticipantUUIDUpdated;
-    std::function<void(bool video, bool audio, bool screen)> onCoBrowseControlsUpdated;
+    std::function<void(const CallInputs& inputs)> onCoBrowseControlsUpdated;
     // The user confirmed the hang-up, and the call was left.
     std::function<void()> onCloseClicked;
 
@@ -74,7 +74,7 @@ public:
     void callHUDDidConnect() override;
     void callHUDDidEndCall() override;
     void callHUDDidShowVideo() override;
-    void callHUDControlsUpdated(bool video, bool audio, bool screen) override;
+    void callHUDControlsUpdated(const CallInputs& inputs) override;
     void callHUDParticipantUUIDUpdated(const std::string& uuid) override;
 
 protected:

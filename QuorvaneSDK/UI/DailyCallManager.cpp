@@ -99,7 +99,8 @@ void DailyCallManager::reportInputs(QuorvanePlatform::CallClient& callClient) {
     auto delegate = delegate_.lock();
     if (!delegate) return;
     auto inputs = callClient.inputs();
-    delegate->inputsUpdated(inputs.microphone.isEnabled, inputs.camera.isEnabled, inputs.screenVideo.isEnabled);
+    delegate->inputsUpdated(
+        {.video = inputs.camera.isEnabled, .audio = inputs.microphone.isEnabled, .screen = inputs.screenVideo.isEnabled});
 }
 
 void DailyCallManager::callClientInputsUpdated(QuorvanePlatform::CallClient&, const QuorvanePlatform::InputSettings&) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "QuorvaneSDK/Models/CallInputs.h"
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "platform/CallClient.h"
 #include "platform/Participant.h"
@@ -17,8 +18,8 @@ class DailyCallManagerDelegate {
 public:
     virtual ~DailyCallManagerDelegate() = default;
 
-    // The call's microphone, camera and screen-video inputs as they now are.
-    virtual void inputsUpdated(bool audio, bool video, bool screen) = 0;
+    // The call's camera, microphone and screen-video inputs as they now are.
+    virtual void inputsUpdated(const CallInputs& inputs) = 0;
     // On every update of the local participant: its id and its camera track (none while the
     // camera sends nothing).
     virtual void userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) = 0;

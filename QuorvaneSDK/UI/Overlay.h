@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "QuorvaneSDK/Models/CallInputs.h"
 #include "QuorvaneSDK/Models/CoBrowseControlState.h"
 #include "QuorvaneSDK/UI/AgentDrawing.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseInfo.h"
@@ -19,7 +20,7 @@ public:
     struct Callbacks {
         std::function<void()> onCoBrowseControlClicked;  // the user confirmed ending the session
         std::function<void(const std::string&)> onCoBrowseUserParticipantUUIDUpdated;
-        std::function<void(bool video, bool audio, bool broadcast)> onCoBrowseControlsUpdated;
+        std::function<void(const CallInputs&)> onCoBrowseControlsUpdated;
     };
 
     virtual ~Overlay() = default;

@@ -149,9 +149,9 @@ void OverlayViewController::showCoBrowseControl(const CoBrowseConfig& config) {
             self->callbacks_.onCoBrowseUserParticipantUUIDUpdated(uuid);
         }
     };
-    panel->onCoBrowseControlsUpdated = [weak](bool video, bool audio, bool screen) {
+    panel->onCoBrowseControlsUpdated = [weak](const CallInputs& inputs) {
         auto self = weak.lock();
-        if (self && self->callbacks_.onCoBrowseControlsUpdated) self->callbacks_.onCoBrowseControlsUpdated(video, audio, screen);
+        if (self && self->callbacks_.onCoBrowseControlsUpdated) self->callbacks_.onCoBrowseControlsUpdated(inputs);
     };
     root->addSubview(panel);
     controlView_ = panel;

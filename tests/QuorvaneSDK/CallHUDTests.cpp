@@ -163,7 +163,7 @@ TEST_F(CallStripTest, ConnectChecksPermissionsThenJoinsAndTellsThePanel) {
         }
         void callHUDDidEndCall() override {}
         void callHUDDidShowVideo() override { seen->push_back("show video"); }
-        void callHUDControlsUpdated(bool, bool, bool) override {}
+        void callHUDControlsUpdated(const CallInputs&) override {}
         void callHUDParticipantUUIDUpdated(const std::string&) override {}
     };
     auto watcher = std::make_shared<Watcher>();

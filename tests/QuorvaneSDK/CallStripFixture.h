@@ -24,9 +24,9 @@ public:
     void callHUDDidConnect() override { record("connect"); }
     void callHUDDidEndCall() override { record("end call"); }
     void callHUDDidShowVideo() override { record("show video"); }
-    void callHUDControlsUpdated(bool video, bool audio, bool screen) override {
-        record("controls video=" + std::to_string(video) + " audio=" + std::to_string(audio) +
-               " screen=" + std::to_string(screen));
+    void callHUDControlsUpdated(const QuorvaneSDK::CallInputs& inputs) override {
+        record("controls video=" + std::to_string(inputs.video) + " audio=" + std::to_string(inputs.audio) +
+               " screen=" + std::to_string(inputs.screen));
     }
     void callHUDParticipantUUIDUpdated(const std::string& uuid) override { record("participant " + uuid); }
 

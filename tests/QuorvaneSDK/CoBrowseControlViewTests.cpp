@@ -434,11 +434,11 @@ TEST_F(ControlPanelTest, AVideoWakesTheDimmedPanelAndTheStripsReportsGoToTheCall
     EXPECT_EQ(panel->alpha(), 1);
 
     std::vector<std::string> reports;
-    panel->onCoBrowseControlsUpdated = [&](bool video, bool audio, bool screen) {
-        reports.push_back(fmt::format("video={} audio={} screen={}", video, audio, screen));
+    panel->onCoBrowseControlsUpdated = [&](const CallInputs& inputs) {
+        reports.push_back(fmt::format("video={} audio={} screen={}", inputs.video, inputs.audio, inputs.screen));
     };
     panel->onCoBrowseParticipantUUIDUpdated = [&](const std::string& uuid) { reports.push_back("participant " + uuid); };
-    panel->callHUDControlsUpdated(true, false, true);
+    panel->callHUDControlsUpdated({.video = true, .audio = false, .screen = true});
     panel->callHUDParticipantUUIDUpdated("user-1");
     EXPECT_EQ(reports, (std::vector<std::string>{"video=true audio=false screen=true", "participant user-1"}));
 }

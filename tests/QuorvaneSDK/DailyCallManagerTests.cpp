@@ -27,9 +27,9 @@ class RecordingDelegate final : public DailyCallManagerDelegate {
 public:
     std::vector<std::string> events;
 
-    void inputsUpdated(bool audio, bool video, bool screen) override {
-        events.push_back("inputs audio=" + std::to_string(audio) + " video=" + std::to_string(video) +
-                         " screen=" + std::to_string(screen));
+    void inputsUpdated(const CallInputs& inputs) override {
+        events.push_back("inputs audio=" + std::to_string(inputs.audio) + " video=" + std::to_string(inputs.video) +
+                         " screen=" + std::to_string(inputs.screen));
     }
     void userParticipantUpdated(const std::string& uuid, const std::optional<VideoTrack>& track) override {
         events.push_back("user " + uuid + " " + trackText(track));

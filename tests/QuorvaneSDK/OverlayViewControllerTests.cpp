@@ -284,14 +284,15 @@ TEST_F(OverlayViewControllerTest, ThePanelsCallbacksReachTheOverlaysCurrentOnes)
     Overlay::Callbacks callbacks;
     callbacks.onCoBrowseControlClicked = [&] { calls.push_back("close"); };
     callbacks.onCoBrowseUserParticipantUUIDUpdated = [&](const std::string& id) { calls.push_back("participant " + id); };
-    callbacks.onCoBrowseControlsUpdated = [&](bool video, bool audio, bool screen) {
-        calls.push_back(std::string("controls ") + (video ? "1" : "0") + (audio ? "1" : "0") + (screen ? "1" : "0"));
+    callbacks.onCoBrowseControlsUpdated = [&](const CallInputs& inputs) {
+        calls.push_back(std::string("controls ") + (inputs.video ? "1" : "0") + (inputs.audio ? "1" : "0") +
+                        (inputs.screen ? "1" : "0"));
     };
     overlay->setCallbacks(callbacks);  // after the panel was made
 
     auto panel = overlay->controlView();
     panel->callHUDParticipantUUIDUpdated("p-1");
-    panel->callHUDControlsUpdated(true, false, true);
+    panel->callHUDControlsUpdated({.video = true, .audio = false, .screen = true});
     panel->onCloseClicked();
     EXPECT_EQ(calls, (std::vector<std::string>{"participant p-1", "controls 101", "close"}));
 }

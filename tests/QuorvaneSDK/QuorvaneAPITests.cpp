@@ -73,7 +73,7 @@ TEST(QuorvaneAPIBodiesTest, RegistrationBodyHoldsExactlyTheFieldsTheFacadeFills)
 
 TEST(QuorvaneAPIBodiesTest, ParticipantUpdatesCarryOnlyTheirOwnFields) {
     EXPECT_EQ(acceptorText(QuorvaneAPI::participantUpdate("p-1")), R"({"webRTCId":"p-1","webRTCStatus":"ongoing"})");
-    EXPECT_EQ(acceptorText(QuorvaneAPI::participantUpdate(true, false, true)),
+    EXPECT_EQ(acceptorText(QuorvaneAPI::participantUpdate({.video = true, .audio = false, .screen = true})),
               R"({"audioEnabled":false,"videoEnabled":true,"screenShareEnabled":true})");
 }
 
@@ -167,7 +167,7 @@ TEST_F(QuorvaneAPILoopbackTest, RegistersReadsTheConfigurationAndReportsParticip
 
     ASSERT_TRUE(onTask([&] { return api.makeCoBrowseRequest(); }));
     ASSERT_TRUE(onTask([&] { return api.cancelCoBrowseRequest(); }));
-    ASSERT_TRUE(onTask([&] { return api.updateParticipants(false, true, false); }));
+    ASSERT_TRUE(onTask([&] { return api.updateParticipants(CallInputs{.video = false, .audio = true, .screen = false}); }));
     auto update = backend.requestsTo(QuorvaneBackend::updateParticipantPath).at(0);
     EXPECT_EQ(nlohmann::ordered_json::parse(update.body).dump(),
               R"({"audioEnabled":true,"videoEnabled":false,"screenShareEnabled":false})");

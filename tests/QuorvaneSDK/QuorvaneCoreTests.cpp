@@ -235,7 +235,7 @@ TEST_F(QuorvaneCoreTest, ParticipantUpdatesGoOutInTheOrderReported) {
     ASSERT_TRUE(waitConnected());
     for (int i = 0; i < 8; ++i) {
         overlay->callbacks.onCoBrowseUserParticipantUUIDUpdated("p-" + std::to_string(i));
-        overlay->callbacks.onCoBrowseControlsUpdated(i % 2 == 0, false, true);
+        overlay->callbacks.onCoBrowseControlsUpdated({.video = i % 2 == 0, .audio = false, .screen = true});
     }
     ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::updateParticipantPath).size() == 16; }));
     auto updates = backend.requestsTo(QuorvaneBackend::updateParticipantPath);
