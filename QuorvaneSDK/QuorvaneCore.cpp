@@ -303,17 +303,17 @@ void QuorvaneCore::displayInvitationDialog(const CoBrowsingInvitation& invitatio
             info.privacyPolicyURL = parsedAddress(orgConfig->coBrowse.privacyPolicyURL);
         }
         info.accept = [weakSelf, invitation] {
-            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, true);
+            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, InvitationAnswer::accept);
         };
         info.cancel = [weakSelf, invitation] {
-            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, false);
+            if (auto self = weakSelf.lock()) self->answerInvitation(invitation, InvitationAnswer::decline);
         };
         overlay.present(std::move(info));
     });
 }
 
-void QuorvaneCore::answerInvitation(const CoBrowsingInvitation& invitation, bool accept) {
-    if (accept) {
+void QuorvaneCore::answerInvitation(const CoBrowsingInvitation& invitation, InvitationAnswer answer) {
+    if (answer == InvitationAnswer::accept) {
         invitation.accept();
     } else {
         invitation.decline();

@@ -124,6 +124,7 @@ public:
 
 private:
     using ParticipantUpdate = std::variant<std::string, CallInputs>;
+    enum class InvitationAnswer { accept, decline };
 
     static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
     void configureOverlay();
@@ -137,7 +138,7 @@ private:
     bool applyTicket(std::uint64_t ticket);
     void reportRegistrationFailure();
     void performRequest(bool cancel, RequestCompletion completion);
-    void answerInvitation(const CoBrowsingInvitation& invitation, bool accept);
+    void answerInvitation(const CoBrowsingInvitation& invitation, InvitationAnswer answer);
     void withAgentDrawing(std::function<void(AgentDrawing&)> draw);
     // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
     // session has ended.
