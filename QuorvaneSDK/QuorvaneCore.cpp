@@ -54,6 +54,45 @@ std::string describe(const CoBrowsingInvitation& invitation) {
 
 }  // namespace
 
+class QuorvaneCore::ManagerReports final : public CoBrowsingDelegate {
+public:
+    explicit ManagerReports(std::weak_ptr<QuorvaneCore> core) : core_(std::move(core)) {}
+
+    void displayInvitationDialog(const CoBrowsingInvitation& invitation) override {
+        if (auto core = core_.lock()) core->displayInvitationDialog(invitation);
+    }
+    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) override {
+        if (auto core = core_.lock()) core->coBrowseRequestPositionUpdated(position);
+    }
+    void coBrowseRequestCancelledByAgent() override {
+        if (auto core = core_.lock()) core->coBrowseRequestCancelledByAgent();
+    }
+    void agentCursorMoved(const std::optional<std::string>& name, double x, double y) override {
+        if (auto core = core_.lock()) core->agentCursorMoved(name, x, y);
+    }
+    void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) override {
+        if (auto core = core_.lock()) core->agentHighlightUpdated(highlight);
+    }
+    void agentHighlightsCleared() override {
+        if (auto core = core_.lock()) core->agentHighlightsCleared();
+    }
+    void agentClicked(double x, double y) override {
+        if (auto core = core_.lock()) core->agentClicked(x, y);
+    }
+    void snapshotRequired() override {
+        if (auto core = core_.lock()) core->snapshotRequired();
+    }
+    void coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& session) override {
+        if (auto core = core_.lock()) core->coBrowseSessionStarted(session);
+    }
+    void coBrowseSessionEnded() override {
+        if (auto core = core_.lock()) core->coBrowseSessionEnded();
+    }
+
+private:
+    const std::weak_ptr<QuorvaneCore> core_;
+};
+
 std::shared_ptr<QuorvaneCore> QuorvaneCore::make(QuorvaneConfig config) { return make(std::move(config), {}); }
 
 std::shared_ptr<QuorvaneCore> QuorvaneCore::make(QuorvaneConfig config, Components components) {
@@ -114,6 +153,9 @@ std::shared_ptr<CoBrowsing> QuorvaneCore::coBrowsing() {
         auto realtimeBase = components_.realtimeBasePath.value_or(endpoint_.realtimeBasePath());
         coBrowsing_ = CoBrowsing::make(RealtimeSession::make(realtimeBase, workQueue_), components_.makeHashChecker(),
                                        components_.makeProcessor());
+        // Set before anyone else sees the manager, which reports only once connected.
+        managerReports_ = std::make_shared<ManagerReports>(weak_from_this());
+        coBrowsing_->setDelegate(managerReports_);
     }
     return coBrowsing_;
 }
@@ -199,9 +241,7 @@ void QuorvaneCore::runStartup(std::uint64_t ticket, const QuorvaneConfig& config
             std::lock_guard lock(self->mutex_);
             self->organizationConfig_ = orgConfig;
         }
-        auto manager = self->coBrowsing();
-        manager->setDelegate(self);
-        manager->connect(realtimeConfig.accessToken, realtimeConfig.siloId);
+        self->coBrowsing()->connect(realtimeConfig.accessToken, realtimeConfig.siloId);
     });
 }
 
@@ -377,7 +417,7 @@ void QuorvaneCore::snapshotRequired() {
     QuorvanePlatform::Task::detached([self] { self->screenshotScheduler()->takeScreenshot(); });
 }
 
-void QuorvaneCore::coBrowseSessionStarted(CoBrowsing&, const CoBrowseSession& session) {
+void QuorvaneCore::coBrowseSessionStarted(const CoBrowseSession& session) {
     auto orgConfig = organizationConfig();
     if (!orgConfig) {
         QLOG_INFO("Ignoring the co-browse session start: no organisation configuration is stored");

@@ -16,7 +16,9 @@
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Endpoint.h"
 #include "QuorvaneSDK/Managers/QuorvaneAPI.h"
-#include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
+#include "QuorvaneSDK/Models/CoBrowseSession.h"
+#include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
+#include "QuorvaneSDK/Models/Highlight.h"
 #include "QuorvaneSDK/Models/OrganizationConfig.h"
 #include "QuorvaneSDK/QuorvaneConfig.h"
 #include "QuorvaneSDK/QuorvaneCoreDelegate.h"
@@ -34,12 +36,13 @@ class CoBrowsing;
 
 // The SDK's entry: the host application makes one with its user's configuration, starts it and
 // keeps it. It registers the user, keeps the realtime session connected, publishes the
-// co-browse status and answers the co-browse manager's reports.
+// co-browse status and answers the co-browse manager's reports (through a delegate of its own,
+// out of the host's reach).
 //
 // Call make(), start(), stop() and the status setter on the main thread (the thread that runs
 // QuorvanePlatform::RunLoop::main()); status changes, delegate calls and the completions of the public
 // requests arrive there.
-class QuorvaneCore final : public CoBrowsingDelegate, public std::enable_shared_from_this<QuorvaneCore> {
+class QuorvaneCore final : public std::enable_shared_from_this<QuorvaneCore> {
 public:
     struct CoBrowseStatus {
         enum class Kind { requested, idle, canceled, rejected, connected };
@@ -74,7 +77,7 @@ public:
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config);
     static std::shared_ptr<QuorvaneCore> make(QuorvaneConfig config, Components components);
     QuorvaneCore(QuorvaneConfig config, Components components);
-    ~QuorvaneCore() override;
+    ~QuorvaneCore();
 
     void start();
     void stop();
@@ -107,22 +110,14 @@ public:
     std::shared_ptr<CoBrowsing> coBrowsing();
     std::shared_ptr<CaptureScheduler> screenshotScheduler();
 
-    // CoBrowsingDelegate: called on the work queue.
-    void displayInvitationDialog(const CoBrowsingInvitation& invitation) override;
-    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) override;
-    void coBrowseRequestCancelledByAgent() override;
-    void agentCursorMoved(const std::optional<std::string>& name, double x, double y) override;
-    void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) override;
-    void agentHighlightsCleared() override;
-    void agentClicked(double x, double y) override;
-    void snapshotRequired() override;
-    void coBrowseSessionStarted(CoBrowsing& coBrowsing, const CoBrowseSession& session) override;
-    void coBrowseSessionEnded() override;
-
     // Removes the blur and dismisses what the overlay presents, on the main queue.
     void dismissPresentedDialog();
 
 private:
+    // The co-browse manager's delegate: hands the manager's reports to the core while the core
+    // lives. Only the core and its manager hold it.
+    class ManagerReports;
+
     using ParticipantUpdate = std::variant<std::string, CallInputs>;
     enum class InvitationAnswer { accept, decline };
 
@@ -139,6 +134,17 @@ private:
     void reportRegistrationFailure();
     void performRequest(bool cancel, RequestCompletion completion);
     void answerInvitation(const CoBrowsingInvitation& invitation, InvitationAnswer answer);
+    // The co-browse manager's reports, on the work queue.
+    void displayInvitationDialog(const CoBrowsingInvitation& invitation);
+    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position);
+    void coBrowseRequestCancelledByAgent();
+    void agentCursorMoved(const std::optional<std::string>& name, double x, double y);
+    void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight);
+    void agentHighlightsCleared();
+    void agentClicked(double x, double y);
+    void snapshotRequired();
+    void coBrowseSessionStarted(const CoBrowseSession& session);
+    void coBrowseSessionEnded();
     void withAgentDrawing(std::function<void(AgentDrawing&)> draw);
     // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
     // session has ended.
@@ -172,6 +178,7 @@ private:
     std::optional<OrganizationConfig> organizationConfig_;
     std::shared_ptr<CaptureScheduler> screenshotScheduler_;
     std::shared_ptr<CoBrowsing> coBrowsing_;
+    std::shared_ptr<ManagerReports> managerReports_;  // made with the manager
 
     OrderedCommandQueue participantUpdates_;
     // The scheduler's starts and stops: a session's end and the next session's start arrive on

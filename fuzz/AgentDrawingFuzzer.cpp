@@ -161,8 +161,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto core = QuorvaneCore::make({"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt,
                                     "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"},
                                    components);
+    // The core made the manager with its delegate in place.
     auto manager = core->coBrowsing();
-    core->workQueue()->async([manager, core] { manager->setDelegate(core); });
 
     auto text = fuzz::textOf(data, size);
     while (!text.empty()) {

@@ -73,6 +73,8 @@ protected:
     virtual std::shared_ptr<QuorvaneSDK::Overlay> coreOverlay() { return overlay; }
     virtual std::shared_ptr<QuorvaneSDK::ScreenCapture> coreScreen() { return screen; }
     virtual std::shared_ptr<QuorvaneSDK::CaptureScheduler> coreScheduler() { return scheduler; }
+    // The manager's reports go to the core through the delegate the manager holds; work queue.
+    std::shared_ptr<QuorvaneSDK::CoBrowsingDelegate> managerDelegate() { return core->coBrowsing()->delegate(); }
     QuorvaneSDK::RealtimeSession::State sessionState() { return core->coBrowsing()->realtimeClient()->currentState(); }
     // The first connection follows the registration and the configuration read; a start-up
     // that failed ends the wait at once, with its log line.

@@ -175,7 +175,7 @@ TEST_F(QuorvaneCoreOverlayTest, CapturesNeverHoldTheOverlaysWindowAlsoAfterItIsR
     // A closed overlay window comes back as a new one when the overlay presents again.
     overlay->closeOverlayWindow();
     CoBrowsingInvitation invitation{"cb-2", "Grace", core->coBrowsing()};
-    core->workQueue()->async([&] { core->displayInvitationDialog(invitation); });
+    core->workQueue()->async([&] { managerDelegate()->displayInvitationDialog(invitation); });
     ASSERT_TRUE(pumpUntil([&] { return overlay->isPresenting(); }));
     ASSERT_TRUE(overlay->overlayWindow());
     EXPECT_NE(overlay->overlayWindow(), first);
@@ -214,8 +214,8 @@ TEST_F(QuorvaneCoreOverlayTest, ASessionStartedDuringTheLastOnesFadeShowsItsPane
     std::weak_ptr<CoBrowseControlView> fading = overlay->controlView();
     CoBrowseSession next{"cb-2", QuorvanePlatform::Date::now(), "Grace", "https://call.example.org/cb-2"};
     core->workQueue()->async([&] {
-        core->coBrowseSessionEnded();
-        core->coBrowseSessionStarted(*core->coBrowsing(), next);
+        managerDelegate()->coBrowseSessionEnded();
+        managerDelegate()->coBrowseSessionStarted(*core->coBrowsing(), next);
     });
     ASSERT_TRUE(pumpUntil([&] { return !fading.lock() && overlay->controlView(); }));
     loop.runFor(1s);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 
 #include "BuildSettings.h"
 #include "CoreTestFixture.h"
@@ -13,6 +14,13 @@ using test_support::QuorvaneBackend;
 using nlohmann::json;
 
 namespace {
+
+// The manager's delegate is the core's own: a host can neither call its reports nor hand the
+// core out as that delegate.
+template <typename Core>
+concept ReportsReachable = requires(Core& core) { core.snapshotRequired(); };
+static_assert(!ReportsReachable<QuorvaneCore>);
+static_assert(!std::is_convertible_v<QuorvaneCore*, CoBrowsingDelegate*>);
 
 class QuorvaneCoreTest : public CoreTest {
 protected:
@@ -217,14 +225,14 @@ TEST_F(QuorvaneCoreTest, QueuePositionsAndTheAgentsCancellationReachTheHostAndTh
     core->workQueue()->async([&] {
         for (auto position : {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3), std::optional<std::int64_t>(2),
                               std::optional<std::int64_t>()}) {
-            core->coBrowseRequestPositionUpdated(position);
+            managerDelegate()->coBrowseRequestPositionUpdated(position);
         }
     });
     ASSERT_TRUE(pumpUntil([&] { return hostDelegate->log.calls().size() == 4; }));
     EXPECT_EQ(hostDelegate->log.calls(), (std::vector<std::string>{"position 3", "position 3", "position 2", "position none"}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"kind 1", "requested 3", "requested 3", "requested 2"}));
 
-    core->workQueue()->async([&] { core->coBrowseRequestCancelledByAgent(); });
+    core->workQueue()->async([&] { managerDelegate()->coBrowseRequestCancelledByAgent(); });
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::rejected; }));
     EXPECT_EQ(hostDelegate->log.calls().back(), "canceledByAgent");
 }
@@ -250,7 +258,7 @@ TEST_F(QuorvaneCoreTest, ParticipantUpdatesGoOutInTheOrderReported) {
 TEST_F(QuorvaneCoreTest, ASessionStartBeforeTheConfigurationIsStoredChangesNothing) {
     makeCore();
     CoBrowseSession session{"cb-1", QuorvanePlatform::Date::now(), "Ada", "https://call"};
-    core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), session); });
+    core->workQueue()->async([&] { managerDelegate()->coBrowseSessionStarted(*core->coBrowsing(), session); });
     settle();
     settle();
     EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
@@ -267,13 +275,13 @@ TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) 
     ASSERT_TRUE(waitConnected());
     CoBrowseSession first{"cb-1", QuorvanePlatform::Date::now(), "Ada", "https://call/1"};
     CoBrowseSession second{"cb-2", QuorvanePlatform::Date::now(), "Grace", "https://call/2"};
-    core->workQueue()->async([&] { core->coBrowseSessionStarted(*core->coBrowsing(), first); });
+    core->workQueue()->async([&] { managerDelegate()->coBrowseSessionStarted(*core->coBrowsing(), first); });
     ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("start") == 1; }));
 
     scheduler->gateStop(true);
     core->workQueue()->async([&] {
-        core->coBrowseSessionEnded();
-        core->coBrowseSessionStarted(*core->coBrowsing(), second);
+        managerDelegate()->coBrowseSessionEnded();
+        managerDelegate()->coBrowseSessionStarted(*core->coBrowsing(), second);
     });
     ASSERT_TRUE(pumpUntil([&] { return overlay->log.count("control connected") == 2; }));
     settle();
@@ -288,13 +296,13 @@ TEST_F(QuorvaneCoreTest, AgentDrawingGetsEachStrokeOnceAsItStandsWhenTheMainQueu
     makeCore();
     auto highlight = std::make_shared<Highlight>("H-1", std::vector<QuorvanePlatform::Point>{{1, 1}});
     core->workQueue()->async([&] {
-        core->agentCursorMoved(std::nullopt, 4, 5);
-        core->agentHighlightUpdated(highlight);
+        managerDelegate()->agentCursorMoved(std::nullopt, 4, 5);
+        managerDelegate()->agentHighlightUpdated(highlight);
         highlight->append({2, 2});
-        core->agentHighlightUpdated(highlight);  // joins the drawing already waiting
+        managerDelegate()->agentHighlightUpdated(highlight);  // joins the drawing already waiting
         highlight->append({3, 3});
-        core->agentClicked(7, 8);
-        core->agentHighlightsCleared();
+        managerDelegate()->agentClicked(7, 8);
+        managerDelegate()->agentHighlightsCleared();
     });
     // The main queue runs only once all of it has been handed over.
     core->workQueue()->waitUntilIdle();
@@ -305,7 +313,7 @@ TEST_F(QuorvaneCoreTest, AgentDrawingGetsEachStrokeOnceAsItStandsWhenTheMainQueu
     // Once drawn, the next point is handed over anew.
     core->workQueue()->async([&] {
         highlight->append({4, 4});
-        core->agentHighlightUpdated(highlight);
+        managerDelegate()->agentHighlightUpdated(highlight);
     });
     ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 5; }));
     EXPECT_EQ(overlay->drawing->log.calls().back(), "highlight H-1 4");
