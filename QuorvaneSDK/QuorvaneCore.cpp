@@ -118,7 +118,11 @@ QuorvaneCore::~QuorvaneCore() = default;
 std::optional<std::string> QuorvaneCore::resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint) {
     if (config.overridePlistOrganisationIdWithConfig()) return builtInOrganisationId(endpoint);
     auto id = QuorvanePlatform::Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId");
-    if (!id) QLOG_ERROR("Error: QuorvaneSDKOrganisationId not found in Info.plist");
+    if (!id) {
+        QLOG_ERROR("Error: QuorvaneSDKOrganisationId not found: the host's main bundle has no text under that key "
+                   "in its information dictionary; set it with QuorvanePlatform::Bundle::main().setInfoDictionary(...) "
+                   "before making the core");
+    }
     return id;
 }
 

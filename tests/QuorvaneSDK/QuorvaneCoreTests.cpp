@@ -58,7 +58,10 @@ TEST_F(QuorvaneCoreTest, InitialisationLogsTheOrganisationAndBackend) {
 TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyRequest) {
     QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
     makeCore();
-    EXPECT_EQ(log.count("Error: QuorvaneSDKOrganisationId not found in Info.plist"), 1u);
+    EXPECT_EQ(log.count("Error: QuorvaneSDKOrganisationId not found: the host's main bundle has no text under that key "
+                        "in its information dictionary; set it with "
+                        "QuorvanePlatform::Bundle::main().setInfoDictionary(...) before making the core"),
+              1u);
     EXPECT_EQ(log.count("QuorvaneCore initialized"), 0u);
     recordErrors();
     core->start();
