@@ -1,8 +1,5 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 
-#include <chrono>
-#include <fmt/format.h>
-
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/HexColor.h"
 #include "platform/DispatchQueue.h"
@@ -80,15 +77,10 @@ CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> co
       callManager_(DailyCallManager::make(callClients ? std::move(callClients) : QuorvanePlatform::InProcessCallClient::factory())),
       config_(std::move(config)),
       containerReference_(std::move(containerReference)),
-      timerLabel_(std::make_shared<QuorvanePlatform::Label>()) {
-    timerLabel_->setText("00:00");
-    timerLabel_->setTextColor(ViewColor::whiteColor());
-    timerLabel_->setFont(QuorvanePlatform::Font::systemFont(18, QuorvanePlatform::Font::Weight::light));
-    timerLabel_->setTextAlignment(QuorvanePlatform::TextAlignment::left);
-}
+      timerLabel_(std::make_shared<ElapsedTimeLabel>()) {}
 
 CallHUD::~CallHUD() {
-    timer_.reset();
+    timerLabel_->stop();
     callManager_->disconnect();
     // An enlarged tile lies outside the strip.
     if (agentVideoView_) agentVideoView_->removeFromSuperview();
@@ -303,7 +295,7 @@ void CallHUD::finishConnect(std::function<void()> completion) {
 }
 
 void CallHUD::endCall(std::function<void()> completion) {
-    timer_.reset();
+    timerLabel_->stop();
     callManager_->disconnect();
     currentState_ = State::connectedNoCallControls;
     updateState(true);
@@ -350,18 +342,6 @@ void CallHUD::refreshButtons() {
     apply(*videoButton(), systemVideoPermission_, callVideoEnabled_);
 }
 
-void CallHUD::startTimer() {
-    if (timer_) return;
-    timer_ = QuorvanePlatform::RunLoop::main().scheduleTimer(std::chrono::seconds(1), true, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->tick();
-    });
-}
-
-void CallHUD::tick() {
-    ++elapsedTime_;
-    timerLabel_->setText(fmt::format("{:02d}:{:02d}", elapsedTime_ / 60, elapsedTime_ % 60));
-}
-
 std::string toString(CallHUD::CallControlState state) {
     switch (state) {
     case State::connectedNoCallControls: return "connectedNoCallControls";
@@ -376,7 +356,7 @@ std::string toString(CallHUD::CallControlState state) {
 void CallHUD::updateState(bool animated) {
     videoButton()->setHidden(!config_.enableVideo);
     micButton()->setHidden(!config_.enableAudio);
-    startTimer();
+    timerLabel_->start();
     double duration = animated ? moveDuration : 0;
     QuorvanePlatform::View::animate(duration, [weak = weakSelf(), duration] {
         auto self = weak.lock();

@@ -11,6 +11,7 @@
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CameraView.h"
+#include "QuorvaneSDK/UI/ElapsedTimeLabel.h"
 #include "QuorvaneSDK/UI/DailyCallManager.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
 #include "QuorvaneSDK/UI/VideoTilePlacement.h"
@@ -109,8 +110,6 @@ public:
     // `switchInput` on the main queue; disabled, a tap logs `disabledLine` and presents `disabledAlert`.
     std::shared_ptr<TwoStatesButton> makeInputButton(const std::string& symbol, void (CallHUD::*switchInput)(bool),
                                                      std::string_view disabledLine, AlertType disabledAlert);
-    // Starts the elapsed-time timer unless it runs.
-    void startTimer();
 
     // Applies `currentState`: the buttons shown, the timer, and the state's alphas and positions.
     void updateState(bool animated);
@@ -127,8 +126,8 @@ public:
 
     const std::shared_ptr<DailyCallManager>& callManager() const { return callManager_; }
     const CoBrowseConfig& config() const { return config_; }
-    bool isTimerRunning() const { return timer_.has_value(); }
-    std::int64_t elapsedTime() const { return elapsedTime_; }
+    bool isTimerRunning() const { return timerLabel_->isRunning(); }
+    std::int64_t elapsedTime() const { return timerLabel_->elapsedSeconds(); }
     bool systemAudioPermission() const { return systemAudioPermission_; }
     bool systemVideoPermission() const { return systemVideoPermission_; }
     bool callAudioEnabled() const { return callAudioEnabled_; }
@@ -142,7 +141,7 @@ public:
 
     // The strip's views, made on first use.
     std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo();
-    const std::shared_ptr<QuorvanePlatform::Label>& timerLabel() const { return timerLabel_; }
+    const std::shared_ptr<ElapsedTimeLabel>& timerLabel() const { return timerLabel_; }
     std::shared_ptr<TwoStatesButton> micButton();
     std::shared_ptr<TwoStatesButton> videoButton();
     std::shared_ptr<TwoStatesButton> screenShareButton();
@@ -161,7 +160,6 @@ private:
 
     void setup();
     void placeButtonStack();
-    void tick();
     void finishConnect(std::function<void()> completion);
     void applyLayout();
     void apply(VideoEvent event);
@@ -180,8 +178,6 @@ private:
     std::shared_ptr<DailyCallManager> callManager_;
     std::shared_ptr<VideoTilePlacement> tilePlacement_;
     CoBrowseConfig config_;
-    std::optional<QuorvanePlatform::Cancellable> timer_;
-    std::int64_t elapsedTime_ = 0;
     bool systemAudioPermission_ = false;
     bool systemVideoPermission_ = false;
     bool callAudioEnabled_ = false;
@@ -190,7 +186,7 @@ private:
     std::weak_ptr<CallHUDDelegate> delegate_;
     CallControlState currentState_ = CallControlState::connectedNoCallControls;
     std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo_;
-    std::shared_ptr<QuorvanePlatform::Label> timerLabel_;
+    std::shared_ptr<ElapsedTimeLabel> timerLabel_;
     std::shared_ptr<TwoStatesButton> micButton_;
     std::shared_ptr<TwoStatesButton> videoButton_;
     std::shared_ptr<TwoStatesButton> screenShareButton_;
