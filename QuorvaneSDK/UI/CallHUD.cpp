@@ -1,6 +1,7 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 
 #include "QuorvaneSDK/UI/AlertType.h"
+#include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Font.h"
@@ -223,59 +224,19 @@ std::shared_ptr<TwoStatesButton> CallHUD::screenShareButton() {
 }
 
 void CallHUD::checkUserPermissions(QuorvanePlatform::MediaType type, std::function<void(bool granted)> answer) {
-    // Answered exactly once, whichever way the answer comes.
-    auto once = [answer = std::move(answer), answered = std::make_shared<bool>(false)](bool granted) {
-        if (std::exchange(*answered, true)) return;
-        if (answer) answer(granted);
-    };
-    bool switchedOn = type == QuorvanePlatform::MediaType::audio ? config_.enableAudio : config_.enableVideo;
-    if (!switchedOn) {
-        once(false);
-        return;
-    }
-    using QuorvanePlatform::AuthorizationStatus;
-    switch (QuorvanePlatform::CaptureDevice::authorizationStatus(type)) {
-    case AuthorizationStatus::restricted:
-    case AuthorizationStatus::denied:
-        QLOG_WARNING("Camera permission disabled by user");
-        once(false);
-        return;
-    case AuthorizationStatus::notDetermined:
-        QuorvanePlatform::CaptureDevice::requestAccess(type, once);
-        return;
-    case AuthorizationStatus::authorized:
-        once(true);
-        return;
-    }
-    QLOG_ERROR("Camera permission unknown state.");
-    once(false);
+    CallInputPermissions::check(config_, type, std::move(answer));
 }
 
 void CallHUD::connect(std::function<void()> completion) {
-    struct Answers {
-        std::optional<bool> audio;
-        std::optional<bool> video;
-    };
-    auto answers = std::make_shared<Answers>();
-    auto finish = [weak = weakSelf(), answers, completion = std::move(completion)] {
-        if (!answers->audio || !answers->video) return;
+    CallInputPermissions::checkBoth(config_, [weak = weakSelf(), completion = std::move(completion)](CallInputPermissions granted) {
         auto self = weak.lock();
         if (!self) {
             if (completion) completion();
             return;
         }
-        self->systemAudioPermission_ = *answers->audio;
-        self->systemVideoPermission_ = *answers->video;
+        self->systemAudioPermission_ = granted.audio;
+        self->systemVideoPermission_ = granted.video;
         self->finishConnect(completion);
-    };
-    // Both asked at once; the join waits for both answers.
-    checkUserPermissions(QuorvanePlatform::MediaType::audio, [answers, finish](bool granted) {
-        answers->audio = granted;
-        finish();
-    });
-    checkUserPermissions(QuorvanePlatform::MediaType::video, [answers, finish](bool granted) {
-        answers->video = granted;
-        finish();
     });
 }
 
