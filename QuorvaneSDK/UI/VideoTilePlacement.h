@@ -26,7 +26,8 @@ public:
 
 // Where the call strip's video tiles lie: in the strip, enlarged over the panel (in the panel's
 // superview, just above the panel) or full screen over that superview, and the animated moves
-// between those places. A tap on a tile enlarges it or brings it back. Main queue only.
+// between those places. A tap on a tile enlarges it or brings it back. Main queue only; made by
+// std::make_shared, as the tiles' taps hold it weakly.
 class VideoTilePlacement : public std::enable_shared_from_this<VideoTilePlacement> {
 public:
     static constexpr double moveDuration = 0.3;  // seconds
