@@ -28,6 +28,11 @@ fi
 
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
+# The README's host example is the host program of tests/consumers/ that is built and run below.
+diff -u tests/consumers/HostExample.cpp \
+  <(awk '/^## Host example$/ { section = 1 } section && /^```/ { if (code) exit; code = 1; next } code' README.md) ||
+  { echo "README.md: the code under \"Host example\" differs from tests/consumers/HostExample.cpp"; exit 1; }
+
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
 # ctest counts a skipped test as passed: say how many there were.
@@ -54,6 +59,8 @@ cmake -S tests/consumers/installed -B "$prefix/consumer" "${consumer_args[@]}" \
   -DCMAKE_PREFIX_PATH="$prefix"
 cmake --build "$prefix/consumer" --parallel "$jobs"
 "$prefix/consumer/quorvane_consumer"
+echo "== the README's host example"
+timeout 120 "$prefix/consumer/quorvane_host_example"
 
 echo "== pkg-config consumer"
 export PKG_CONFIG_PATH="$(dirname "$(find "$prefix" -name QuorvaneSDK.pc)")"
