@@ -22,10 +22,10 @@
 #include <tuple>
 #include <vector>
 
+#include "loopback/LoopbackHTTPServer.h"
 #include "platform/DispatchQueue.h"
 #include "runtime/Operation.h"
 #include "runtime/URLSessionRequestBuilder.h"
-#include "tests/support/LoopbackHTTPServer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "loopback/TestHub.h"
 #include "platform/Geometry.h"
-#include "tests/support/TestHub.h"
 
 namespace QuorvaneDemo {
 

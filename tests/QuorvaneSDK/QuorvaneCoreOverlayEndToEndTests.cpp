@@ -28,7 +28,7 @@
 #include "platform/CaptureDevice.h"
 #include "platform/InProcessCallClient.h"
 #include "platform/ViewController.h"
-#include "tests/support/UserScreen.h"
+#include "loopback/UserScreen.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -1,6 +1,6 @@
+#include "loopback/HangGuard.h"
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
-#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 

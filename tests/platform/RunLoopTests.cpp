@@ -1,7 +1,7 @@
+#include "loopback/HangGuard.h"
 #include "platform/Clock.h"
 #include "platform/DispatchQueue.h"
 #include "platform/RunLoop.h"
-#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 

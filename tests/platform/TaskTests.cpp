@@ -1,6 +1,6 @@
+#include "loopback/HangGuard.h"
 #include "platform/Task.h"
 #include "platform/TaskPool.h"
-#include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>

@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
+#include "loopback/HangGuard.h"
 #include "platform/DispatchQueue.h"
 #include "platform/Task.h"
 #include "platform/TaskPool.h"
-#include "tests/support/HangGuard.h"
 
 using QuorvanePlatform::threadName;
 

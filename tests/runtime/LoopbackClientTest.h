@@ -16,8 +16,8 @@
 #include "platform/DispatchQueue.h"
 #include "runtime/URLRequest.h"
 #include "runtime/ErrorResponse.h"
-#include "tests/support/LoopbackHTTPServer.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "loopback/HangGuard.h"
 
 namespace loopback_client {
 

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "loopback/HangGuard.h"
 #include "platform/Base64.h"
 #include "platform/DispatchQueue.h"
 #include "runtime/ClientContext.h"
@@ -29,7 +30,6 @@
 #include "runtime/ParameterEncoding.h"
 #include "runtime/URLParts.h"
 #include "tests/runtime/OperationTableRow.h"
-#include "tests/support/HangGuard.h"
 
 namespace operation_harness {
 

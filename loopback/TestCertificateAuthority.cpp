@@ -1,4 +1,4 @@
-#include "tests/support/TestCertificateAuthority.h"
+#include "loopback/TestCertificateAuthority.h"
 
 #include <openssl/bio.h>
 #include <openssl/pem.h>

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/LoopbackHTTPServer.h"
+#include "loopback/LoopbackHTTPServer.h"
 
 namespace test_support {
 

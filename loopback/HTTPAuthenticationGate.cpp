@@ -1,4 +1,4 @@
-#include "tests/support/HTTPAuthenticationGate.h"
+#include "loopback/HTTPAuthenticationGate.h"
 
 #include <openssl/evp.h>
 

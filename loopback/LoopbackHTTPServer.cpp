@@ -1,4 +1,4 @@
-#include "tests/support/LoopbackHTTPServer.h"
+#include "loopback/LoopbackHTTPServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/TestCertificateAuthority.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
+#include "loopback/TestCertificateAuthority.h"
 
 namespace test_support {
 

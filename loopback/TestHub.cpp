@@ -1,4 +1,4 @@
-#include "tests/support/TestHub.h"
+#include "loopback/TestHub.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -18,7 +18,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <nlohmann/json.hpp>
 
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
 
 namespace testsupport {
 

@@ -1,4 +1,4 @@
-#include "tests/support/UserScreen.h"
+#include "loopback/UserScreen.h"
 
 #include <cairo.h>
 

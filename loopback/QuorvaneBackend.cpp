@@ -1,4 +1,4 @@
-#include "tests/support/QuorvaneBackend.h"
+#include "loopback/QuorvaneBackend.h"
 
 namespace test_support {
 
