@@ -160,6 +160,31 @@ void CoBrowsing::cursorMoved(double x, double y) {
     delegate->agentCursorMoved(agentName, x, y);
 }
 
+void CoBrowsing::highlightsCleared() {
+    setCurrentHighlight(nullptr);
+    if (auto delegate = delegate_.lock()) delegate->agentHighlightsCleared();
+}
+
+void CoBrowsing::agentClicked(double x, double y) {
+    if (auto delegate = delegate_.lock()) delegate->agentClicked(x, y);
+}
+
+void CoBrowsing::snapshotRequired() {
+    if (auto delegate = delegate_.lock()) delegate->snapshotRequired();
+}
+
+void CoBrowsing::invitationReceived(const std::string& coBrowseId, const std::string& agentName) {
+    if (auto delegate = delegate_.lock()) delegate->displayInvitationDialog({coBrowseId, agentName, weak_from_this()});
+}
+
+void CoBrowsing::coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) {
+    if (auto delegate = delegate_.lock()) delegate->coBrowseRequestPositionUpdated(position);
+}
+
+void CoBrowsing::coBrowseRequestCancelledByAgent() {
+    if (auto delegate = delegate_.lock()) delegate->coBrowseRequestCancelledByAgent();
+}
+
 std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(Screenshot& screenshot) {
     auto encoded = processor_->mergeAndEncode(screenshot);
     // The recordings of the windows may be large; the send does not need them.

@@ -85,10 +85,17 @@ public:
     // true starts it.
     void setCoBrowseOngoing(bool ongoing) override;
     ScreenshotHashChecking& hashChecker() override { return *hashChecker_; }
-    std::shared_ptr<CoBrowsingDelegate> delegate() const override { return delegate_.lock(); }
     void coBrowseEnded() override;
     void highlightPointReceived(double x, double y) override;
     void cursorMoved(double x, double y) override;
+    void highlightsCleared() override;
+    void agentClicked(double x, double y) override;
+    void snapshotRequired() override;
+    void invitationReceived(const std::string& coBrowseId, const std::string& agentName) override;
+    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) override;
+    void coBrowseRequestCancelledByAgent() override;
+
+    std::shared_ptr<CoBrowsingDelegate> delegate() const { return delegate_.lock(); }
 
 private:
     void connectRealtimeSession(const std::string& accessToken, const std::string& siloId);

@@ -8,8 +8,6 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEndEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
-#include "QuorvaneSDK/Managers/CoBrowsing.h"
-#include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
 #include "platform/Date.h"
 #include "platform/Log.h"
@@ -177,18 +175,14 @@ void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connectio
     using namespace QuorvaneAPIAcceptor;
     std::weak_ptr<RealtimeSession> weakSelf = weak_from_this();
     auto coBrowsing = [](RealtimeSession& session) { return session.coBrowsingDelegate_.lock(); };
-    auto managerDelegate = [coBrowsing](RealtimeSession& session) -> std::shared_ptr<CoBrowsingDelegate> {
-        auto manager = coBrowsing(session);
-        return manager ? manager->delegate() : nullptr;
-    };
 
     onDecoded<CustomerTabModel>(connection, weakSelf, "stateUpdated",
                                 [](RealtimeSession& session, const CustomerTabModel& model) { session.handleStateUpdate(model); });
-    connection.on("snapshotRequired", std::function<void()>([weakSelf, managerDelegate] {
+    connection.on("snapshotRequired", std::function<void()>([weakSelf, coBrowsing] {
         auto session = weakSelf.lock();
         if (!session) return;
         QLOG_INFO("Received snapshotRequired request");
-        if (auto delegate = managerDelegate(*session)) delegate->snapshotRequired();
+        if (auto manager = coBrowsing(*session)) manager->snapshotRequired();
     }));
     onDecoded<CoBrowseCursorEvent>(connection, weakSelf, "cursor", [coBrowsing](RealtimeSession& session, const CoBrowseCursorEvent& event) {
         if (auto manager = coBrowsing(session)) manager->cursorMoved(static_cast<double>(event.x), static_cast<double>(event.y));
@@ -200,18 +194,15 @@ void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connectio
         if (auto manager = coBrowsing(session)) manager->setCurrentHighlight(nullptr);
     });
     onDecoded<CoBrowseHighlightClearEvent>(connection, weakSelf, "highlightClear", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightClearEvent&) {
-        auto manager = coBrowsing(session);
-        if (!manager) return;
-        manager->setCurrentHighlight(nullptr);
-        if (auto delegate = manager->delegate()) delegate->agentHighlightsCleared();
+        if (auto manager = coBrowsing(session)) manager->highlightsCleared();
     });
-    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [managerDelegate](RealtimeSession& session, const CoBrowseClickEvent& event) {
-        if (auto delegate = managerDelegate(session)) delegate->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
+    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [coBrowsing](RealtimeSession& session, const CoBrowseClickEvent& event) {
+        if (auto manager = coBrowsing(session)) manager->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
     });
-    connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, managerDelegate] {
+    connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, coBrowsing] {
         auto session = weakSelf.lock();
         if (!session) return;
-        if (auto delegate = managerDelegate(*session)) delegate->coBrowseRequestCancelledByAgent();
+        if (auto manager = coBrowsing(*session)) manager->coBrowseRequestCancelledByAgent();
     }));
     connection.on("kick", std::function<void()>([weakSelf] {
         auto session = weakSelf.lock();
@@ -254,18 +245,15 @@ void RealtimeSession::applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel&
 
     auto manager = coBrowsingDelegate_.lock();
     if (model.coBrowseInvitation && manager) {
-        CoBrowsingInvitation invitation{model.coBrowseInvitation->coBrowseId, model.coBrowseInvitation->agentName,
-                                        std::dynamic_pointer_cast<CoBrowsing>(manager)};
-        if (auto delegate = manager->delegate()) delegate->displayInvitationDialog(invitation);
+        manager->invitationReceived(model.coBrowseInvitation->coBrowseId, model.coBrowseInvitation->agentName);
     }
 
-    auto delegate = manager ? manager->delegate() : nullptr;
     if (model.coBrowseRequestQueuePosition) {
         previousCoBrowseRequestPosition_ = model.coBrowseRequestQueuePosition;
-        if (delegate) delegate->coBrowseRequestPositionUpdated(model.coBrowseRequestQueuePosition);
+        if (manager) manager->coBrowseRequestPositionUpdated(model.coBrowseRequestQueuePosition);
     } else if (previousCoBrowseRequestPosition_) {
         previousCoBrowseRequestPosition_.reset();
-        if (delegate) delegate->coBrowseRequestPositionUpdated(std::nullopt);
+        if (manager) manager->coBrowseRequestPositionUpdated(std::nullopt);
     }
 }
 
