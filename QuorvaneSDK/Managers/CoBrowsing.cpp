@@ -11,14 +11,6 @@
 
 namespace QuorvaneSDK {
 
-void CoBrowsingInvitation::accept() const {
-    if (auto manager = coBrowsing.lock()) manager->accept(*this);
-}
-
-void CoBrowsingInvitation::decline() const {
-    if (auto manager = coBrowsing.lock()) manager->cancel(*this);
-}
-
 std::shared_ptr<CoBrowsing> CoBrowsing::make(std::shared_ptr<RealtimeSession> realtimeClient,
                                              std::shared_ptr<ScreenshotHashChecking> hashChecker,
                                              std::shared_ptr<ScreenshotProcessing> processor) {
@@ -248,7 +240,7 @@ void CoBrowsing::accept(const CoBrowsingInvitation& invitation) {
         });
 }
 
-void CoBrowsing::cancel(const CoBrowsingInvitation& invitation) {
+void CoBrowsing::decline(const CoBrowsingInvitation& invitation) {
     QuorvaneAPIAcceptor::CustomerAPI{}.customerDeclineCoBrowse(
         QuorvaneAPIAcceptor::DeclineCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
         [](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {

@@ -24,9 +24,10 @@ namespace QuorvaneSDK {
 // holds credentials, records the running co-browse and the agent's open highlight, turns frames
 // into session-replay events and answers invitations. It reports to its delegate (the core).
 //
-// Everything but accept() and cancel() runs on the core's work queue (the realtime session's).
+// Everything but accept() and decline() runs on the core's work queue (the realtime session's).
 class CoBrowsing final : public RealtimeSessionDelegate,
                         public RealtimeCobrowsingDelegate,
+                        public CoBrowsingInvitationResponder,
                         public std::enable_shared_from_this<CoBrowsing> {
 public:
     static std::shared_ptr<CoBrowsing> make(std::shared_ptr<RealtimeSession> realtimeClient,
@@ -62,8 +63,8 @@ public:
     void closeCoBrowsing();
     // Answer an invitation. They touch no state of the manager, so any thread may call them;
     // their completions run on the acceptor client's response queue.
-    void accept(const CoBrowsingInvitation& invitation);
-    void cancel(const CoBrowsingInvitation& invitation);
+    void accept(const CoBrowsingInvitation& invitation) override;
+    void decline(const CoBrowsingInvitation& invitation) override;
 
     const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
     std::optional<QuorvanePlatform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }

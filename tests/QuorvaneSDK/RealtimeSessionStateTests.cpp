@@ -183,7 +183,7 @@ TEST_F(RealtimeSessionStateTest, EveryPushedInvitationReachesTheDelegateWithItsM
     push(model);
     push(model);
     EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"invitation cb-7 Grace", "invitation cb-7 Grace"}));
-    EXPECT_EQ(delegate->invitations().at(0).coBrowsing.lock(), manager);
+    EXPECT_EQ(delegate->invitations().at(0).responder.lock(), manager);
 }
 
 TEST_F(RealtimeSessionStateTest, QueuePositionsAreToldEachTimeAndTheirEndOnce) {
