@@ -82,7 +82,10 @@ TEST(RealtimeSessionStateText, NamesTheCaseAndShowsThePayloadOfTheTwoPayloadCase
     EXPECT_EQ(toString(State::cobrowsingOngoing(mirror())),
               "cobrowsingOngoing(CoBrowseMirrorModel(coBrowseId: \"cb-1\", agentName: \"Ada\", agentId: \"agent-1\", "
               "webRTCURL: <redacted>, dateAccepted: nil))");
+    EXPECT_EQ(caseName(CustomerTabStateSourceEvent::tabSwitch), "tabSwitch");
     EXPECT_EQ(caseName(CustomerTabStateSourceEvent::coBrowseRequestPositionUpdated), "coBrowseRequestPositionUpdated");
+    EXPECT_EQ(caseName(CustomerTabStateSourceEvent::meetingLeft), "meetingLeft");
+    EXPECT_EQ(caseName(static_cast<CustomerTabStateSourceEvent>(99)), "unknown");
 }
 
 TEST_F(RealtimeSessionStateTest, EachSetLogsThePreviousAndTheNewState) {
