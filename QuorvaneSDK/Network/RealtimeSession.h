@@ -20,8 +20,6 @@
 
 namespace QuorvaneSDK {
 
-class CoBrowsing;
-
 // The SDK's one connection to the customer hub: answers every pushed tab state with
 // "activity", turns pushed states into its own state machine and sends session-replay events.
 //
