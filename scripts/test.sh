@@ -30,7 +30,7 @@ jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # The README's host example is the host program of tests/consumers/ that is built and run below.
 diff -u tests/consumers/HostExample.cpp \
-  <(awk '/^## Host example$/ { section = 1 } section && /^```/ { if (code) exit; code = 1; next } code' README.md) ||
+  <(awk '/^#+ Host example$/ { section = 1 } section && /^```/ { if (code) exit; code = 1; next } code' README.md) ||
   { echo "README.md: the code under \"Host example\" differs from tests/consumers/HostExample.cpp"; exit 1; }
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
