@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 #include "tests/support/NodeProcess.h"
 #include "tests/support/TestHub.h"

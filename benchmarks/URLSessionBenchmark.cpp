@@ -22,7 +22,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/Operation.h"
 #include "runtime/URLSessionRequestBuilder.h"
 #include "tests/support/LoopbackHTTPServer.h"

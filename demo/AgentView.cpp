@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <turbojpeg.h>
 
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 #include "tests/QuorvaneSDK/HubTestSupport.h"
 
 namespace QuorvaneDemo {

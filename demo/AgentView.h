@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 #include "tests/support/TestHub.h"
 
 namespace QuorvaneDemo {

@@ -13,14 +13,14 @@
 #include "QuorvaneSDK/UI/CameraView.h"
 #include "QuorvaneSDK/UI/DailyCallManager.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/CallClient.h"
-#include "platform/Cancellable.h"
-#include "platform/CaptureDevice.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/StackView.h"
-#include "platform/View.h"
+#include "platform/call/CallClient.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

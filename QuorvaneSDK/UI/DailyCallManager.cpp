@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/Bundle.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Log.h"
-#include "platform/Task.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/Task.h"
 #include "runtime/URLParts.h"
 
 namespace QuorvaneSDK {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
-#include "platform/CallClient.h"
-#include "platform/Participant.h"
-#include "platform/SystemBroadcastPickerView.h"
-#include "platform/VideoTrack.h"
+#include "platform/call/CallClient.h"
+#include "platform/call/Participant.h"
+#include "platform/call/SystemBroadcastPickerView.h"
+#include "platform/call/VideoTrack.h"
 
 namespace QuorvaneSDK {
 

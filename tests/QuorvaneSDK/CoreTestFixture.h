@@ -12,7 +12,7 @@
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/QuorvaneCore.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 #include "tests/support/QuorvaneBackend.h"
 #include "tests/support/TestHub.h"
 

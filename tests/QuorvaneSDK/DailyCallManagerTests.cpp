@@ -9,9 +9,9 @@
 
 #include "LogCapture.h"
 #include "QuorvaneSDK/UI/DailyCallManager.h"
-#include "platform/Bundle.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/RunLoop.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -6,8 +6,8 @@
 #include "LogCapture.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
-#include "platform/Bundle.h"
-#include "platform/Task.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Task.h"
 #include "tests/support/QuorvaneBackend.h"
 
 #include <future>

@@ -1,5 +1,5 @@
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>

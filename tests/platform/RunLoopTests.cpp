@@ -1,6 +1,6 @@
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/RunLoop.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/RunLoop.h"
 #include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "platform/Task.h"
-#include "platform/TaskPool.h"
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/TaskPool.h"
 #include "tests/support/HangGuard.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <latch>
 #include <memory>
 
-#include "platform/Log.h"
+#include "platform/foundation/Log.h"
 
 using namespace std::chrono_literals;
 using QuorvanePlatform::Task;

@@ -1,4 +1,4 @@
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <memory>
 #include <thread>
 
-#include "platform/DispatchQueue.h"
-#include "platform/Task.h"
-#include "platform/TaskPool.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/TaskPool.h"
 #include "tests/support/HangGuard.h"
 
 using QuorvanePlatform::threadName;

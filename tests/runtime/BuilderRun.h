@@ -9,7 +9,7 @@
 #include <future>
 #include <thread>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ResponseProcessing.h"
 #include "runtime/URLSessionRequestBuilder.h"
 #include "tests/support/HangGuard.h"

@@ -22,8 +22,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Base64.h"
-#include "platform/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ClientContext.h"
 #include "runtime/Operation.h"
 #include "runtime/ParameterEncoding.h"

@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 #include "tests/support/HTTPAuthenticationGate.h"
 #include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/RawTCPServer.h"

@@ -13,11 +13,11 @@
 #include <thread>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "platform/BoundedJSON.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Log.h"
-#include "platform/ThreadName.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/ThreadName.h"
 #include "signalr/JsonHubProtocol.h"
 #include "tests/support/TestHub.h"
 #include "tests/support/HangGuard.h"

@@ -7,7 +7,7 @@
 #include <boost/asio/ssl.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 #include "tests/support/TestCertificateAuthority.h"
 #include "tests/support/HangGuard.h"
