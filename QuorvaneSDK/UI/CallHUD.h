@@ -11,7 +11,7 @@
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CameraView.h"
-#include "QuorvaneSDK/UI/DailyCallManager.h"
+#include "QuorvaneSDK/Call/DailyCallManager.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
 #include "platform/call/CallClient.h"
 #include "platform/foundation/Cancellable.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "QuorvaneSDK/UI/DailyCallManager.h"
+#include "QuorvaneSDK/Call/DailyCallManager.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/call/InProcessCallClient.h"
 #include "platform/dispatch/RunLoop.h"

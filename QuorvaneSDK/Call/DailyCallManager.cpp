@@ -1,4 +1,4 @@
-#include "QuorvaneSDK/UI/DailyCallManager.h"
+#include "QuorvaneSDK/Call/DailyCallManager.h"
 
 #include <algorithm>
 #include <cctype>
