@@ -38,6 +38,9 @@ fi
 
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
+# No sub-folder of a library includes from one above it.
+scripts/check-layers.sh
+
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
 # ctest counts a skipped test as passed: say how many there were.
