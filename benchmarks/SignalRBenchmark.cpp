@@ -15,7 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "loopback/TestHub.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 #include "tests/support/NodeProcess.h"
 

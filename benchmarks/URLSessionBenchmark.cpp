@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "loopback/LoopbackHTTPServer.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/Operation.h"
 #include "runtime/URLSessionRequestBuilder.h"
 

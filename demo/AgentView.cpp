@@ -4,7 +4,7 @@
 #include <turbojpeg.h>
 
 #include "loopback/ReceivedEvent.h"
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 
 namespace QuorvaneDemo {
 namespace {

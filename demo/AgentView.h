@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "loopback/TestHub.h"
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneDemo {
 

@@ -16,12 +16,12 @@
 #include "demo/ReplayPage.h"
 #include "loopback/ReceivedEvent.h"
 #include "loopback/UserScreen.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/Button.h"
-#include "platform/CaptureDevice.h"
-#include "platform/Label.h"
-#include "platform/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/ui/Label.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneDemo {
 namespace {

@@ -27,11 +27,11 @@
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "QuorvaneSDK/UI/ShownText.h"
 #include "fuzz/FuzzCheck.h"
-#include "platform/BoundedJSON.h"
-#include "platform/Bundle.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/RunLoop.h"
 #include "runtime/HubCoding.h"
 
 namespace {

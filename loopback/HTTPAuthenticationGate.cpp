@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 
 namespace test_support {
 

@@ -8,8 +8,8 @@
 #include <limits>
 #include <ranges>
 
-#include "platform/Application.h"
-#include "platform/Event.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Event.h"
 
 namespace test_support {
 namespace {

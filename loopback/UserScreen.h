@@ -9,10 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/Geometry.h"
-#include "platform/Image.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace test_support {
 

@@ -33,6 +33,9 @@ diff -u tests/consumers/HostExample.cpp \
   <(awk '/^#+ Host example$/ { section = 1 } section && /^```/ { if (code) exit; code = 1; next } code' README.md) ||
   { echo "README.md: the code under \"Host example\" differs from tests/consumers/HostExample.cpp"; exit 1; }
 
+# No sub-folder of a library includes from one above it.
+scripts/check-layers.sh
+
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
 # ctest counts a skipped test as passed: say how many there were.

@@ -6,8 +6,8 @@
 #include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Log.h"
-#include "platform/UUID.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UUID.h"
 
 namespace QuorvaneSDK {
 

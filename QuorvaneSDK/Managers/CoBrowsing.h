@@ -15,8 +15,8 @@
 #include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
 #include "QuorvaneSDK/Models/Highlight.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
-#include "platform/Cancellable.h"
-#include "platform/Geometry.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

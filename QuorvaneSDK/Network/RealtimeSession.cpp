@@ -11,9 +11,9 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Date.h"
-#include "platform/Log.h"
-#include "platform/WallClock.h"
+#include "platform/foundation/Date.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/WallClock.h"
 #include "runtime/HubCoding.h"
 
 namespace QuorvaneSDK {

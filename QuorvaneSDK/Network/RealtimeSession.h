@@ -12,10 +12,10 @@
 #include "QuorvaneAPIAcceptor/Models/EventType.h"
 #include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/RealtimeSessionDelegate.h"
-#include "platform/Cancellable.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Geometry.h"
-#include "platform/Published.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Geometry.h"
+#include "platform/foundation/Published.h"
 #include "signalr/HubConnection.h"
 
 namespace QuorvaneSDK {

@@ -3,14 +3,14 @@
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Font.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/LayoutConstraint.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
-#include "platform/Task.h"
-#include "platform/ViewImage.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Font.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/dispatch/Task.h"
+#include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
 

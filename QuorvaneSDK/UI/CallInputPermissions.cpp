@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/Log.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
-#include "platform/CaptureDevice.h"
+#include "platform/call/CaptureDevice.h"
 
 namespace QuorvaneSDK {
 

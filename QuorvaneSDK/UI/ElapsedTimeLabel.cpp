@@ -4,8 +4,8 @@
 #include <fmt/format.h>
 #include <memory>
 
-#include "platform/Font.h"
-#include "platform/RunLoop.h"
+#include "platform/ui/Font.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneSDK {
 

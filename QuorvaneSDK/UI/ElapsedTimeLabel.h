@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Cancellable.h"
-#include "platform/Label.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Label.h"
 
 namespace QuorvaneSDK {
 

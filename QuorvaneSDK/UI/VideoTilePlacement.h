@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "QuorvaneSDK/UI/CameraView.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/View.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

@@ -14,7 +14,7 @@
 #include "QuorvaneSDK/QuorvaneCore.h"
 #include "loopback/QuorvaneBackend.h"
 #include "loopback/TestHub.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 
 namespace QuorvaneSDKTests {
 

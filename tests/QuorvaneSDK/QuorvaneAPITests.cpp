@@ -7,8 +7,8 @@
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "loopback/QuorvaneBackend.h"
-#include "platform/Bundle.h"
-#include "platform/Task.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Task.h"
 
 #include <future>
 

@@ -7,7 +7,7 @@
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "SessionFakes.h"
-#include "platform/Clock.h"
+#include "platform/dispatch/Clock.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

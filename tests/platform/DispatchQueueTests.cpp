@@ -1,6 +1,6 @@
 #include "loopback/HangGuard.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 #include <gtest/gtest.h>
 

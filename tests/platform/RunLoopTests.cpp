@@ -1,7 +1,7 @@
 #include "loopback/HangGuard.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/RunLoop.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/RunLoop.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "loopback/HangGuard.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Task.h"
-#include "platform/TaskPool.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/TaskPool.h"
 
 using QuorvanePlatform::threadName;
 

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "loopback/HangGuard.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ResponseProcessing.h"
 #include "runtime/URLSessionRequestBuilder.h"
 

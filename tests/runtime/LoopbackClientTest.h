@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/URLRequest.h"
 #include "runtime/ErrorResponse.h"
 #include "loopback/LoopbackHTTPServer.h"

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "loopback/HangGuard.h"
-#include "platform/Base64.h"
-#include "platform/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ClientContext.h"
 #include "runtime/Operation.h"
 #include "runtime/ParameterEncoding.h"

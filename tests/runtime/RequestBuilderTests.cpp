@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "loopback/HangGuard.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/RequestBuilder.h"
 
 namespace {

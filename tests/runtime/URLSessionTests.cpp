@@ -14,7 +14,7 @@
 #include "loopback/HangGuard.h"
 #include "loopback/LoopbackHTTPServer.h"
 #include "loopback/TestCertificateAuthority.h"
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 #include "tests/support/RawTCPServer.h"
 
 using namespace QuorvaneRuntime;

@@ -16,11 +16,11 @@
 #include "loopback/HangGuard.h"
 #include "loopback/LoopbackHTTPServer.h"
 #include "loopback/TestHub.h"
-#include "platform/BoundedJSON.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Log.h"
-#include "platform/ThreadName.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/ThreadName.h"
 #include "signalr/JsonHubProtocol.h"
 
 namespace {

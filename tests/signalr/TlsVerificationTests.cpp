@@ -9,7 +9,7 @@
 
 #include "loopback/HangGuard.h"
 #include "loopback/TestCertificateAuthority.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 
 namespace {
