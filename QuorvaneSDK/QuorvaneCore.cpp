@@ -11,9 +11,9 @@
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
-#include "platform/Bundle.h"
-#include "platform/Log.h"
-#include "platform/Task.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/Task.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -25,10 +25,10 @@
 #include "QuorvaneSDK/QuorvaneError.h"
 #include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/Overlay.h"
-#include "platform/Cancellable.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Published.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Published.h"
 
 namespace QuorvaneSDK {
 

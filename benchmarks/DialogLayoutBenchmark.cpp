@@ -12,7 +12,7 @@
 #include <string>
 
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
-#include "platform/Font.h"
+#include "platform/ui/Font.h"
 
 namespace {
 

@@ -27,10 +27,10 @@
 #include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
 
 namespace {
 

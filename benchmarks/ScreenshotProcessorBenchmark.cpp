@@ -12,7 +12,7 @@
 
 #include "AlternatingRounds.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/DispatchQueue.h"
+#include "loopback/TestHub.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
 #include "tests/support/NodeProcess.h"
-#include "tests/support/TestHub.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/Operation.h"
 #include "runtime/URLSessionRequestBuilder.h"
-#include "tests/support/LoopbackHTTPServer.h"
 
 namespace {
 

@@ -14,11 +14,62 @@ install(TARGETS ${quorvaneLibraries}
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-# Every header of a library is installed: the public ones include the others.
-foreach(folder platform signalr runtime QuorvaneAPIAccess QuorvaneAPIAcceptor QuorvaneSDK)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/${folder}/
-    DESTINATION ${QUORVANE_INSTALL_INCLUDEDIR}/${folder}
-    FILES_MATCHING PATTERN "*.h")
+# quorvane_included_headers(<out> <header>...)
+#
+# Sets <out> to the given headers and every header they reach through `#include "..."` lines,
+# each name looked up as the compiler does: beside the including file, then from the repository's
+# root, then among the generated headers. A name found in none of them is not followed.
+function(quorvane_included_headers out)
+  set(pending ${ARGN})
+  set(reached "")
+  while(pending)
+    list(POP_FRONT pending header)
+    if(header IN_LIST reached)
+      continue()
+    endif()
+    list(APPEND reached ${header})
+    file(STRINGS ${header} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+    cmake_path(GET header PARENT_PATH folder)
+    foreach(line IN LISTS lines)
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\"")
+        continue()
+      endif()
+      set(name ${CMAKE_MATCH_1})
+      foreach(root ${folder} ${PROJECT_SOURCE_DIR} ${QUORVANE_GENERATED_DIR})
+        cmake_path(APPEND root ${name} OUTPUT_VARIABLE candidate)
+        cmake_path(NORMAL_PATH candidate)
+        if(EXISTS ${candidate} AND NOT IS_DIRECTORY ${candidate})
+          list(APPEND pending ${candidate})
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${reached} PARENT_SCOPE)
+endfunction()
+
+# The headers a host includes, and those they include in turn, keep their place under the
+# repository's root; the internal ones are not installed. Computed again whenever one of them
+# changes.
+set(quorvaneUmbrellaHeaders
+  platform/QuorvanePlatform.h
+  signalr/QuorvaneSignalR.h
+  runtime/QuorvaneRuntime.h
+  QuorvaneAPIAccess/QuorvaneAPIAccess.h
+  QuorvaneAPIAcceptor/QuorvaneAPIAcceptor.h
+  QuorvaneSDK/QuorvaneSDK.h)
+list(TRANSFORM quorvaneUmbrellaHeaders PREPEND ${PROJECT_SOURCE_DIR}/)
+quorvane_included_headers(quorvaneInstalledHeaders ${quorvaneUmbrellaHeaders})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quorvaneInstalledHeaders})
+foreach(header IN LISTS quorvaneInstalledHeaders)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${header} NORMALIZE inSource)
+  cmake_path(IS_PREFIX QUORVANE_GENERATED_DIR ${header} NORMALIZE generated)
+  # The generated headers are installed whole below (the build folder may lie in the source tree).
+  if(inSource AND NOT generated)
+    cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+    cmake_path(GET relative PARENT_PATH folder)
+    install(FILES ${header} DESTINATION ${QUORVANE_INSTALL_INCLUDEDIR}/${folder})
+  endif()
 endforeach()
 install(DIRECTORY ${QUORVANE_GENERATED_DIR}/ DESTINATION ${QUORVANE_INSTALL_INCLUDEDIR})
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 #include <turbojpeg.h>
 
-#include "platform/Base64.h"
-#include "tests/QuorvaneSDK/HubTestSupport.h"
+#include "loopback/ReceivedEvent.h"
+#include "platform/foundation/Base64.h"
 
 namespace QuorvaneDemo {
 namespace {
@@ -61,8 +61,8 @@ std::optional<std::array<std::uint8_t, 3>> AgentEvent::pixelAt(int x, int y) con
 }
 
 std::vector<AgentEvent> agentEvents(const testsupport::TestHub& hub) {
-    auto messages = QuorvaneSDKTests::invocations(hub, "event");
-    auto received = QuorvaneSDKTests::receivedEvents(hub);
+    auto messages = testsupport::invocations(hub, "event");
+    auto received = testsupport::receivedEvents(hub);
     std::vector<AgentEvent> events;
     for (std::size_t index = 0; index < received.size() && index < messages.size(); ++index) {
         const auto& replay = received[index].replay;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
-#include "tests/support/TestHub.h"
+#include "loopback/TestHub.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneDemo {
 

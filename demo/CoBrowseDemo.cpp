@@ -14,14 +14,14 @@
 #include "demo/AgentView.h"
 #include "demo/Narration.h"
 #include "demo/ReplayPage.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/Button.h"
-#include "platform/CaptureDevice.h"
-#include "platform/Label.h"
-#include "platform/RunLoop.h"
-#include "tests/QuorvaneSDK/HubTestSupport.h"
-#include "tests/support/UserScreen.h"
+#include "loopback/ReceivedEvent.h"
+#include "loopback/UserScreen.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Button.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/ui/Label.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneDemo {
 namespace {
@@ -99,7 +99,7 @@ void CoBrowseDemo::makeCore() {
 bool CoBrowseDemo::connectCustomer() {
     narrate("host: start()");
     core_->start();
-    auto joined = [&] { return !QuorvaneSDKTests::invocations(hub_, "activity").empty(); };
+    auto joined = [&] { return !testsupport::invocations(hub_, "activity").empty(); };
     if (!waitFor("the customer to register and join the hub", joined)) return false;
     auto negotiations = hub_.negotiateRequests();
     bool bearer = !negotiations.empty() && negotiations.back().authorization.starts_with("Bearer ");
@@ -307,7 +307,7 @@ bool CoBrowseDemo::writeUserView(const std::filesystem::path& path) {
 // goes on without it when the player is not installed.
 void CoBrowseDemo::writeReplayPage(const std::filesystem::path& page) {
     json customerEvents = json::array();
-    for (const auto& message : QuorvaneSDKTests::invocations(hub_, "event")) {
+    for (const auto& message : testsupport::invocations(hub_, "event")) {
         customerEvents.push_back(message["arguments"].at(0));
     }
     auto written = ReplayPage::write(page, customerEvents, QUORVANE_REPLAY_PLAYER_DIR);
@@ -418,7 +418,7 @@ void CoBrowseDemo::pushState(const json& state) { hub_.sendInvocation("stateUpda
 
 std::size_t CoBrowseDemo::eventsOfType(std::string_view type) const {
     std::size_t count = 0;
-    for (const auto& message : QuorvaneSDKTests::invocations(hub_, "event")) {
+    for (const auto& message : testsupport::invocations(hub_, "event")) {
         count += message["arguments"].at(0).value("type", "") == type;
     }
     return count;

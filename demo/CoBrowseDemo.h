@@ -15,11 +15,11 @@
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "demo/HostApp.h"
 #include "demo/NarratingHostDelegate.h"
-#include "platform/Cancellable.h"
-#include "platform/Image.h"
-#include "platform/InProcessCallClient.h"
-#include "tests/support/QuorvaneBackend.h"
-#include "tests/support/TestHub.h"
+#include "loopback/QuorvaneBackend.h"
+#include "loopback/TestHub.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Image.h"
+#include "platform/call/InProcessCallClient.h"
 
 namespace QuorvaneDemo {
 

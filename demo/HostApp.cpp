@@ -3,8 +3,8 @@
 #include <chrono>
 
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
-#include "platform/RunLoop.h"
-#include "platform/ViewController.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ViewController.h"
 
 namespace QuorvaneDemo {
 namespace {

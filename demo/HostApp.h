@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Cancellable.h"
-#include "platform/Geometry.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneDemo {
 

@@ -27,11 +27,11 @@
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "QuorvaneSDK/UI/ShownText.h"
 #include "fuzz/FuzzCheck.h"
-#include "platform/BoundedJSON.h"
-#include "platform/Bundle.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/RunLoop.h"
 #include "runtime/HubCoding.h"
 
 namespace {
@@ -119,12 +119,9 @@ void handOn(CoBrowsing& manager, std::string_view target, std::string_view argum
     } else if (target == "highlightEnd") {
         if (decoded<CoBrowseHighlightEndEvent>(argument)) manager.setCurrentHighlight(nullptr);
     } else if (target == "highlightClear") {
-        if (!decoded<CoBrowseHighlightClearEvent>(argument)) return;
-        manager.setCurrentHighlight(nullptr);
-        if (auto delegate = manager.delegate()) delegate->agentHighlightsCleared();
+        if (decoded<CoBrowseHighlightClearEvent>(argument)) manager.highlightsCleared();
     } else if (target == "click") {
-        auto event = decoded<CoBrowseClickEvent>(argument);
-        if (auto delegate = manager.delegate(); event && delegate) delegate->agentClicked(double(event->x), double(event->y));
+        if (auto event = decoded<CoBrowseClickEvent>(argument)) manager.agentClicked(double(event->x), double(event->y));
     } else if (target == "stateUpdated") {
         auto state = decoded<CustomerTabModel>(argument);
         if (!state) return;
@@ -133,9 +130,8 @@ void handOn(CoBrowsing& manager, std::string_view target, std::string_view argum
             manager.setCurrentCoBrowseSession(
                 CoBrowseSession{mirror.coBrowseId, QuorvanePlatform::Date::now(), mirror.agentName, mirror.webRTCURL});
         }
-        if (auto delegate = manager.delegate(); state->coBrowseInvitation && delegate) {
-            const auto& invitation = *state->coBrowseInvitation;
-            delegate->displayInvitationDialog({invitation.coBrowseId, invitation.agentName, {}});
+        if (state->coBrowseInvitation) {
+            manager.invitationReceived(state->coBrowseInvitation->coBrowseId, state->coBrowseInvitation->agentName);
         }
     }
 }

@@ -2,7 +2,7 @@
 // library accepts that nests no deeper than the bound, and gives the same value.
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/BoundedJSON.h"
+#include "platform/foundation/BoundedJSON.h"
 
 namespace {
 

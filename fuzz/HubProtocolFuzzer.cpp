@@ -2,7 +2,7 @@
 // and as a hub message. A message read is written again and reads back the same.
 
 #include "fuzz/FuzzCheck.h"
-#include "platform/BoundedJSON.h"
+#include "platform/foundation/BoundedJSON.h"
 #include "signalr/JsonHubProtocol.h"
 
 using QuorvaneSignalR::HubMessageType;

@@ -7,7 +7,7 @@
 #include "QuorvaneAPIAcceptor/Models/Customer.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerTabModel.h"
 #include "fuzz/FuzzCheck.h"
-#include "platform/BoundedJSON.h"
+#include "platform/foundation/BoundedJSON.h"
 #include "runtime/HubCoding.h"
 #include "runtime/JSONCoder.h"
 

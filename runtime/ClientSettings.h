@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/RequestBuilderFactory.h"
 #include "runtime/URLRequest.h"
 

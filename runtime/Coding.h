@@ -19,10 +19,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Base64.h"
-#include "platform/BoundedJSON.h"
-#include "platform/Hasher.h"
-#include "platform/Date.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/Hasher.h"
+#include "platform/foundation/Date.h"
 #include "runtime/CodingError.h"
 #include "runtime/DateFormatter.h"
 #include "runtime/Record.h"

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <mutex>
 
-#include "platform/UUID.h"
+#include "platform/foundation/UUID.h"
 #include "runtime/ErrorResponse.h"
 #include "runtime/HTTPHeaderFields.h"
 #include "runtime/URLParts.h"

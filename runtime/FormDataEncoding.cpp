@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "platform/UUID.h"
+#include "platform/foundation/UUID.h"
 #include "runtime/HTTPHeaderFields.h"
 #include "runtime/MimeTypes.h"
 

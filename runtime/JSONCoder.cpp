@@ -1,7 +1,7 @@
 #include "runtime/JSONCoder.h"
 
-#include "platform/BoundedJSON.h"
-#include "platform/JsonText.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/JsonText.h"
 
 namespace QuorvaneRuntime {
 

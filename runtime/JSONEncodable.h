@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 #include "runtime/CodableHelper.h"
 #include "runtime/ParameterValue.h"
 

@@ -15,7 +15,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/JsonText.h"
+#include "platform/foundation/JsonText.h"
 #include "runtime/BodyBufferPool.h"
 #include "runtime/Coding.h"
 

@@ -23,7 +23,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ClientContext.h"
 #include "runtime/ErrorResponse.h"
 #include "runtime/JSONEncodable.h"

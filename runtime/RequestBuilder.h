@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ClientContext.h"
 #include "runtime/ErrorResponse.h"
 #include "runtime/ParameterValue.h"

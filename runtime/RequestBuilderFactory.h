@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/Error.h"
 #include "runtime/URLRequest.h"
 

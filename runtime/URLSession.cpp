@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 #include "runtime/CurlTransfer.h"
 #include "runtime/HTTPAuthenticationOffer.h"
 #include "runtime/HTTPRedirection.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the demo host program in build/ (configured as scripts/test.sh does) and runs it: a
-# narrated co-browse session against local stand-ins of the backend and the customer hub.
+# Builds the demo host program in build-demo/ (with the flags of scripts/test.sh, tests and
+# benchmarks off) and runs it: a narrated co-browse session against local stand-ins of the backend
+# and the customer hub.
 #   scripts/demo.sh               run it
 #   scripts/demo.sh --out PATH    also write the last frame the agent received, as JPEG, to PATH,
 #                                 and beside it user-view.png, what the user saw, and
@@ -8,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target quorvane_demo
-exec build/demo/quorvane_demo "$@"
+# cmake_args, demo_cmake_args and the compiler cache's settings.
+source scripts/build-settings.sh
+cmake -S . -B build-demo "${cmake_args[@]}" "${demo_cmake_args[@]}"
+cmake --build build-demo --target quorvane_demo
+exec build-demo/demo/quorvane_demo "$@"

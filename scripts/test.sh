@@ -3,7 +3,8 @@
 #   scripts/test.sh              the normal build, in build/; then installs it into a temporary
 #                                prefix and builds and runs the host programs of
 #                                tests/consumers/ against it (find_package, pkg-config) and
-#                                against this checkout (add_subdirectory)
+#                                against this checkout (add_subdirectory); last it builds the
+#                                demo as scripts/demo.sh does, without the tests, and runs it
 #   scripts/test.sh --sanitize   the same tests under AddressSanitizer and UBSan, in build-sanitize/
 #   scripts/test.sh --tsan       the same tests under ThreadSanitizer, in build-tsan/
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, limits the jobs of every build and of ctest.
@@ -11,19 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-# Line tables only: backtraces and sanitizer reports keep their file and line, while the build
-# takes about a third less time and a quarter of the disk that full debug information needs.
-cmake_args=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
-# With a compiler cache, paths in the compile commands are taken relative to the checkout and the
-# build directory is left out of the cache's key, so that the add_subdirectory host below finds the
-# libraries' objects this build made. That only changes the directory the objects' line tables
-# name, from which the same relative paths lead to the same sources.
-have_ccache=false
-if command -v ccache >/dev/null; then
-  have_ccache=true
-  cmake_args+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR=1
-fi
+# cmake_args, have_ccache and the compiler cache's settings.
+source scripts/build-settings.sh
 if [[ "${1:-}" == "--sanitize" ]]; then
   build_dir=build-sanitize
   cmake_args+=(-DQUORVANE_SANITIZE=ON -DQUORVANE_BUILD_BENCHMARKS=OFF)
@@ -37,6 +27,14 @@ elif [[ "${1:-}" == "--tsan" ]]; then
 fi
 
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
+# The README's host example is the host program of tests/consumers/ that is built and run below.
+diff -u tests/consumers/HostExample.cpp \
+  <(awk '/^#+ Host example$/ { section = 1 } section && /^```/ { if (code) exit; code = 1; next } code' README.md) ||
+  { echo "README.md: the code under \"Host example\" differs from tests/consumers/HostExample.cpp"; exit 1; }
+
+# No sub-folder of a library includes from one above it.
+scripts/check-layers.sh
 
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
@@ -64,6 +62,8 @@ cmake -S tests/consumers/installed -B "$prefix/consumer" "${consumer_args[@]}" \
   -DCMAKE_PREFIX_PATH="$prefix"
 cmake --build "$prefix/consumer" --parallel "$jobs"
 "$prefix/consumer/quorvane_consumer"
+echo "== the README's host example"
+timeout 120 "$prefix/consumer/quorvane_host_example"
 
 echo "== pkg-config consumer"
 export PKG_CONFIG_PATH="$(dirname "$(find "$prefix" -name QuorvaneSDK.pc)")"
@@ -84,3 +84,12 @@ else
 fi
 cmake --build "$subdirectory_dir" --parallel "$jobs"
 "$subdirectory_dir/quorvane_consumer"
+
+echo "== the demo without the tests"
+# What scripts/demo.sh builds and runs: the demo host program with the tests and benchmarks off.
+demo_dir=build-demo
+cmake -S . -B "$demo_dir" "${cmake_args[@]}" "${demo_cmake_args[@]}"
+cmake --build "$demo_dir" --parallel "$jobs" --target quorvane_demo
+mkdir -p "$prefix/demo"
+"$demo_dir/demo/quorvane_demo" --out "$prefix/demo/last-frame.jpg" >"$prefix/demo.log" ||
+  { cat "$prefix/demo.log"; exit 1; }

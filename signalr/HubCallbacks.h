@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnectionDelegate.h"
 #include "signalr/HubError.h"
 #include "signalr/HubMessage.h"

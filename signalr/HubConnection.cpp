@@ -9,8 +9,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
-#include "platform/Log.h"
-#include "platform/ThreadName.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/ThreadName.h"
 #include "signalr/HttpClient.h"
 #include "signalr/HubCallbacks.h"
 #include "signalr/HubUrl.h"

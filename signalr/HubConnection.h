@@ -10,8 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnectionDelegate.h"
 #include "signalr/HubError.h"
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/BoundedJSON.h"
-#include "platform/JsonText.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/JsonText.h"
 
 namespace QuorvaneSignalR {
 

@@ -7,7 +7,7 @@
 
 #include <boost/asio/post.hpp>
 
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 #include "signalr/HttpClient.h"
 
 namespace QuorvaneSignalR {

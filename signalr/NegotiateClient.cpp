@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/BoundedJSON.h"
+#include "platform/foundation/BoundedJSON.h"
 
 namespace QuorvaneSignalR {
 

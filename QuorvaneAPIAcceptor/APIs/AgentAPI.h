@@ -16,7 +16,7 @@
 #include "QuorvaneAPIAcceptor/Models/SendCoBrowseEmail.h"
 #include "QuorvaneAPIAcceptor/Models/StartCoBrowseResponse.h"
 #include "QuorvaneAPIAcceptor/Models/StartCoBrowseWithCustomer.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

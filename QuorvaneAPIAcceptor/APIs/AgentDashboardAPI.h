@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAcceptor/Models/GetMeetingConnectionDataResponse.h"
 #include "QuorvaneAPIAcceptor/Models/MeetingEntity.h"
 #include "QuorvaneAPIAcceptor/Models/StartMeetingResponse.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -14,7 +14,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseRawAudioChunkEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseScrollEvent.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -13,7 +13,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneAPIAcceptor/Models/MeetingModel.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAcceptor/APIs/Operations.h"
 #include "QuorvaneAPIAcceptor/Models/SubmitBugRecording.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -8,7 +8,7 @@
 #include "QuorvaneAPIAcceptor/APIs/Operations.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseUpdateParticipant.h"
 #include "QuorvaneAPIAcceptor/Models/NotifyCustomer.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

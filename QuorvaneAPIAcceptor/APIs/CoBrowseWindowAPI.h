@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseUpdateParticipant.h"
 #include "QuorvaneAPIAcceptor/Models/RegisterCoBrowseWindow.h"
 #include "QuorvaneAPIAcceptor/Models/RegisterCoBrowseWindowResponse.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -8,7 +8,7 @@
 #include "QuorvaneAPIAcceptor/APIs/Operations.h"
 #include "QuorvaneAPIAcceptor/Models/RegisterCoBrowseWindowLobby.h"
 #include "QuorvaneAPIAcceptor/Models/RegisterCoBrowseWindowLobbyResponse.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

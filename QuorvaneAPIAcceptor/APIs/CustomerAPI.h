@@ -16,7 +16,7 @@
 #include "QuorvaneAPIAcceptor/Models/RequestCoBrowseAsVisitor.h"
 #include "QuorvaneAPIAcceptor/Models/RequestCoBrowseAsVisitorResponse.h"
 #include "QuorvaneAPIAcceptor/Models/RequestCoBrowseResponse.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

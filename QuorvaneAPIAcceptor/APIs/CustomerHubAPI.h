@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseChatMessageEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseCursorEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -15,7 +15,7 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseScrollEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerTabModel.h"
 #include "QuorvaneAPIAcceptor/Models/MeetingModel.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

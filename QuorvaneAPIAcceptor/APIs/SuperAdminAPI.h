@@ -6,7 +6,7 @@
 #include <string>
 
 #include "QuorvaneAPIAcceptor/APIs/Operations.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAcceptor {
 

@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAcceptor/Models/AgentCoBrowseStateSourceEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseParticipant.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

@@ -8,7 +8,7 @@
 #include "QuorvaneAPIAcceptor/Models/HubspotCoBrowseIntegration.h"
 #include "QuorvaneAPIAcceptor/Models/IntercomCoBrowseIntegration.h"
 #include "QuorvaneAPIAcceptor/Models/ZendeskCoBrowseIntegration.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

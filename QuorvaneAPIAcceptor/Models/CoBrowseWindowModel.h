@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAcceptor/Models/CoBrowseParticipant.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseWindowStateSourceEvent.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

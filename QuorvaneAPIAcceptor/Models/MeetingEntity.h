@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAcceptor/Models/MeetingInvitation.h"
 #include "QuorvaneAPIAcceptor/Models/MeetingParticipant.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

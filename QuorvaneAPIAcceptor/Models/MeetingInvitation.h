@@ -4,7 +4,7 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAcceptor {

@@ -18,7 +18,7 @@
 #include "QuorvaneAPIAccess/Models/OrganisationDashboardConfig.h"
 #include "QuorvaneAPIAccess/Models/UpdateCoBrowseConfig.h"
 #include "QuorvaneAPIAccess/Models/UpdateContentMaskingConfig.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

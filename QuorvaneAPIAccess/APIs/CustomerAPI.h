@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAccess/Models/LoginCustomerResponse.h"
 #include "QuorvaneAPIAccess/Models/RegisterCustomer.h"
 #include "QuorvaneAPIAccess/Models/RegisterCustomerResponse.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAccess/APIs/Operations.h"
 #include "QuorvaneAPIAccess/Models/MetricRequest.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

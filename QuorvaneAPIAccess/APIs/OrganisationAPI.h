@@ -10,7 +10,7 @@
 #include "QuorvaneAPIAccess/Models/OrganisationDashboardConfig.h"
 #include "QuorvaneAPIAccess/Models/OrganisationSDKConfig.h"
 #include "QuorvaneAPIAccess/Models/OrganisationSDKLoaderConfig.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

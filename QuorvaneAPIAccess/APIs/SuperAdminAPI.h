@@ -8,7 +8,7 @@
 #include "QuorvaneAPIAccess/APIs/Operations.h"
 #include "QuorvaneAPIAccess/Models/OrganisationEntity.h"
 #include "QuorvaneAPIAccess/Models/UpdateOrganisationConfigRequest.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "QuorvaneAPIAccess/APIs/Operations.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneAPIAccess {
 

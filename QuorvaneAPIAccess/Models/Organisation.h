@@ -12,7 +12,7 @@
 #include "QuorvaneAPIAccess/Models/OrganisationScreenRecordingConfig.h"
 #include "QuorvaneAPIAccess/Models/OrganisationSubscriptionConfig.h"
 #include "QuorvaneAPIAccess/Models/OrganisationWidgetConfig.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAccess {

@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAccess/Models/Flag.h"
 #include "QuorvaneAPIAccess/Models/OrganisationCoBrowseConfig.h"
 #include "QuorvaneAPIAccess/Models/OrganisationScreenRecordingConfig.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAccess {

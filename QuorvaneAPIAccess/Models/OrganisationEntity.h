@@ -7,7 +7,7 @@
 
 #include "QuorvaneAPIAccess/Models/RawMeta.h"
 #include "QuorvaneAPIAccess/Models/RawSubscription.h"
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace QuorvaneAPIAccess {

@@ -1,7 +1,7 @@
 #include "QuorvaneSDK/Capture/DataRedaction.h"
 
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
-#include "platform/Window.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneSDK {
 

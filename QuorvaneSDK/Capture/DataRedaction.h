@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/NotificationCenter.h"
-#include "platform/View.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

@@ -2,8 +2,8 @@
 
 #include <mutex>
 
-#include "platform/NotificationCenter.h"
-#include "platform/View.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 namespace {

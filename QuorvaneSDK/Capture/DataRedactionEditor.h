@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvanePlatform {
 class View;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvanePlatform {
 class Image;  // a rendered window; defined by the capture pipeline

@@ -1,7 +1,7 @@
 #include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
 
 #include "QuorvaneSDK/Tools/SHA256HexDigest.h"
-#include "platform/Log.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 

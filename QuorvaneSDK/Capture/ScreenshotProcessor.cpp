@@ -9,7 +9,7 @@
 #include <turbojpeg.h>
 #include <vector>
 
-#include "platform/RoundedRectangleMasks.h"
+#include "platform/ui/RoundedRectangleMasks.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <utility>
 
-#include "platform/Log.h"
-#include "platform/Task.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/Task.h"
 
 namespace QuorvaneSDK {
 

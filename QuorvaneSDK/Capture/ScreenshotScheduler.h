@@ -11,12 +11,12 @@
 #include "QuorvaneSDK/Capture/CaptureScheduler.h"
 #include "QuorvaneSDK/Capture/TouchEvent.h"
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
-#include "platform/Cancellable.h"
-#include "platform/Clock.h"
-#include "platform/Date.h"
-#include "platform/DispatchQueue.h"
-#include "platform/NotificationCenter.h"
-#include "platform/RunLoop.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/Date.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneSDK {
 

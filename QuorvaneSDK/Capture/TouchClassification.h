@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "QuorvaneSDK/Capture/TouchEvent.h"
-#include "platform/Clock.h"
-#include "platform/Geometry.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

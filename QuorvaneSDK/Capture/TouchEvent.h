@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

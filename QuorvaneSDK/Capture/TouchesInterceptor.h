@@ -10,9 +10,9 @@
 
 #include "QuorvaneSDK/Capture/TouchClassification.h"
 #include "QuorvaneSDK/Capture/TouchEvent.h"
-#include "platform/Cancellable.h"
-#include "platform/Clock.h"
-#include "platform/Geometry.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

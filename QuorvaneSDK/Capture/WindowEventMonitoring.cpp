@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Window.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -6,18 +6,10 @@
 #include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Log.h"
-#include "platform/UUID.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/UUID.h"
 
 namespace QuorvaneSDK {
-
-void CoBrowsingInvitation::accept() const {
-    if (auto manager = coBrowsing.lock()) manager->accept(*this);
-}
-
-void CoBrowsingInvitation::decline() const {
-    if (auto manager = coBrowsing.lock()) manager->cancel(*this);
-}
 
 std::shared_ptr<CoBrowsing> CoBrowsing::make(std::shared_ptr<RealtimeSession> realtimeClient,
                                              std::shared_ptr<ScreenshotHashChecking> hashChecker,
@@ -160,6 +152,31 @@ void CoBrowsing::cursorMoved(double x, double y) {
     delegate->agentCursorMoved(agentName, x, y);
 }
 
+void CoBrowsing::highlightsCleared() {
+    setCurrentHighlight(nullptr);
+    if (auto delegate = delegate_.lock()) delegate->agentHighlightsCleared();
+}
+
+void CoBrowsing::agentClicked(double x, double y) {
+    if (auto delegate = delegate_.lock()) delegate->agentClicked(x, y);
+}
+
+void CoBrowsing::snapshotRequired() {
+    if (auto delegate = delegate_.lock()) delegate->snapshotRequired();
+}
+
+void CoBrowsing::invitationReceived(const std::string& coBrowseId, const std::string& agentName) {
+    if (auto delegate = delegate_.lock()) delegate->displayInvitationDialog({coBrowseId, agentName, weak_from_this()});
+}
+
+void CoBrowsing::coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) {
+    if (auto delegate = delegate_.lock()) delegate->coBrowseRequestPositionUpdated(position);
+}
+
+void CoBrowsing::coBrowseRequestCancelledByAgent() {
+    if (auto delegate = delegate_.lock()) delegate->coBrowseRequestCancelledByAgent();
+}
+
 std::optional<ScreenshotProcessing::EncodedFrame> CoBrowsing::mergeAndEncode(Screenshot& screenshot) {
     auto encoded = processor_->mergeAndEncode(screenshot);
     // The recordings of the windows may be large; the send does not need them.
@@ -223,7 +240,7 @@ void CoBrowsing::accept(const CoBrowsingInvitation& invitation) {
         });
 }
 
-void CoBrowsing::cancel(const CoBrowsingInvitation& invitation) {
+void CoBrowsing::decline(const CoBrowsingInvitation& invitation) {
     QuorvaneAPIAcceptor::CustomerAPI{}.customerDeclineCoBrowse(
         QuorvaneAPIAcceptor::DeclineCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
         [](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {

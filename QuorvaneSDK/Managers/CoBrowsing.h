@@ -15,8 +15,8 @@
 #include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
 #include "QuorvaneSDK/Models/Highlight.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
-#include "platform/Cancellable.h"
-#include "platform/Geometry.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 
@@ -24,9 +24,10 @@ namespace QuorvaneSDK {
 // holds credentials, records the running co-browse and the agent's open highlight, turns frames
 // into session-replay events and answers invitations. It reports to its delegate (the core).
 //
-// Everything but accept() and cancel() runs on the core's work queue (the realtime session's).
+// Everything but accept() and decline() runs on the core's work queue (the realtime session's).
 class CoBrowsing final : public RealtimeSessionDelegate,
                         public RealtimeCobrowsingDelegate,
+                        public CoBrowsingInvitationResponder,
                         public std::enable_shared_from_this<CoBrowsing> {
 public:
     static std::shared_ptr<CoBrowsing> make(std::shared_ptr<RealtimeSession> realtimeClient,
@@ -62,8 +63,8 @@ public:
     void closeCoBrowsing();
     // Answer an invitation. They touch no state of the manager, so any thread may call them;
     // their completions run on the acceptor client's response queue.
-    void accept(const CoBrowsingInvitation& invitation);
-    void cancel(const CoBrowsingInvitation& invitation);
+    void accept(const CoBrowsingInvitation& invitation) override;
+    void decline(const CoBrowsingInvitation& invitation) override;
 
     const std::shared_ptr<RealtimeSession>& realtimeClient() const { return realtimeClient_; }
     std::optional<QuorvanePlatform::Size> previousScreenshotSize() const { return previousScreenshotSize_; }
@@ -85,10 +86,17 @@ public:
     // true starts it.
     void setCoBrowseOngoing(bool ongoing) override;
     ScreenshotHashChecking& hashChecker() override { return *hashChecker_; }
-    std::shared_ptr<CoBrowsingDelegate> delegate() const override { return delegate_.lock(); }
     void coBrowseEnded() override;
     void highlightPointReceived(double x, double y) override;
     void cursorMoved(double x, double y) override;
+    void highlightsCleared() override;
+    void agentClicked(double x, double y) override;
+    void snapshotRequired() override;
+    void invitationReceived(const std::string& coBrowseId, const std::string& agentName) override;
+    void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) override;
+    void coBrowseRequestCancelledByAgent() override;
+
+    std::shared_ptr<CoBrowsingDelegate> delegate() const { return delegate_.lock(); }
 
 private:
     void connectRealtimeSession(const std::string& accessToken, const std::string& siloId);

@@ -9,9 +9,9 @@
 #include "QuorvaneAPIAccess/APIs/OrganisationAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "QuorvaneSDK/Managers/UserAgent.h"
-#include "platform/Bundle.h"
-#include "platform/Log.h"
-#include "platform/WallClock.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/WallClock.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -14,7 +14,7 @@
 #include "QuorvaneSDK/Models/OrganizationConfig.h"
 #include "QuorvaneSDK/Models/RealtimeConfig.h"
 #include "QuorvaneSDK/QuorvaneConfig.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ErrorResponse.h"
 
 namespace QuorvaneSDK {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 
 namespace QuorvaneSDK {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 
 namespace QuorvaneSDK {
 

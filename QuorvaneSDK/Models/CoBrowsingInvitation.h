@@ -3,20 +3,23 @@
 #include <memory>
 #include <string>
 
-namespace QuorvaneSDK {
+#include "QuorvaneSDK/Models/CoBrowsingInvitationResponder.h"
 
-class CoBrowsing;
+namespace QuorvaneSDK {
 
 // An agent's invitation to co-browse, answered through the manager that received it.
 struct CoBrowsingInvitation {
     std::string id;        // the co-browse id
     std::string fullname;  // the agent's name
-    std::weak_ptr<CoBrowsing> coBrowsing;
+    std::weak_ptr<CoBrowsingInvitationResponder> responder;
 
     // Accept or decline through the manager; nothing is sent once the manager is gone.
-    // Defined in Managers/CoBrowsing.cpp, beside the manager they call.
-    void accept() const;
-    void decline() const;
+    void accept() const {
+        if (auto manager = responder.lock()) manager->accept(*this);
+    }
+    void decline() const {
+        if (auto manager = responder.lock()) manager->decline(*this);
+    }
 };
 
 }  // namespace QuorvaneSDK

@@ -2,9 +2,9 @@
 
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Base64.h"
-#include "platform/JsonText.h"
-#include "platform/Log.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/JsonText.h"
+#include "platform/foundation/Log.h"
 #include "runtime/HubCoding.h"
 #include "signalr/JsonHubProtocol.h"
 

@@ -1,6 +1,8 @@
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 #include "QuorvaneAPIAcceptor/Models/CoBrowseClickEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseCursorEvent.h"
@@ -8,12 +10,10 @@
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEndEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CoBrowseHighlightEvent.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
-#include "QuorvaneSDK/Managers/CoBrowsing.h"
-#include "QuorvaneSDK/Models/CoBrowsingInvitation.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Date.h"
-#include "platform/Log.h"
-#include "platform/WallClock.h"
+#include "platform/foundation/Date.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/WallClock.h"
 #include "runtime/HubCoding.h"
 
 namespace QuorvaneSDK {
@@ -57,6 +57,34 @@ void onDecoded(QuorvaneSignalR::HubConnection& connection, const std::weak_ptr<R
     });
 }
 
+constexpr auto sourceEventCases = QuorvaneRuntime::enumCases<CustomerTabStateSourceEvent>();
+
+constexpr std::size_t longestWireText() {
+    std::size_t longest = 0;
+    for (const auto& entry : sourceEventCases) longest = std::max(longest, entry.text.size());
+    return longest;
+}
+
+// The cases' names as written in the source: their wire texts with the first letter lowered.
+struct SourceEventNames {
+    std::array<std::array<char, longestWireText()>, sourceEventCases.size()> letters{};
+    std::array<std::size_t, sourceEventCases.size()> lengths{};
+
+    constexpr std::string_view name(std::size_t index) const { return {letters[index].data(), lengths[index]}; }
+};
+
+constexpr SourceEventNames sourceEventNames = [] {
+    SourceEventNames names;
+    for (std::size_t index = 0; index < sourceEventCases.size(); ++index) {
+        auto text = sourceEventCases[index].text;
+        std::copy(text.begin(), text.end(), names.letters[index].begin());
+        char first = names.letters[index][0];
+        if (first >= 'A' && first <= 'Z') names.letters[index][0] = static_cast<char>(first - 'A' + 'a');
+        names.lengths[index] = text.size();
+    }
+    return names;
+}();
+
 }  // namespace
 
 std::string toString(const RealtimeSession::State& state) {
@@ -74,15 +102,10 @@ std::string toString(const RealtimeSession::State& state) {
 }
 
 std::string_view caseName(CustomerTabStateSourceEvent sourceEvent) {
-    static constexpr std::array<std::string_view, 23> names = {
-        "tabSwitch", "tabOpen", "tabReconnect", "tabRefresh", "tabDisconnect", "tabBecameActive",
-        "tabBecameInactive", "tabPageChanged", "agentConnected", "agentDisconnected", "customerConnected",
-        "customerDisconnected", "participantUpdated", "coBrowseInvitation", "coBrowseInvitationDeclined",
-        "coBrowseInvitationAccepted", "coBrowseEnded", "coBrowseRequestPositionUpdated", "sessionStopped",
-        "meetingInvitationReceived", "meetingInvitationDeclined", "meetingInvitationAccepted", "meetingLeft",
-    };
-    auto index = static_cast<std::size_t>(sourceEvent);
-    return index < names.size() ? names[index] : std::string_view("unknown");
+    for (std::size_t index = 0; index < sourceEventCases.size(); ++index) {
+        if (sourceEventCases[index].value == sourceEvent) return sourceEventNames.name(index);
+    }
+    return "unknown";
 }
 
 std::shared_ptr<RealtimeSession> RealtimeSession::make(std::string endpoint,
@@ -177,18 +200,14 @@ void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connectio
     using namespace QuorvaneAPIAcceptor;
     std::weak_ptr<RealtimeSession> weakSelf = weak_from_this();
     auto coBrowsing = [](RealtimeSession& session) { return session.coBrowsingDelegate_.lock(); };
-    auto managerDelegate = [coBrowsing](RealtimeSession& session) -> std::shared_ptr<CoBrowsingDelegate> {
-        auto manager = coBrowsing(session);
-        return manager ? manager->delegate() : nullptr;
-    };
 
     onDecoded<CustomerTabModel>(connection, weakSelf, "stateUpdated",
                                 [](RealtimeSession& session, const CustomerTabModel& model) { session.handleStateUpdate(model); });
-    connection.on("snapshotRequired", std::function<void()>([weakSelf, managerDelegate] {
+    connection.on("snapshotRequired", std::function<void()>([weakSelf, coBrowsing] {
         auto session = weakSelf.lock();
         if (!session) return;
         QLOG_INFO("Received snapshotRequired request");
-        if (auto delegate = managerDelegate(*session)) delegate->snapshotRequired();
+        if (auto manager = coBrowsing(*session)) manager->snapshotRequired();
     }));
     onDecoded<CoBrowseCursorEvent>(connection, weakSelf, "cursor", [coBrowsing](RealtimeSession& session, const CoBrowseCursorEvent& event) {
         if (auto manager = coBrowsing(session)) manager->cursorMoved(static_cast<double>(event.x), static_cast<double>(event.y));
@@ -200,18 +219,15 @@ void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connectio
         if (auto manager = coBrowsing(session)) manager->setCurrentHighlight(nullptr);
     });
     onDecoded<CoBrowseHighlightClearEvent>(connection, weakSelf, "highlightClear", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightClearEvent&) {
-        auto manager = coBrowsing(session);
-        if (!manager) return;
-        manager->setCurrentHighlight(nullptr);
-        if (auto delegate = manager->delegate()) delegate->agentHighlightsCleared();
+        if (auto manager = coBrowsing(session)) manager->highlightsCleared();
     });
-    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [managerDelegate](RealtimeSession& session, const CoBrowseClickEvent& event) {
-        if (auto delegate = managerDelegate(session)) delegate->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
+    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [coBrowsing](RealtimeSession& session, const CoBrowseClickEvent& event) {
+        if (auto manager = coBrowsing(session)) manager->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
     });
-    connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, managerDelegate] {
+    connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, coBrowsing] {
         auto session = weakSelf.lock();
         if (!session) return;
-        if (auto delegate = managerDelegate(*session)) delegate->coBrowseRequestCancelledByAgent();
+        if (auto manager = coBrowsing(*session)) manager->coBrowseRequestCancelledByAgent();
     }));
     connection.on("kick", std::function<void()>([weakSelf] {
         auto session = weakSelf.lock();
@@ -254,18 +270,15 @@ void RealtimeSession::applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel&
 
     auto manager = coBrowsingDelegate_.lock();
     if (model.coBrowseInvitation && manager) {
-        CoBrowsingInvitation invitation{model.coBrowseInvitation->coBrowseId, model.coBrowseInvitation->agentName,
-                                        std::dynamic_pointer_cast<CoBrowsing>(manager)};
-        if (auto delegate = manager->delegate()) delegate->displayInvitationDialog(invitation);
+        manager->invitationReceived(model.coBrowseInvitation->coBrowseId, model.coBrowseInvitation->agentName);
     }
 
-    auto delegate = manager ? manager->delegate() : nullptr;
     if (model.coBrowseRequestQueuePosition) {
         previousCoBrowseRequestPosition_ = model.coBrowseRequestQueuePosition;
-        if (delegate) delegate->coBrowseRequestPositionUpdated(model.coBrowseRequestQueuePosition);
+        if (manager) manager->coBrowseRequestPositionUpdated(model.coBrowseRequestQueuePosition);
     } else if (previousCoBrowseRequestPosition_) {
         previousCoBrowseRequestPosition_.reset();
-        if (delegate) delegate->coBrowseRequestPositionUpdated(std::nullopt);
+        if (manager) manager->coBrowseRequestPositionUpdated(std::nullopt);
     }
 }
 

@@ -12,15 +12,13 @@
 #include "QuorvaneAPIAcceptor/Models/EventType.h"
 #include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/RealtimeSessionDelegate.h"
-#include "platform/Cancellable.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Geometry.h"
-#include "platform/Published.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Geometry.h"
+#include "platform/foundation/Published.h"
 #include "signalr/HubConnection.h"
 
 namespace QuorvaneSDK {
-
-class CoBrowsing;
 
 // The SDK's one connection to the customer hub: answers every pushed tab state with
 // "activity", turns pushed states into its own state machine and sends session-replay events.

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Models/CoBrowseSession.h"
-#include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
 #include "QuorvaneSDK/Models/Highlight.h"
 
 namespace QuorvaneSDK {
@@ -17,8 +18,8 @@ public:
     virtual void realtimeSessionDidDisconnect() = 0;
 };
 
-// The co-browse manager's state as the realtime session reads and writes it. Called on the
-// core's work queue only.
+// The co-browse manager's state as the realtime session reads and writes it, and the hub's
+// pushes the session hands on to it. Called on the core's work queue only.
 class RealtimeCobrowsingDelegate {
 public:
     virtual ~RealtimeCobrowsingDelegate() = default;
@@ -30,11 +31,18 @@ public:
     virtual bool coBrowseOngoing() const = 0;
     virtual void setCoBrowseOngoing(bool ongoing) = 0;
     virtual ScreenshotHashChecking& hashChecker() = 0;
-    virtual std::shared_ptr<CoBrowsingDelegate> delegate() const = 0;
 
     virtual void coBrowseEnded() = 0;
     virtual void highlightPointReceived(double x, double y) = 0;
     virtual void cursorMoved(double x, double y) = 0;
+    // Forgets the open highlight, and every stroke shown goes.
+    virtual void highlightsCleared() = 0;
+    virtual void agentClicked(double x, double y) = 0;
+    virtual void snapshotRequired() = 0;
+    virtual void invitationReceived(const std::string& coBrowseId, const std::string& agentName) = 0;
+    // Each reported queue position; std::nullopt once when it is no longer reported.
+    virtual void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) = 0;
+    virtual void coBrowseRequestCancelledByAgent() = 0;
 };
 
 }  // namespace QuorvaneSDK

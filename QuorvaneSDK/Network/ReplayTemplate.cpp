@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "platform/Base64.h"
-#include "platform/Bundle.h"
-#include "platform/Log.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 namespace {

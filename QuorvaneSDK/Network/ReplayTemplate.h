@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

@@ -5,8 +5,8 @@
 
 #include "QuorvaneSDK/UI/PulseView.h"
 #include "QuorvaneSDK/UI/ShownText.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -11,8 +11,8 @@
 #include "QuorvaneSDK/UI/CursorView.h"
 #include "QuorvaneSDK/UI/HighlightView.h"
 #include "QuorvaneSDK/UI/PassthroughView.h"
-#include "platform/Cancellable.h"
-#include "platform/Label.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Label.h"
 
 namespace QuorvaneSDK {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "platform/AlertController.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Log.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 namespace {

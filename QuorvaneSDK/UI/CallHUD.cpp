@@ -1,19 +1,16 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 
-#include <algorithm>
-#include <chrono>
-#include <fmt/format.h>
-
 #include "QuorvaneSDK/UI/AlertType.h"
+#include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Font.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/LayoutConstraint.h"
-#include "platform/Log.h"
-#include "platform/RunLoop.h"
-#include "platform/Task.h"
-#include "platform/ViewImage.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Font.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/dispatch/Task.h"
+#include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
 
@@ -26,7 +23,8 @@ using QuorvanePlatform::ViewColor;
 using State = CallHUD::CallControlState;
 using ButtonState = TwoStatesButton::ButtonState;
 
-constexpr double moveDuration = 0.3;
+// State changes move the strip's views as fast as tiles move.
+constexpr double moveDuration = VideoTilePlacement::moveDuration;
 
 bool showsBothSteps(State state) {
     return state == State::userVideoOnly || state == State::agentVideoOnly || state == State::bothVideos;
@@ -80,15 +78,10 @@ CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> co
       callManager_(DailyCallManager::make(callClients ? std::move(callClients) : QuorvanePlatform::InProcessCallClient::factory())),
       config_(std::move(config)),
       containerReference_(std::move(containerReference)),
-      timerLabel_(std::make_shared<QuorvanePlatform::Label>()) {
-    timerLabel_->setText("00:00");
-    timerLabel_->setTextColor(ViewColor::whiteColor());
-    timerLabel_->setFont(QuorvanePlatform::Font::systemFont(18, QuorvanePlatform::Font::Weight::light));
-    timerLabel_->setTextAlignment(QuorvanePlatform::TextAlignment::left);
-}
+      timerLabel_(std::make_shared<ElapsedTimeLabel>()) {}
 
 CallHUD::~CallHUD() {
-    timer_.reset();
+    timerLabel_->stop();
     callManager_->disconnect();
     // An enlarged tile lies outside the strip.
     if (agentVideoView_) agentVideoView_->removeFromSuperview();
@@ -99,6 +92,7 @@ std::weak_ptr<CallHUD> CallHUD::weakSelf() { return std::static_pointer_cast<Cal
 
 void CallHUD::setup() {
     callManager_->setDelegate(weakSelf());
+    tilePlacement_ = std::make_shared<VideoTilePlacement>(weakSelf(), containerReference_, weakSelf());
     double h = height();
 
     buttonStack_ = std::make_shared<QuorvanePlatform::StackView>();
@@ -230,59 +224,19 @@ std::shared_ptr<TwoStatesButton> CallHUD::screenShareButton() {
 }
 
 void CallHUD::checkUserPermissions(QuorvanePlatform::MediaType type, std::function<void(bool granted)> answer) {
-    // Answered exactly once, whichever way the answer comes.
-    auto once = [answer = std::move(answer), answered = std::make_shared<bool>(false)](bool granted) {
-        if (std::exchange(*answered, true)) return;
-        if (answer) answer(granted);
-    };
-    bool switchedOn = type == QuorvanePlatform::MediaType::audio ? config_.enableAudio : config_.enableVideo;
-    if (!switchedOn) {
-        once(false);
-        return;
-    }
-    using QuorvanePlatform::AuthorizationStatus;
-    switch (QuorvanePlatform::CaptureDevice::authorizationStatus(type)) {
-    case AuthorizationStatus::restricted:
-    case AuthorizationStatus::denied:
-        QLOG_WARNING("Camera permission disabled by user");
-        once(false);
-        return;
-    case AuthorizationStatus::notDetermined:
-        QuorvanePlatform::CaptureDevice::requestAccess(type, once);
-        return;
-    case AuthorizationStatus::authorized:
-        once(true);
-        return;
-    }
-    QLOG_ERROR("Camera permission unknown state.");
-    once(false);
+    CallInputPermissions::check(config_, type, std::move(answer));
 }
 
 void CallHUD::connect(std::function<void()> completion) {
-    struct Answers {
-        std::optional<bool> audio;
-        std::optional<bool> video;
-    };
-    auto answers = std::make_shared<Answers>();
-    auto finish = [weak = weakSelf(), answers, completion = std::move(completion)] {
-        if (!answers->audio || !answers->video) return;
+    CallInputPermissions::checkBoth(config_, [weak = weakSelf(), completion = std::move(completion)](CallInputPermissions granted) {
         auto self = weak.lock();
         if (!self) {
             if (completion) completion();
             return;
         }
-        self->systemAudioPermission_ = *answers->audio;
-        self->systemVideoPermission_ = *answers->video;
+        self->systemAudioPermission_ = granted.audio;
+        self->systemVideoPermission_ = granted.video;
         self->finishConnect(completion);
-    };
-    // Both asked at once; the join waits for both answers.
-    checkUserPermissions(QuorvanePlatform::MediaType::audio, [answers, finish](bool granted) {
-        answers->audio = granted;
-        finish();
-    });
-    checkUserPermissions(QuorvanePlatform::MediaType::video, [answers, finish](bool granted) {
-        answers->video = granted;
-        finish();
     });
 }
 
@@ -302,7 +256,7 @@ void CallHUD::finishConnect(std::function<void()> completion) {
 }
 
 void CallHUD::endCall(std::function<void()> completion) {
-    timer_.reset();
+    timerLabel_->stop();
     callManager_->disconnect();
     currentState_ = State::connectedNoCallControls;
     updateState(true);
@@ -349,18 +303,6 @@ void CallHUD::refreshButtons() {
     apply(*videoButton(), systemVideoPermission_, callVideoEnabled_);
 }
 
-void CallHUD::startTimer() {
-    if (timer_) return;
-    timer_ = QuorvanePlatform::RunLoop::main().scheduleTimer(std::chrono::seconds(1), true, [weak = weakSelf()] {
-        if (auto self = weak.lock()) self->tick();
-    });
-}
-
-void CallHUD::tick() {
-    ++elapsedTime_;
-    timerLabel_->setText(fmt::format("{:02d}:{:02d}", elapsedTime_ / 60, elapsedTime_ % 60));
-}
-
 std::string toString(CallHUD::CallControlState state) {
     switch (state) {
     case State::connectedNoCallControls: return "connectedNoCallControls";
@@ -375,7 +317,7 @@ std::string toString(CallHUD::CallControlState state) {
 void CallHUD::updateState(bool animated) {
     videoButton()->setHidden(!config_.enableVideo);
     micButton()->setHidden(!config_.enableAudio);
-    startTimer();
+    timerLabel_->start();
     double duration = animated ? moveDuration : 0;
     QuorvanePlatform::View::animate(duration, [weak = weakSelf(), duration] {
         auto self = weak.lock();
@@ -492,7 +434,7 @@ void CallHUD::agentLeft() {
 
 std::shared_ptr<CameraView> CallHUD::agentVideoView() {
     if (!agentVideoView_) {
-        agentVideoView_ = makeTile();
+        agentVideoView_ = tilePlacement_->makeTile();
         setUpAgentTileButtons(*agentVideoView_);
     }
     return agentVideoView_;
@@ -500,23 +442,10 @@ std::shared_ptr<CameraView> CallHUD::agentVideoView() {
 
 std::shared_ptr<CameraView> CallHUD::userVideoView() {
     if (!userVideoView_) {
-        userVideoView_ = makeTile();
+        userVideoView_ = tilePlacement_->makeTile();
         setUpUserTileButtons(*userVideoView_);
     }
     return userVideoView_;
-}
-
-std::shared_ptr<CameraView> CallHUD::makeTile() {
-    double h = height();
-    auto tile = CameraView::make({{0, 0}, {h, h}});
-    tile->layer().setCornerRadius(cornerRadius);
-    tile->setClipsToBounds(true);
-    tile->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
-    tile->setUserInteractionEnabled(true);
-    auto tap = std::make_shared<QuorvanePlatform::TapGestureRecognizer>();
-    tap->addTarget(std::static_pointer_cast<CallHUD>(shared_from_this()), &CallHUD::onExpandCollapseTapped);
-    tile->addGestureRecognizer(tap);
-    return tile;
 }
 
 namespace {
@@ -556,7 +485,7 @@ void CallHUD::setUpUserTileButtons(CameraView& tile) {
                      CameraViewButton{{tileButtonState(weak, name, "User fullscreen TRUE",
                                                        "arrow.up.left.and.arrow.down.right", white, std::nullopt,
                                                        [](CallHUD& strip) {
-                                                           strip.setFullscreen(true, strip.userVideoView());
+                                                           strip.tilePlacement_->setFullscreen(true, strip.userVideoView());
                                                        })},
                                       true}});
     tile.reloadButtons();
@@ -564,7 +493,7 @@ void CallHUD::setUpUserTileButtons(CameraView& tile) {
         flip(ViewColor::darkGrayColor()),
         CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE", "arrow.down.right.and.arrow.up.left",
                                           white, ViewColor::redColor(),
-                                          [](CallHUD& strip) { strip.setFullscreen(false, strip.userVideoView()); })},
+                                          [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(false, strip.userVideoView()); })},
                          true}};
     if (QuorvanePlatform::CaptureDevice::defaultVideoDeviceHasTorch()) {
         fullscreen.push_back(CameraViewButton{
@@ -583,15 +512,15 @@ void CallHUD::setUpAgentTileButtons(CameraView& tile) {
     auto white = ViewColor::whiteColor();
     auto leave = [](CallHUD& strip) {
         auto agent = strip.agentVideoView();
-        strip.setFullscreen(false, agent);
+        strip.tilePlacement_->setFullscreen(false, agent);
         // The upper row's two-state button shows "enter full screen" again.
         agent->reloadButtons();
     };
     tile.setButtons({CameraViewButton{
         {tileButtonState(weak, name, "User fullscreen TRUE", "arrow.down.right.and.arrow.up.left", white, std::nullopt,
-                         [](CallHUD& strip) { strip.setFullscreen(true, strip.agentVideoView()); }),
+                         [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(true, strip.agentVideoView()); }),
          tileButtonState(weak, name, "User fullscreen FALSE", "arrow.up.left.and.arrow.down.right", white, std::nullopt,
-                         [](CallHUD& strip) { strip.setFullscreen(false, strip.agentVideoView()); })},
+                         [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(false, strip.agentVideoView()); })},
         false}});
     tile.reloadButtons();
     // In full screen the upper row is transparent and takes no taps: without a control of its own
@@ -600,80 +529,6 @@ void CallHUD::setUpAgentTileButtons(CameraView& tile) {
                                                                  "arrow.down.right.and.arrow.up.left", white,
                                                                  ViewColor::redColor(), leave)},
                                                 true}});
-}
-
-void CallHUD::onExpandCollapseTapped(QuorvanePlatform::GestureRecognizer& recognizer) {
-    auto tile = std::dynamic_pointer_cast<CameraView>(recognizer.view());
-    if (!tile || tile->videoViewFullscreenMode()) return;
-    if (tile == userVideoView_ || tile == agentVideoView_) toggleExpanded(tile);
-}
-
-void CallHUD::toggleExpanded(const std::shared_ptr<CameraView>& tile) {
-    auto place = tile->superview();
-    if (place.get() == this) {
-        expandTile(tile);
-        return;
-    }
-    auto container = containerReference();
-    auto host = container ? container->superview() : nullptr;
-    if (place == host) bringBack(tile, true);
-}
-
-QuorvanePlatform::Rect CallHUD::enlargedFrame(const QuorvanePlatform::View& container, const QuorvanePlatform::View&) const {
-    auto panel = container.frame();
-    double side = panel.width() - 2 * stripInset;
-    return {{panel.midX() - side / 2, panel.maxY() - stripInset - side}, {side, side}};
-}
-
-std::shared_ptr<QuorvanePlatform::View> CallHUD::snapshotOnTop(QuorvanePlatform::View& tile) const {
-    auto snapshot = tile.snapshotView();
-    snapshot->setFrame(tile.bounds());
-    snapshot->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
-    tile.addSubview(snapshot);
-    return snapshot;
-}
-
-void CallHUD::expandTile(const std::shared_ptr<CameraView>& tile) {
-    auto container = containerReference();
-    if (!container || tile->superview().get() != this) return;
-    auto host = container->superview();
-    if (!host) return;
-    auto converted = convert(tile->frame(), *host).value_or(tile->frame());
-    // Just above the panel, whatever else lies in its superview.
-    const auto& siblings = host->subviews();
-    auto panelAt = std::find(siblings.begin(), siblings.end(), container);
-    host->insertSubview(tile, static_cast<std::size_t>(panelAt - siblings.begin()) + 1);
-    tile->setFrame(converted);
-    auto snapshot = snapshotOnTop(*tile);
-    auto enlarged = enlargedFrame(*container, *tile);
-    QuorvanePlatform::View::animate(
-        moveDuration,
-        [tile, enlarged] {
-            tile->setFrame(enlarged);
-            tile->layer().setCornerRadius(enlargedCornerRadius);
-        },
-        [weak = weakSelf(), weakTile = std::weak_ptr(tile), snapshot](bool) {
-            snapshot->removeFromSuperview();
-            auto tile = weakTile.lock();
-            auto self = weak.lock();
-            if (tile) tile->setIsExpanded(!self || tile->superview() != self);
-        });
-}
-
-void CallHUD::setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& tile) {
-    auto container = containerReference();
-    auto place = tile->superview();
-    if (!container || !place) return;
-    if (!fullscreen) {
-        if (auto client = callManager_->callClient()) toggleTorch(client, false);
-    }
-    auto enlarged = enlargedFrame(*container, *tile);
-    QuorvanePlatform::View::animate(moveDuration, [tile, place, fullscreen, enlarged] {
-        tile->setFrame(fullscreen ? place->bounds() : enlarged);
-        tile->layer().setCornerRadius(fullscreen ? 0 : enlargedCornerRadius);
-        tile->setVideoViewFullscreenMode(fullscreen);
-    });
-    tile->applyFullscreenMode();
 }
 
 std::optional<double> CallHUD::stripX(const CameraView& tile) const {
@@ -691,53 +546,15 @@ std::optional<double> CallHUD::stripX(const CameraView& tile) const {
     }
 }
 
-void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) {
-    auto container = containerReference();
-    auto host = container ? container->superview() : nullptr;
-    auto place = tile->superview();
-    if (place != host) return;
-    auto snapshot = snapshotOnTop(*tile);
-    auto x = stripX(*tile);
-    if (!x) {
-        resetIntoStrip(tile, snapshot);
-        return;
-    }
-    double h = height();
-    QuorvanePlatform::Rect inStrip{{*x, 0}, {h, h}};
-    tile->setIsExpanded(false);
-    tile->setVideoViewFullscreenMode(false);
-    tile->applyFullscreenMode();
-    auto target = place ? convert(inStrip, *place).value_or(inStrip) : inStrip;
-    QuorvanePlatform::View::animate(
-        animated ? moveDuration : 0,
-        [tile, target] {
-            tile->setFrame(target);
-            tile->layer().setCornerRadius(cornerRadius);
-        },
-        [weak = weakSelf(), weakTile = std::weak_ptr(tile), snapshot, inStrip](bool finished) {
-            snapshot->removeFromSuperview();
-            auto self = weak.lock();
-            auto tile = weakTile.lock();
-            if (!self || !tile) return;
-            if (finished) {
-                self->addSubview(tile);
-                tile->setFrame(inStrip);
-                self->tellShowVideo();
-            }
-            tile->setIsExpanded(tile->superview() != self);
-        });
+void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) { tilePlacement_->bringBack(tile, animated); }
+
+void CallHUD::tileWillLeaveFullscreen() {
+    if (auto client = callManager_->callClient()) toggleTorch(client, false);
 }
 
-void CallHUD::resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<QuorvanePlatform::View>& snapshot) {
-    QLOG_ERROR("undefined state, forcing reset");
-    snapshot->removeFromSuperview();
-    double h = height();
-    addSubview(tile);
-    tile->setFrame({{0, 0}, {h, h}});
-    tile->layer().setCornerRadius(cornerRadius);
-    tile->setIsExpanded(false);
-    tile->setVideoViewFullscreenMode(false);
-    tile->applyFullscreenMode();
+void CallHUD::tileDidReturnToStrip() { tellShowVideo(); }
+
+void CallHUD::tileWasResetIntoStrip() {
     updateState(false);
     tellShowVideo();
 }

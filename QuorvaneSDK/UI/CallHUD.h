@@ -11,16 +11,18 @@
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CameraView.h"
-#include "QuorvaneSDK/UI/DailyCallManager.h"
+#include "QuorvaneSDK/Call/DailyCallManager.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/CallClient.h"
-#include "platform/Cancellable.h"
-#include "platform/CaptureDevice.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/StackView.h"
-#include "platform/View.h"
+#include "QuorvaneSDK/UI/ElapsedTimeLabel.h"
+#include "QuorvaneSDK/UI/VideoTilePlacement.h"
+#include "platform/call/CallClient.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 
@@ -44,8 +46,8 @@ public:
 // The call strip of the session's control panel: the logo, the elapsed time, the agent's and the
 // user's video tiles, and the screen-share, microphone and camera buttons. It owns the call
 // manager of the call and is its delegate. A tapped tile is enlarged over the panel and can go
-// full screen. Main queue only.
-class CallHUD : public QuorvanePlatform::View, public DailyCallManagerDelegate {
+// full screen (see VideoTilePlacement). Main queue only.
+class CallHUD : public QuorvanePlatform::View, public DailyCallManagerDelegate, public VideoTilePlacementDelegate {
 public:
     // What the strip shows.
     enum class CallControlState {
@@ -57,12 +59,10 @@ public:
     };
 
     // Layout, in points.
-    static constexpr double stripInset = 8.0;  // an enlarged tile's margin inside the panel
-    static constexpr double enlargedCornerRadius = 16.0;
     static constexpr double logoTimerSpacing = 8.0;
     static constexpr double logoInset = 4.0;  // the logo's side is the strip's height minus this
     static constexpr double itemSpacing = 8.0;
-    static constexpr double cornerRadius = 8.0;  // buttons, and tiles in the strip
+    static constexpr double cornerRadius = VideoTilePlacement::stripCornerRadius;  // buttons, as tiles in the strip
 
     // The palette.
     static QuorvanePlatform::ViewColor offTint();
@@ -110,18 +110,9 @@ public:
     // `switchInput` on the main queue; disabled, a tap logs `disabledLine` and presents `disabledAlert`.
     std::shared_ptr<TwoStatesButton> makeInputButton(const std::string& symbol, void (CallHUD::*switchInput)(bool),
                                                      std::string_view disabledLine, AlertType disabledAlert);
-    // Starts the elapsed-time timer unless it runs.
-    void startTimer();
 
     // Applies `currentState`: the buttons shown, the timer, and the state's alphas and positions.
     void updateState(bool animated);
-    // The tiles' one-tap action.
-    void onExpandCollapseTapped(QuorvanePlatform::GestureRecognizer& recognizer);
-    // Enlarges a tile of the strip, or brings an enlarged one back.
-    void toggleExpanded(const std::shared_ptr<CameraView>& tile);
-    void expandTile(const std::shared_ptr<CameraView>& tile);
-    // Between enlarged and full screen.
-    void setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& tile);
     // Puts a tile that lies over the panel back into the strip.
     void bringBack(const std::shared_ptr<CameraView>& tile, bool animated);
     void updateUserVideo(const std::optional<QuorvanePlatform::VideoTrack>& track);
@@ -135,8 +126,8 @@ public:
 
     const std::shared_ptr<DailyCallManager>& callManager() const { return callManager_; }
     const CoBrowseConfig& config() const { return config_; }
-    bool isTimerRunning() const { return timer_.has_value(); }
-    std::int64_t elapsedTime() const { return elapsedTime_; }
+    bool isTimerRunning() const { return timerLabel_->isRunning(); }
+    std::int64_t elapsedTime() const { return timerLabel_->elapsedSeconds(); }
     bool systemAudioPermission() const { return systemAudioPermission_; }
     bool systemVideoPermission() const { return systemVideoPermission_; }
     bool callAudioEnabled() const { return callAudioEnabled_; }
@@ -150,7 +141,7 @@ public:
 
     // The strip's views, made on first use.
     std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo();
-    const std::shared_ptr<QuorvanePlatform::Label>& timerLabel() const { return timerLabel_; }
+    const std::shared_ptr<ElapsedTimeLabel>& timerLabel() const { return timerLabel_; }
     std::shared_ptr<TwoStatesButton> micButton();
     std::shared_ptr<TwoStatesButton> videoButton();
     std::shared_ptr<TwoStatesButton> screenShareButton();
@@ -169,27 +160,24 @@ private:
 
     void setup();
     void placeButtonStack();
-    void tick();
     void finishConnect(std::function<void()> completion);
     void applyLayout();
     void apply(VideoEvent event);
     void tellShowVideo();
-    std::shared_ptr<CameraView> makeTile();
     void setUpUserTileButtons(CameraView& tile);
     void setUpAgentTileButtons(CameraView& tile);
-    // The geometry of an enlarged tile over the panel, in the panel's superview.
-    QuorvanePlatform::Rect enlargedFrame(const QuorvanePlatform::View& container, const QuorvanePlatform::View& tile) const;
-    std::shared_ptr<QuorvanePlatform::View> snapshotOnTop(QuorvanePlatform::View& tile) const;
-    // The tile's x in the strip for the current state; none for a state without a place for it.
-    std::optional<double> stripX(const CameraView& tile) const;
-    void resetIntoStrip(const std::shared_ptr<CameraView>& tile, const std::shared_ptr<QuorvanePlatform::View>& snapshot);
+    std::optional<double> stripX(const CameraView& tile) const override;
+    // Turns the torch off.
+    void tileWillLeaveFullscreen() override;
+    void tileDidReturnToStrip() override;
+    // The state's layout applied again.
+    void tileWasResetIntoStrip() override;
     double height() const { return bounds().maxY(); }
     std::weak_ptr<CallHUD> weakSelf();
 
     std::shared_ptr<DailyCallManager> callManager_;
+    std::shared_ptr<VideoTilePlacement> tilePlacement_;
     CoBrowseConfig config_;
-    std::optional<QuorvanePlatform::Cancellable> timer_;
-    std::int64_t elapsedTime_ = 0;
     bool systemAudioPermission_ = false;
     bool systemVideoPermission_ = false;
     bool callAudioEnabled_ = false;
@@ -198,7 +186,7 @@ private:
     std::weak_ptr<CallHUDDelegate> delegate_;
     CallControlState currentState_ = CallControlState::connectedNoCallControls;
     std::shared_ptr<QuorvanePlatform::ImageView> quorvaneLogo_;
-    std::shared_ptr<QuorvanePlatform::Label> timerLabel_;
+    std::shared_ptr<ElapsedTimeLabel> timerLabel_;
     std::shared_ptr<TwoStatesButton> micButton_;
     std::shared_ptr<TwoStatesButton> videoButton_;
     std::shared_ptr<TwoStatesButton> screenShareButton_;

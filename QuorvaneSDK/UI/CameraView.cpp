@@ -1,6 +1,6 @@
 #include "QuorvaneSDK/UI/CameraView.h"
 
-#include "platform/Button.h"
+#include "platform/ui/Button.h"
 
 namespace QuorvaneSDK {
 

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/ActivityIndicatorView.h"
-#include "platform/LayoutConstraint.h"
-#include "platform/StackView.h"
-#include "platform/VideoTrack.h"
-#include "platform/VideoView.h"
-#include "platform/View.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/StackView.h"
+#include "platform/call/VideoTrack.h"
+#include "platform/call/VideoView.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

@@ -7,9 +7,9 @@
 
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/Font.h"
-#include "platform/RunLoop.h"
-#include "platform/ViewImage.h"
+#include "platform/ui/Font.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
 

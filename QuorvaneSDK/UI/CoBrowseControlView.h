@@ -10,10 +10,10 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 #include "QuorvaneSDK/UI/DraggableView.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/Button.h"
-#include "platform/CallClient.h"
-#include "platform/Cancellable.h"
-#include "platform/Label.h"
+#include "platform/ui/Button.h"
+#include "platform/call/CallClient.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/ui/Label.h"
 
 namespace QuorvaneSDK {
 

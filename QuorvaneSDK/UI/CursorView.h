@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/BezierPath.h"
-#include "platform/ShapeLayer.h"
-#include "platform/View.h"
+#include "platform/ui/BezierPath.h"
+#include "platform/ui/ShapeLayer.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

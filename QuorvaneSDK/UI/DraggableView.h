@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/GestureRecognizer.h"
-#include "platform/View.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/ViewColor.h"
+#include "platform/ui/ViewColor.h"
 
 namespace QuorvaneSDK {
 

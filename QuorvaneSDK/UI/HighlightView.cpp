@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/BezierPath.h"
+#include "platform/ui/BezierPath.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

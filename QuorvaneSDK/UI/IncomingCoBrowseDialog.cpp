@@ -9,10 +9,10 @@
 #include <string_view>
 
 #include "QuorvaneSDK/UI/ShownText.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/HostingController.h"
-#include "platform/RoundedRectangle.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/HostingController.h"
+#include "platform/ui/RoundedRectangle.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/IncomingCoBrowseInfo.h"
-#include "platform/Button.h"
-#include "platform/Font.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/View.h"
-#include "platform/ViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
 
 namespace QuorvaneSDK {
 

@@ -9,7 +9,7 @@
 #include "QuorvaneSDK/Models/CoBrowseControlState.h"
 #include "QuorvaneSDK/UI/AgentDrawing.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseInfo.h"
-#include "platform/Geometry.h"
+#include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {
 

@@ -6,7 +6,7 @@
 #include "QuorvaneSDK/UI/CameraView.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
-#include "platform/Application.h"
+#include "platform/ui/Application.h"
 
 namespace QuorvaneSDK {
 namespace {

@@ -8,9 +8,9 @@
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
-#include "platform/CallClient.h"
-#include "platform/ViewController.h"
-#include "platform/VisualEffectView.h"
+#include "platform/call/CallClient.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/VisualEffectView.h"
 
 namespace QuorvaneSDK {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Window.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneSDK {
 

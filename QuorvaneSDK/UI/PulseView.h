@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/View.h"
+#include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
 

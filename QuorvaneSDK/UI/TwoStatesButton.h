@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/ViewImage.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
 

@@ -11,8 +11,8 @@
 #include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAcceptor/APIs/CustomerHubClientAPI.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
-#include "platform/Base64.h"
-#include "platform/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "tests/runtime/LoopbackClientTest.h"
 #include "tests/support/TemporaryDirectory.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 #include "runtime/HubCoding.h"
 #include "tests/QuorvaneAPIAcceptor/AcceptorRecords.h"
 

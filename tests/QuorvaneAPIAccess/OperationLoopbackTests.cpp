@@ -9,7 +9,7 @@
 #include "QuorvaneAPIAccess/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAccess/APIs/OrganisationAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "tests/runtime/LoopbackClientTest.h"
 
 using namespace QuorvaneAPIAccess;

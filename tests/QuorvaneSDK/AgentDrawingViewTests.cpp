@@ -13,10 +13,10 @@
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
 #include "QuorvaneSDK/UI/PulseView.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/Image.h"
-#include "platform/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/dispatch/RunLoop.h"
 #include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;

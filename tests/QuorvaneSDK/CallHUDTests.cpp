@@ -6,8 +6,8 @@
 #include "CallStripFixture.h"
 #include "LogCapture.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/AlertController.h"
-#include "platform/Control.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Control.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -10,7 +10,7 @@
 
 #include "HostWindowFixture.h"
 #include "QuorvaneSDK/UI/CallHUD.h"
-#include "platform/InProcessCallClient.h"
+#include "platform/call/InProcessCallClient.h"
 
 namespace QuorvaneSDKTests {
 

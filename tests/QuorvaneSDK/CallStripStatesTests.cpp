@@ -9,9 +9,9 @@
 
 #include "CallStripFixture.h"
 #include "LogCapture.h"
-#include "platform/Animator.h"
-#include "platform/Control.h"
-#include "platform/SnapshotView.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/SnapshotView.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

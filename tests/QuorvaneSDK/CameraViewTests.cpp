@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/CameraView.h"
-#include "platform/Clock.h"
-#include "platform/Control.h"
-#include "platform/RunLoop.h"
-#include "platform/Window.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Control.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Window.h"
 #include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;

@@ -8,7 +8,7 @@
 #include "LogCapture.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "SessionFakes.h"
-#include "platform/Clock.h"
+#include "platform/dispatch/Clock.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -14,7 +14,7 @@
 #include "QuorvaneSDK/QuorvaneCoreDelegate.h"
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "SessionFakes.h"
-#include "platform/RunLoop.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace QuorvaneSDKTests {
 

@@ -12,9 +12,9 @@
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/QuorvaneCore.h"
-#include "platform/Bundle.h"
-#include "tests/support/QuorvaneBackend.h"
-#include "tests/support/TestHub.h"
+#include "loopback/QuorvaneBackend.h"
+#include "loopback/TestHub.h"
+#include "platform/foundation/Bundle.h"
 
 namespace QuorvaneSDKTests {
 

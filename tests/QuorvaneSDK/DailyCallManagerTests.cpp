@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "LogCapture.h"
-#include "QuorvaneSDK/UI/DailyCallManager.h"
-#include "platform/Bundle.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/RunLoop.h"
+#include "QuorvaneSDK/Call/DailyCallManager.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -5,7 +5,7 @@
 #include "QuorvaneSDK/Capture/DataRedaction.h"
 #include "QuorvaneSDK/QuorvaneCore.h"
 #include "WindowSceneFixture.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 
 namespace QuorvaneSDKTests {
 namespace {

@@ -6,7 +6,7 @@
 #include "QuorvaneAPIAcceptor/Models/CustomerEvent.h"
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "QuorvaneSDK/Network/ReplayTemplate.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 #include "runtime/HubCoding.h"
 #include "signalr/JsonHubProtocol.h"
 

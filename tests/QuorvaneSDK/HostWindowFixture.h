@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/CaptureDevice.h"
-#include "platform/Clock.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/RunLoop.h"
-#include "platform/ViewController.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneSDKTests {
 

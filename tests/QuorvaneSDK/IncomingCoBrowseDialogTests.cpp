@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/Clock.h"
-#include "platform/Image.h"
-#include "platform/RunLoop.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Window.h"
 
 using namespace QuorvaneSDK;
 using QuorvanePlatform::Rect;

@@ -12,12 +12,12 @@
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/AlertController.h"
-#include "platform/Application.h"
-#include "platform/Bundle.h"
-#include "platform/Image.h"
-#include "platform/RunLoop.h"
-#include "platform/ViewController.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Image.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ViewController.h"
 
 using namespace QuorvaneSDK;
 using QuorvanePlatform::Rect;

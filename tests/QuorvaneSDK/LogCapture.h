@@ -11,7 +11,7 @@
 
 #include <spdlog/sinks/base_sink.h>
 
-#include "platform/Log.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDKTests {
 

@@ -13,10 +13,10 @@
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
-#include "platform/Animator.h"
-#include "platform/Application.h"
-#include "platform/Clock.h"
-#include "platform/RunLoop.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Application.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;

@@ -6,9 +6,9 @@
 #include "LogCapture.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
-#include "platform/Bundle.h"
-#include "platform/Task.h"
-#include "tests/support/QuorvaneBackend.h"
+#include "loopback/QuorvaneBackend.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Task.h"
 
 #include <future>
 

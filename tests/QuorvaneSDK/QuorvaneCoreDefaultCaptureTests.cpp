@@ -3,7 +3,7 @@
 
 #include "CoreTestFixture.h"
 #include "ReplayFrame.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

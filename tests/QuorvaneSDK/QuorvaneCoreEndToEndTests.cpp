@@ -2,7 +2,7 @@
 // calls and the test hub as the customer hub, with fake interface members.
 
 #include "CoreTestFixture.h"
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

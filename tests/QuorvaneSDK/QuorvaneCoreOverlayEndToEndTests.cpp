@@ -23,12 +23,12 @@
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "QuorvaneSDK/UI/PulseView.h"
-#include "platform/AlertController.h"
-#include "platform/Application.h"
-#include "platform/CaptureDevice.h"
-#include "platform/InProcessCallClient.h"
-#include "platform/ViewController.h"
-#include "tests/support/UserScreen.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/ui/ViewController.h"
+#include "loopback/UserScreen.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

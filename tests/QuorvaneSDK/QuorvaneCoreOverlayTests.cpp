@@ -12,9 +12,9 @@
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
-#include "platform/Application.h"
-#include "platform/CaptureDevice.h"
-#include "platform/Clock.h"
+#include "platform/ui/Application.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/dispatch/Clock.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

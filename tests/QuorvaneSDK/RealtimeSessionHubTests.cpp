@@ -6,11 +6,11 @@
 #include "LogCapture.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "SessionFakes.h"
-#include "platform/Base64.h"
-#include "platform/Bundle.h"
-#include "platform/Clock.h"
-#include "platform/Image.h"
-#include "platform/WallClock.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/ui/Image.h"
+#include "platform/foundation/WallClock.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

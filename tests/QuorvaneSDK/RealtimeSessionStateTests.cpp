@@ -7,7 +7,7 @@
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "SessionFakes.h"
-#include "platform/Clock.h"
+#include "platform/dispatch/Clock.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
@@ -82,7 +82,10 @@ TEST(RealtimeSessionStateText, NamesTheCaseAndShowsThePayloadOfTheTwoPayloadCase
     EXPECT_EQ(toString(State::cobrowsingOngoing(mirror())),
               "cobrowsingOngoing(CoBrowseMirrorModel(coBrowseId: \"cb-1\", agentName: \"Ada\", agentId: \"agent-1\", "
               "webRTCURL: <redacted>, dateAccepted: nil))");
+    EXPECT_EQ(caseName(CustomerTabStateSourceEvent::tabSwitch), "tabSwitch");
     EXPECT_EQ(caseName(CustomerTabStateSourceEvent::coBrowseRequestPositionUpdated), "coBrowseRequestPositionUpdated");
+    EXPECT_EQ(caseName(CustomerTabStateSourceEvent::meetingLeft), "meetingLeft");
+    EXPECT_EQ(caseName(static_cast<CustomerTabStateSourceEvent>(99)), "unknown");
 }
 
 TEST_F(RealtimeSessionStateTest, EachSetLogsThePreviousAndTheNewState) {
@@ -183,7 +186,7 @@ TEST_F(RealtimeSessionStateTest, EveryPushedInvitationReachesTheDelegateWithItsM
     push(model);
     push(model);
     EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"invitation cb-7 Grace", "invitation cb-7 Grace"}));
-    EXPECT_EQ(delegate->invitations().at(0).coBrowsing.lock(), manager);
+    EXPECT_EQ(delegate->invitations().at(0).responder.lock(), manager);
 }
 
 TEST_F(RealtimeSessionStateTest, QueuePositionsAreToldEachTimeAndTheirEndOnce) {

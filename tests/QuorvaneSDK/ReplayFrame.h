@@ -11,7 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 
 namespace QuorvaneSDKTests {
 

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "LogCapture.h"
-#include "platform/Base64.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Base64.h"
+#include "platform/foundation/Bundle.h"
 
 using QuorvaneSDK::ReplayTemplate;
 

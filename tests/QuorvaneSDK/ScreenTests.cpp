@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WindowSceneFixture.h"
-#include "platform/Image.h"
+#include "platform/ui/Image.h"
 
 namespace QuorvaneSDKTests {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "WindowSceneFixture.h"
-#include "platform/Image.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 namespace QuorvaneSDK {
 namespace {

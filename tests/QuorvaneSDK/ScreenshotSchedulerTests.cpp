@@ -11,10 +11,10 @@
 #include "LogCapture.h"
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "SessionFakes.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/NotificationCenter.h"
-#include "platform/RunLoop.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/foundation/Log.h"
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;

@@ -13,7 +13,7 @@
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Models/CoBrowsingDelegate.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
 
 namespace QuorvaneSDKTests {
 

@@ -7,7 +7,7 @@
 
 #include "QuorvaneSDK/Capture/TouchClassification.h"
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
-#include "platform/Clock.h"
+#include "platform/dispatch/Clock.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;

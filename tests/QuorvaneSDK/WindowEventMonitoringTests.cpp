@@ -7,10 +7,10 @@
 
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
 #include "QuorvaneSDK/Capture/WindowEventMonitoring.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/DispatchQueue.h"
-#include "platform/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using QuorvanePlatform::Point;

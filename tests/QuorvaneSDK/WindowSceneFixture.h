@@ -7,8 +7,8 @@
 
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "QuorvaneSDK/Capture/Screen.h"
-#include "platform/Application.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Window.h"
 
 namespace QuorvaneSDKTests {
 

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Animator.h"
-#include "platform/View.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/View.h"
 #include "tests/support/MainLoopTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/Base64.h"
+#include "platform/foundation/Base64.h"
 
 #include <gtest/gtest.h>
 

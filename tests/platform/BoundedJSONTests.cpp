@@ -1,4 +1,4 @@
-#include "platform/BoundedJSON.h"
+#include "platform/foundation/BoundedJSON.h"
 
 #include <gtest/gtest.h>
 

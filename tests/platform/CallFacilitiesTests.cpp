@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "platform/CaptureDevice.h"
-#include "platform/Image.h"
-#include "platform/RunLoop.h"
-#include "platform/SystemBroadcastPickerView.h"
-#include "platform/VideoView.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/ui/Image.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/call/SystemBroadcastPickerView.h"
+#include "platform/call/VideoView.h"
 
 using namespace QuorvanePlatform;
 

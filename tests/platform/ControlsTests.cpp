@@ -8,15 +8,15 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/ActivityIndicatorView.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ImageView.h"
-#include "platform/Label.h"
-#include "platform/ShapeLayer.h"
-#include "platform/SnapshotView.h"
-#include "platform/TextView.h"
-#include "platform/VisualEffectView.h"
+#include "platform/ui/ActivityIndicatorView.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ShapeLayer.h"
+#include "platform/ui/SnapshotView.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/VisualEffectView.h"
 
 namespace {
 

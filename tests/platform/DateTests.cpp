@@ -1,4 +1,4 @@
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 
 #include <gtest/gtest.h>
 

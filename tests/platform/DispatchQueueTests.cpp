@@ -1,6 +1,6 @@
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/InProcessCallClient.h"
-#include "platform/RunLoop.h"
-#include "platform/Task.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/dispatch/Task.h"
 
 using namespace QuorvanePlatform;
 

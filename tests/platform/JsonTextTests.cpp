@@ -1,4 +1,4 @@
-#include "platform/JsonText.h"
+#include "platform/foundation/JsonText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/LayoutConstraint.h"
-#include "platform/StackView.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/StackView.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "tests/support/MainLoopTest.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/NotificationCenter.h"
+#include "platform/foundation/NotificationCenter.h"
 
 using QuorvanePlatform::Notification;
 using QuorvanePlatform::NotificationCenter;

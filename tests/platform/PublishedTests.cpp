@@ -1,4 +1,4 @@
-#include "platform/Published.h"
+#include "platform/foundation/Published.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/RoundedRectangle.h"
-#include "platform/RoundedRectangleMasks.h"
+#include "platform/ui/RoundedRectangle.h"
+#include "platform/ui/RoundedRectangleMasks.h"
 
 namespace {
 

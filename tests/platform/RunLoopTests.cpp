@@ -1,7 +1,7 @@
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/RunLoop.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/RunLoop.h"
 
 #include <gtest/gtest.h>
 

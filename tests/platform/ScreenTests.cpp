@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/RunLoop.h"
-#include "platform/Screen.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Window.h"
 
 using QuorvanePlatform::Rect;
 

@@ -15,9 +15,9 @@
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "platform/Image.h"
-#include "platform/Log.h"
-#include "platform/ViewImage.h"
+#include "platform/ui/Image.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/ViewImage.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/Task.h"
-#include "platform/TaskPool.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/TaskPool.h"
 
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ringbuffer_sink.h>
@@ -11,7 +11,7 @@
 #include <latch>
 #include <memory>
 
-#include "platform/Log.h"
+#include "platform/foundation/Log.h"
 
 using namespace std::chrono_literals;
 using QuorvanePlatform::Task;

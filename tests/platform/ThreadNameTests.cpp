@@ -1,4 +1,4 @@
-#include "platform/ThreadName.h"
+#include "platform/dispatch/ThreadName.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
-#include "platform/DispatchQueue.h"
-#include "platform/Task.h"
-#include "platform/TaskPool.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/dispatch/Task.h"
+#include "platform/dispatch/TaskPool.h"
 
 using QuorvanePlatform::threadName;
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/AlertController.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/HostingController.h"
-#include "platform/Label.h"
-#include "platform/ViewController.h"
-#include "platform/Window.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HostingController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "tests/support/MainLoopTest.h"
 
 namespace {

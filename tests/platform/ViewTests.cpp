@@ -3,10 +3,10 @@
 #include <cairo.h>
 #include <cmath>
 
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/WallClock.h"
+#include "platform/foundation/WallClock.h"
 
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 
 #include <gtest/gtest.h>
 

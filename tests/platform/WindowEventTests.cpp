@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
-#include "platform/Event.h"
-#include "platform/GestureRecognizer.h"
-#include "platform/View.h"
-#include "platform/Window.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <future>
 #include <thread>
 
-#include "platform/DispatchQueue.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ResponseProcessing.h"
 #include "runtime/URLSessionRequestBuilder.h"
-#include "tests/support/HangGuard.h"
 
 namespace builderrun {
 

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "loopback/LoopbackHTTPServer.h"
 #include "runtime/ResponseProcessing.h"
 #include "tests/runtime/BuilderRun.h"
-#include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/TemporaryDirectory.h"
 
 using namespace QuorvaneRuntime;

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/URLRequest.h"
 #include "runtime/ErrorResponse.h"
-#include "tests/support/LoopbackHTTPServer.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "loopback/HangGuard.h"
 
 namespace loopback_client {
 

@@ -12,8 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/HangGuard.h"
-#include "tests/support/LoopbackHTTPServer.h"
+#include "loopback/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
 
 using namespace std::chrono_literals;
 

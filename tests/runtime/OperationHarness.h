@@ -22,14 +22,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Base64.h"
-#include "platform/DispatchQueue.h"
+#include "loopback/HangGuard.h"
+#include "platform/foundation/Base64.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/ClientContext.h"
 #include "runtime/Operation.h"
 #include "runtime/ParameterEncoding.h"
 #include "runtime/URLParts.h"
 #include "tests/runtime/OperationTableRow.h"
-#include "tests/support/HangGuard.h"
 
 namespace operation_harness {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/Base64.h"
-#include "platform/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/Operation.h"
 #include "tests/runtime/OperationHarness.h"
 

@@ -3,9 +3,9 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/DispatchQueue.h"
+#include "loopback/HangGuard.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "runtime/RequestBuilder.h"
-#include "tests/support/HangGuard.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/Date.h"
+#include "platform/foundation/Date.h"
 #include "runtime/Coding.h"
 
 namespace testrecords {

@@ -4,13 +4,13 @@
 
 #include <thread>
 
+#include "loopback/HTTPAuthenticationGate.h"
+#include "loopback/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "loopback/TestCertificateAuthority.h"
 #include "tests/runtime/BuilderRun.h"
-#include "tests/support/HTTPAuthenticationGate.h"
-#include "tests/support/LoopbackHTTPServer.h"
 #include "tests/support/RawTCPServer.h"
 #include "tests/support/TemporaryDirectory.h"
-#include "tests/support/TestCertificateAuthority.h"
-#include "tests/support/HangGuard.h"
 
 using namespace QuorvaneRuntime;
 using builderrun::execute;

@@ -10,12 +10,12 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ThreadName.h"
-#include "tests/support/HTTPAuthenticationGate.h"
-#include "tests/support/LoopbackHTTPServer.h"
+#include "loopback/HTTPAuthenticationGate.h"
+#include "loopback/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "loopback/TestCertificateAuthority.h"
+#include "platform/dispatch/ThreadName.h"
 #include "tests/support/RawTCPServer.h"
-#include "tests/support/TestCertificateAuthority.h"
-#include "tests/support/HangGuard.h"
 
 using namespace QuorvaneRuntime;
 using test_support::HTTPAuthenticationGate;

@@ -13,15 +13,15 @@
 #include <thread>
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "platform/BoundedJSON.h"
-#include "platform/Clock.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Log.h"
-#include "platform/ThreadName.h"
+#include "loopback/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "loopback/TestHub.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
+#include "platform/dispatch/ThreadName.h"
 #include "signalr/JsonHubProtocol.h"
-#include "tests/support/TestHub.h"
-#include "tests/support/HangGuard.h"
-#include "tests/support/LoopbackHTTPServer.h"
 
 namespace {
 

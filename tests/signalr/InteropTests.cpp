@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "loopback/TestHub.h"
 #include "tests/support/NodeProcess.h"
 #include "tests/support/Oracles.h"
-#include "tests/support/TestHub.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <boost/asio/ssl.hpp>
 #include <gtest/gtest.h>
 
-#include "platform/DispatchQueue.h"
+#include "loopback/HangGuard.h"
+#include "loopback/TestCertificateAuthority.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "signalr/HubConnection.h"
-#include "tests/support/TestCertificateAuthority.h"
-#include "tests/support/HangGuard.h"
 
 namespace {
 

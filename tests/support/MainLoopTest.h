@@ -5,8 +5,8 @@
 #include <chrono>
 #include <memory>
 
-#include "platform/Clock.h"
-#include "platform/RunLoop.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/RunLoop.h"
 
 namespace test_support {
 

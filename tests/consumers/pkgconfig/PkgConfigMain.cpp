@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "QuorvaneSDK/QuorvaneSDKVersion.h"
-#include "platform/Bundle.h"
+#include "platform/foundation/Bundle.h"
 
 int main() {
     auto meta = QuorvanePlatform::Bundle::sdk().resource("meta_template", "json");

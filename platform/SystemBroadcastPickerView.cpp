@@ -1,9 +1,0 @@
-#include "platform/SystemBroadcastPickerView.h"
-
-namespace QuorvanePlatform {
-
-void SystemBroadcastPickerView::sendTouchUpInsideToButton() {
-    sheetOpenings_.push_back({preferredExtension_, showsMicrophoneButton_});
-}
-
-}  // namespace QuorvanePlatform
