@@ -44,7 +44,7 @@ public:
     static std::shared_ptr<DailyCallManager> make(QuorvanePlatform::CallClientFactory factory);
     ~DailyCallManager() override = default;
 
-    // The host application's broadcast upload extension, named in its Info.plist; none when the
+    // The host application's broadcast upload extension, named in its information dictionary (Bundle::main()); none when the
     // key is missing or its value is not text.
     static std::optional<std::string> screenCaptureExtensionBundleIdentifier();
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "QuorvaneSDK/Capture/Screenshot.h"
-#include "platform/DispatchQueue.h"
+#include "platform/dispatch/DispatchQueue.h"
 
 namespace QuorvaneSDK {
 

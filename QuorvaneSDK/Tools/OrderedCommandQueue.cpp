@@ -3,7 +3,7 @@
 #include <deque>
 #include <mutex>
 
-#include "platform/Task.h"
+#include "platform/dispatch/Task.h"
 
 namespace QuorvaneSDK {
 

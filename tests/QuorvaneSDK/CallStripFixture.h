@@ -38,7 +38,7 @@ private:
 };
 
 // A call strip in a panel in an overlay window of the application's scene, its calls made by
-// in-process clients, the main run loop on a manual clock, and camera, microphone, Info.plist and
+// in-process clients, the main run loop on a manual clock, and camera, microphone, the main bundle and
 // scene put back afterwards. The panel sits at the bottom of the overlay, as the control panel
 // does, with the strip in its row.
 class CallStripTest : public OverlayCallTest {

@@ -10,8 +10,8 @@
 
 #include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "SessionFakes.h"
-#include "platform/DispatchQueue.h"
-#include "platform/Image.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/ui/Image.h"
 #include "tests/support/HangGuard.h"
 
 using QuorvaneSDK::FrameHandOff;

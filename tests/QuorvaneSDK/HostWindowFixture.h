@@ -46,7 +46,7 @@ protected:
 };
 
 // An `overlay` view over the host's window, as the SDK's overlay holds its panel, with calls made
-// by in-process clients; camera, microphone and Info.plist are reset around each test.
+// by in-process clients; camera, microphone and the main bundle are reset around each test.
 class OverlayCallTest : public HostWindowTest<> {
 protected:
     void SetUp() override {
