@@ -12,7 +12,7 @@
 #include "SessionFakes.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/Image.h"
-#include "tests/support/HangGuard.h"
+#include "loopback/HangGuard.h"
 
 using QuorvaneSDK::FrameHandOff;
 using QuorvaneSDK::Screenshot;
