@@ -4,12 +4,14 @@
 
 #include "BuildSettings.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
+#include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/Capture/ScreenshotHashChecker.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
+#include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
@@ -104,7 +106,9 @@ QuorvaneCore::QuorvaneCore(QuorvaneConfig config, Components components)
           std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue", components.clock)),
       userConfig_(std::move(config)),
       components_(completed(std::move(components))),
-      frameHandOff_(QuorvanePlatform::DispatchQueue::main(), workQueue_) {
+      frameHandOff_(std::make_unique<FrameHandOff>(QuorvanePlatform::DispatchQueue::main(), workQueue_)),
+      participantUpdates_(std::make_unique<OrderedCommandQueue>()),
+      schedulerCommands_(std::make_unique<OrderedCommandQueue>()) {
     QuorvaneAPI::configureServiceClients(endpoint_, workQueue_);
     auto organisationId = resolveOrganisationId(userConfig_, endpoint_);
     if (organisationId) {
@@ -481,7 +485,7 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
     }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
     // The scheduler waits for the capture, not for the send.
-    frameHandOff_.pass(
+    frameHandOff_->pass(
         [weakSelf, sessionNumber]() -> std::optional<Screenshot> {
             auto self = weakSelf.lock();
             if (!self) return std::nullopt;
@@ -523,7 +527,7 @@ void QuorvaneCore::sendFrame(Screenshot screenshot, bool isFullScreenshot, std::
 
 void QuorvaneCore::enqueueParticipantUpdate(ParticipantUpdate update) {
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    participantUpdates_.enqueue([weakSelf, update = std::move(update)] {
+    participantUpdates_->enqueue([weakSelf, update = std::move(update)] {
         if (auto self = weakSelf.lock()) self->sendParticipantUpdate(update);
     });
 }
@@ -537,7 +541,7 @@ void QuorvaneCore::sendParticipantUpdate(const ParticipantUpdate& update) {
 
 void QuorvaneCore::startScheduler(CaptureScheduler::Capture onScreenshot) {
     auto self = shared_from_this();
-    schedulerCommands_.enqueue([self, onScreenshot = std::move(onScreenshot)]() mutable {
+    schedulerCommands_->enqueue([self, onScreenshot = std::move(onScreenshot)]() mutable {
         auto scheduler = self->screenshotScheduler();
         scheduler->setOnScreenshot(std::move(onScreenshot));
         scheduler->start(CaptureScheduler::Reason::session);
@@ -546,7 +550,7 @@ void QuorvaneCore::startScheduler(CaptureScheduler::Capture onScreenshot) {
 
 void QuorvaneCore::stopScheduler() {
     auto self = shared_from_this();
-    schedulerCommands_.enqueue([self] { self->screenshotScheduler()->stop(CaptureScheduler::Reason::session); });
+    schedulerCommands_->enqueue([self] { self->screenshotScheduler()->stop(CaptureScheduler::Reason::session); });
 }
 
 }  // namespace QuorvaneSDK

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "QuorvaneSDK/Capture/CaptureScheduler.h"
-#include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "QuorvaneSDK/Capture/ScreenCapture.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessing.h"
 #include "QuorvaneSDK/Endpoint.h"
@@ -23,7 +22,6 @@
 #include "QuorvaneSDK/QuorvaneConfig.h"
 #include "QuorvaneSDK/QuorvaneCoreDelegate.h"
 #include "QuorvaneSDK/QuorvaneError.h"
-#include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/Clock.h"
@@ -33,6 +31,8 @@
 namespace QuorvaneSDK {
 
 class CoBrowsing;
+class FrameHandOff;
+class OrderedCommandQueue;
 
 // The SDK's entry: the host application makes one with its user's configuration, starts it and
 // keeps it. It registers the user, keeps the realtime session connected, publishes the
@@ -170,7 +170,7 @@ private:
     Components components_;
     QuorvaneAPI api_;
     // Frames are captured on the main queue and sent from the work queue.
-    const FrameHandOff frameHandOff_;
+    const std::unique_ptr<FrameHandOff> frameHandOff_;
 
     mutable std::mutex mutex_;  // guards the fields below
     std::weak_ptr<QuorvaneCoreDelegate> delegate_;
@@ -180,10 +180,10 @@ private:
     std::shared_ptr<CoBrowsing> coBrowsing_;
     std::shared_ptr<ManagerReports> managerReports_;  // made with the manager
 
-    OrderedCommandQueue participantUpdates_;
+    const std::unique_ptr<OrderedCommandQueue> participantUpdates_;
     // The scheduler's starts and stops: a session's end and the next session's start arrive on
     // different paths and must not overtake each other.
-    OrderedCommandQueue schedulerCommands_;
+    const std::unique_ptr<OrderedCommandQueue> schedulerCommands_;
 
     // Each start() and stop() takes the next ticket; the work queue applies a ticket only when it
     // is newer than the last one applied, so a late stop cannot tear down a newer start's

@@ -4,11 +4,9 @@
 #include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/ui/Font.h"
 #include "platform/call/InProcessCallClient.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/foundation/Log.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/dispatch/Task.h"
 #include "platform/ui/ViewImage.h"
 
