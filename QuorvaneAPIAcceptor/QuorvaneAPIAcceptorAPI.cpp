@@ -5,7 +5,8 @@
 namespace QuorvaneAPIAcceptor {
 
 QuorvaneRuntime::ClientContext& clientContext() {
-    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAcceptor", QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
+    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAcceptor",
+                                                  QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
 

@@ -5,7 +5,8 @@
 namespace QuorvaneAPIAccess {
 
 QuorvaneRuntime::ClientContext& clientContext() {
-    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAccess", QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
+    static QuorvaneRuntime::ClientContext context("QuorvaneAPIAccess",
+                                                  QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
 

@@ -16,10 +16,10 @@ std::optional<Endpoint> Endpoint::fromString(std::string_view text) {
 
 std::string Endpoint::rawValue() const {
     switch (case_) {
-        case mobile: return std::string(BuildSettings::devHost) + "/mobile-";
-        case dev: return std::string(BuildSettings::devHost) + "/";
-        case stage: return std::string(BuildSettings::stageHost) + "/";
-        case productionEU1: return std::string(BuildSettings::productionEU1Host) + "/";
+    case mobile: return std::string(BuildSettings::devHost) + "/mobile-";
+    case dev: return std::string(BuildSettings::devHost) + "/";
+    case stage: return std::string(BuildSettings::stageHost) + "/";
+    case productionEU1: return std::string(BuildSettings::productionEU1Host) + "/";
     }
     return std::string(BuildSettings::productionEU1Host) + "/";
 }
@@ -28,12 +28,8 @@ std::string Endpoint::restBasePath(std::string_view service) const {
     return "https://" + rawValue() + std::string(service);
 }
 
-std::string Endpoint::realtimeBasePath() const {
-    return "wss://" + rawValue() + "acceptor";
-}
+std::string Endpoint::realtimeBasePath() const { return "wss://" + rawValue() + "acceptor"; }
 
-std::string toString(const Endpoint& endpoint) {
-    return endpoint.rawValue();
-}
+std::string toString(const Endpoint& endpoint) { return endpoint.rawValue(); }
 
 }  // namespace QuorvaneSDK

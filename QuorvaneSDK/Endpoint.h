@@ -28,9 +28,7 @@ public:
     std::string realtimeBasePath() const;
 
     // Endpoints compare by their text value.
-    friend bool operator==(const Endpoint& lhs, const Endpoint& rhs) {
-        return lhs.rawValue() == rhs.rawValue();
-    }
+    friend bool operator==(const Endpoint& lhs, const Endpoint& rhs) { return lhs.rawValue() == rhs.rawValue(); }
 
 private:
     Case case_;

@@ -9,9 +9,7 @@
 namespace QuorvaneSDK {
 namespace {
 
-bool isHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
+bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 }  // namespace
 
@@ -20,17 +18,15 @@ bool QuorvaneConfig::isUUIDText(std::string_view text) {
     constexpr std::array<std::size_t, 4> hyphenPositions{8, 13, 18, 23};
     if (text.size() != uuidLength) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        bool hyphenHere = std::find(hyphenPositions.begin(), hyphenPositions.end(), i) !=
-                          hyphenPositions.end();
+        bool hyphenHere = std::find(hyphenPositions.begin(), hyphenPositions.end(), i) != hyphenPositions.end();
         if (hyphenHere ? text[i] != '-' : !isHexDigit(text[i])) return false;
     }
     return true;
 }
 
-QuorvaneConfig::QuorvaneConfig(std::string userId, std::string name,
-                               std::optional<std::string> email,
-                               std::optional<bool> disableReplayForUser,
-                               std::optional<std::string> env, std::string deviceId)
+QuorvaneConfig::QuorvaneConfig(std::string userId, std::string name, std::optional<std::string> email,
+                               std::optional<bool> disableReplayForUser, std::optional<std::string> env,
+                               std::string deviceId)
     : userId_(std::move(userId)),
       name_(std::move(name)),
       email_(std::move(email)),

@@ -12,8 +12,7 @@ public:
     // Throws QuorvaneError::invalidDeviceIdUUIDFormat unless `deviceId` is UUID text
     // (8-4-4-4-12 hexadecimal digits in either case, nothing before or after).
     QuorvaneConfig(std::string userId, std::string name, std::optional<std::string> email,
-                   std::optional<bool> disableReplayForUser, std::optional<std::string> env,
-                   std::string deviceId);
+                   std::optional<bool> disableReplayForUser, std::optional<std::string> env, std::string deviceId);
 
     static bool isUUIDText(std::string_view text);
 
@@ -25,9 +24,7 @@ public:
     const std::string& deviceId() const { return deviceId_; }
     // When true, QuorvaneCore takes the built-in organisation id of its backend instead
     // of the host application's setting. The public constructor always leaves it false.
-    bool overridePlistOrganisationIdWithConfig() const {
-        return overridePlistOrganisationIdWithConfig_;
-    }
+    bool overridePlistOrganisationIdWithConfig() const { return overridePlistOrganisationIdWithConfig_; }
 
     friend bool operator==(const QuorvaneConfig&, const QuorvaneConfig&) = default;
 

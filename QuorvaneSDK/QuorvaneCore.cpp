@@ -13,9 +13,9 @@
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 #include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
+#include "platform/dispatch/Task.h"
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
-#include "platform/dispatch/Task.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -27,16 +27,17 @@ QuorvaneCore::Components completed(QuorvaneCore::Components components) {
         components.makeScheduler = []() -> std::shared_ptr<CaptureScheduler> { return ScreenshotScheduler::make(); };
     }
     if (!components.makeProcessor) components.makeProcessor = [] { return std::make_shared<ScreenshotProcessor>(0.6); };
-    if (!components.makeHashChecker) components.makeHashChecker = [] { return std::make_shared<ScreenshotHashChecker>(); };
+    if (!components.makeHashChecker)
+        components.makeHashChecker = [] { return std::make_shared<ScreenshotHashChecker>(); };
     return components;
 }
 
 std::string builtInOrganisationId(const Endpoint& endpoint) {
     switch (endpoint.endpointCase()) {
-        case Endpoint::mobile:
-        case Endpoint::dev: return BuildSettings::devOrganisationId;
-        case Endpoint::stage: return BuildSettings::stageOrganisationId;
-        case Endpoint::productionEU1: return BuildSettings::productionEU1OrganisationId;
+    case Endpoint::mobile:
+    case Endpoint::dev: return BuildSettings::devOrganisationId;
+    case Endpoint::stage: return BuildSettings::stageOrganisationId;
+    case Endpoint::productionEU1: return BuildSettings::productionEU1OrganisationId;
     }
     return BuildSettings::productionEU1OrganisationId;
 }
@@ -123,9 +124,10 @@ std::optional<std::string> QuorvaneCore::resolveOrganisationId(const QuorvaneCon
     if (config.overridePlistOrganisationIdWithConfig()) return builtInOrganisationId(endpoint);
     auto id = QuorvanePlatform::Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId");
     if (!id) {
-        QLOG_ERROR("Error: QuorvaneSDKOrganisationId not found: the host's main bundle has no text under that key "
-                   "in its information dictionary; set it with QuorvanePlatform::Bundle::main().setInfoDictionary(...) "
-                   "before making the core");
+        QLOG_ERROR(
+            "Error: QuorvaneSDKOrganisationId not found: the host's main bundle has no text under that key "
+            "in its information dictionary; set it with QuorvanePlatform::Bundle::main().setInfoDictionary(...) "
+            "before making the core");
     }
     return id;
 }
@@ -321,7 +323,8 @@ void QuorvaneCore::performRequest(bool cancel, RequestCompletion completion) {
             }
             std::weak_ptr<QuorvaneCore> weakSelf = self;
             self.reset();
-            QuorvanePlatform::DispatchQueue::main()->async([weakSelf, cancel, error, completion = std::move(completion)] {
+            QuorvanePlatform::DispatchQueue::main()->async(
+                [weakSelf, cancel, error, completion = std::move(completion)] {
                 if (cancel && !error) {
                     if (auto self = weakSelf.lock()) self->setCoBrowseStatus(CoBrowseStatus::canceled());
                 }
@@ -492,7 +495,7 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
             return self->captureFrame(sessionNumber);
         },
         [weakSelf, isFullScreenshot, sessionNumber](Screenshot screenshot) {
-            if (auto self = weakSelf.lock()) self->sendFrame(std::move(screenshot), isFullScreenshot, sessionNumber);
+        if (auto self = weakSelf.lock()) self->sendFrame(std::move(screenshot), isFullScreenshot, sessionNumber);
         });
 }
 

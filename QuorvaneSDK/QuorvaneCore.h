@@ -23,9 +23,9 @@
 #include "QuorvaneSDK/QuorvaneCoreDelegate.h"
 #include "QuorvaneSDK/QuorvaneError.h"
 #include "QuorvaneSDK/UI/Overlay.h"
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Cancellable.h"
 #include "platform/foundation/Published.h"
 
 namespace QuorvaneSDK {
@@ -92,7 +92,8 @@ public:
     CoBrowseStatus coBrowseStatus() const { return coBrowseStatus_.value(); }
     void setCoBrowseStatus(CoBrowseStatus status) { coBrowseStatus_.set(status); }
     // The observer hears each new status before it is stored.
-    [[nodiscard]] QuorvanePlatform::Cancellable observeCoBrowseStatus(std::function<void(const CoBrowseStatus&)> observer) {
+    [[nodiscard]] QuorvanePlatform::Cancellable observeCoBrowseStatus(
+        std::function<void(const CoBrowseStatus&)> observer) {
         return coBrowseStatus_.subscribe(std::move(observer));
     }
     bool isEnabled() const { return isEnabled_.load(); }

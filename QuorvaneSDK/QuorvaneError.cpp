@@ -8,8 +8,8 @@ const std::string& QuorvaneError::debugMessage() const noexcept {
         "Error while registering: check the organisation id provided is correct or the "
         "organisation settings in the backend.";
     switch (case_) {
-        case invalidDeviceIdUUIDFormat: return invalidDeviceId;
-        case errorWhileRegistering: return registering;
+    case invalidDeviceIdUUIDFormat: return invalidDeviceId;
+    case errorWhileRegistering: return registering;
     }
     return registering;
 }

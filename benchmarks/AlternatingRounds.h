@@ -6,12 +6,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <zlib.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <span>
 #include <vector>
-#include <zlib.h>
 
 namespace QuorvaneBenchmarks {
 

@@ -27,8 +27,8 @@ std::string nameOf(std::size_t bytes) {
 }
 
 std::size_t scan(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }));
 }
 
 double secondsOf(auto&& work) {
@@ -76,9 +76,8 @@ void TextBlockLinesVersusScan(benchmark::State& state) {
 void sizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(100)->Arg(10'000)->Arg(1'000'000);
     benchmark->Unit(benchmark::kMicrosecond)->MinWarmUpTime(0.5)->Repetitions(5);
-    benchmark->ComputeStatistics("min", [](const std::vector<double>& values) {
-        return *std::min_element(values.begin(), values.end());
-    });
+    benchmark->ComputeStatistics(
+        "min", [](const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); });
 }
 
 BENCHMARK(DialogLayoutVersusScan)->Apply(sizes);

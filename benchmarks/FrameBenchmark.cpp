@@ -2,20 +2,19 @@
 // message that carries it: the windows captured by the SDK's screen (with a redacted field and
 // the overlay's area), merged and encoded as JPEG at the manager's quality, the incremental
 // duplicate check's digest of the JPEG, the session-replay event filled, compressed and carried
-// in a CustomerEvent, and the "event" invocation written. The floor is what no frame can avoid: TurboJPEG of the same merged pixels
-// with the same settings, plus zlib at level 9 of the same event's bytes, each with its buffers
-// and state made once. Both are warmed up, then timed in alternating rounds; each round gives
-// one ratio (path time / floor time), reported as min and median. Arguments: the screen's scale
-// and the number of windows.
+// in a CustomerEvent, and the "event" invocation written. The floor is what no frame can avoid: TurboJPEG of the same
+// merged pixels with the same settings, plus zlib at level 9 of the same event's bytes, each with its buffers and state
+// made once. Both are warmed up, then timed in alternating rounds; each round gives one ratio (path time / floor time),
+// reported as min and median. Arguments: the screen's scale and the number of windows.
 
 #include <benchmark/benchmark.h>
 
+#include <turbojpeg.h>
 #include <bit>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <turbojpeg.h>
 #include <vector>
 
 #include "AlternatingRounds.h"
@@ -43,16 +42,17 @@ constexpr double jpegQuality = 0.6;  // the session manager's
 constexpr std::int64_t timestamp = 1'700'000'000'000;
 constexpr int framesPerRound = 8;
 
-std::shared_ptr<QuorvanePlatform::View> box(QuorvanePlatform::Rect frame, std::optional<QuorvanePlatform::ViewColor> color,
-                                    double cornerRadius = 0) {
+std::shared_ptr<QuorvanePlatform::View> box(QuorvanePlatform::Rect frame,
+                                            std::optional<QuorvanePlatform::ViewColor> color, double cornerRadius = 0) {
     auto view = std::make_shared<QuorvanePlatform::View>(frame);
     view->setBackgroundColor(color);
     view->layer().setCornerRadius(cornerRadius);
     return view;
 }
 
-std::shared_ptr<QuorvanePlatform::Label> label(QuorvanePlatform::Rect frame, std::string text, QuorvanePlatform::Font font,
-                                       QuorvanePlatform::ViewColor color = {0.1, 0.1, 0.12, 1}) {
+std::shared_ptr<QuorvanePlatform::Label> label(QuorvanePlatform::Rect frame, std::string text,
+                                               QuorvanePlatform::Font font,
+                                               QuorvanePlatform::ViewColor color = {0.1, 0.1, 0.12, 1}) {
     auto view = std::make_shared<QuorvanePlatform::Label>(frame);
     view->setText(std::move(text));
     view->setFont(font);
@@ -70,7 +70,8 @@ std::shared_ptr<QuorvanePlatform::View> applicationContent() {
     for (int row = 0; row < 8; ++row) {
         double top = 108 + row * 66;
         auto cell = box({{12, top}, {phone.width - 24, 58}}, QuorvanePlatform::ViewColor{1, 1, 1, 1}, 10);
-        auto avatar = box({{10, 9}, {40, 40}}, QuorvanePlatform::ViewColor{0.2 + row * 0.08, 0.5, 0.8 - row * 0.07, 1}, 20);
+        auto avatar =
+            box({{10, 9}, {40, 40}}, QuorvanePlatform::ViewColor{0.2 + row * 0.08, 0.5, 0.8 - row * 0.07, 1}, 20);
         avatar->layer().setBorderWidth(1);
         avatar->layer().setBorderColor(QuorvanePlatform::ViewColor{0.8, 0.8, 0.8, 1});
         cell->addSubview(avatar);
@@ -92,7 +93,8 @@ std::shared_ptr<QuorvanePlatform::View> overlayContent(int index) {
     auto root = box({{0, 0}, phone}, std::nullopt);
     double top = 120 + index * 180;
     auto strip = box({{20, top}, {phone.width - 40, 120}}, QuorvanePlatform::ViewColor{0.98, 0.98, 1, 0.94}, 14);
-    strip->addSubview(label({{16, 16}, {300, 24}}, "Notice " + std::to_string(index), QuorvanePlatform::Font::boldSystemFont(17)));
+    strip->addSubview(
+        label({{16, 16}, {300, 24}}, "Notice " + std::to_string(index), QuorvanePlatform::Font::boldSystemFont(17)));
     strip->addSubview(label({{16, 48}, {320, 20}}, "Your session with support is being shared.",
                             QuorvanePlatform::Font::systemFont(14)));
     root->addSubview(strip);
@@ -107,7 +109,8 @@ public:
         QuorvanePlatform::Application::shared().connectScene(scene_);
         for (int index = 0; index < windowCount; ++index) {
             auto window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, phone});
-            window->setWindowLevel(index == 0 ? QuorvanePlatform::WindowLevel::normal : QuorvanePlatform::WindowLevel::normal + index);
+            window->setWindowLevel(index == 0 ? QuorvanePlatform::WindowLevel::normal
+                                              : QuorvanePlatform::WindowLevel::normal + index);
             window->setRootView(index == 0 ? applicationContent() : overlayContent(index));
             window->layoutIfNeeded();
             scene_->addWindow(window);
@@ -135,8 +138,11 @@ std::optional<std::string> framePath(QuorvaneSDK::Screen& screen, QuorvaneSDK::S
     screenshot->areas.push_back(QuorvaneSDK::HUDArea({{10, 740}, {370, 90}}));
     auto encoded = processor.mergeAndEncode(*screenshot);
     if (!encoded) return std::nullopt;
-    Screenshot frame{{}, encoded->size, Screenshot::DataType::jpg(processor.jpegQuality()),
-                     std::move(encoded->jpegData), std::move(screenshot->areas)};
+    Screenshot frame{{},
+                     encoded->size,
+                     Screenshot::DataType::jpg(processor.jpegQuality()),
+                     std::move(encoded->jpegData),
+                     std::move(screenshot->areas)};
     duplicates.forgetPreviousDigest();
     auto passed = duplicates.process(std::move(frame));
     if (!passed || !passed->mergedData) return std::nullopt;

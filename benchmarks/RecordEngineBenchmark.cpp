@@ -16,7 +16,8 @@ namespace {
 
 enum class TrackState { playable, off, blocked };
 constexpr auto wireCases(TrackState) {
-    return std::array{QuorvaneRuntime::enumCase(TrackState::playable, "Playable"), QuorvaneRuntime::enumCase(TrackState::off, "Off"),
+    return std::array{QuorvaneRuntime::enumCase(TrackState::playable, "Playable"),
+                      QuorvaneRuntime::enumCase(TrackState::off, "Off"),
                       QuorvaneRuntime::enumCase(TrackState::blocked, "Blocked")};
 }
 
@@ -26,7 +27,8 @@ struct Track {
     std::optional<bool> blocked;
 
     static constexpr auto fields() {
-        return std::tuple{QuorvaneRuntime::field("state", &Track::state), QuorvaneRuntime::field("subscribed", &Track::subscribed),
+        return std::tuple{QuorvaneRuntime::field("state", &Track::state),
+                          QuorvaneRuntime::field("subscribed", &Track::subscribed),
                           QuorvaneRuntime::field("blocked", &Track::blocked)};
     }
     bool operator==(const Track&) const = default;
@@ -60,7 +62,8 @@ struct Room {
     std::optional<std::vector<std::uint8_t>> snapshot;
 
     static constexpr auto fields() {
-        return std::tuple{QuorvaneRuntime::field("id", &Room::id), QuorvaneRuntime::field("eventsEnabled", &Room::eventsEnabled),
+        return std::tuple{QuorvaneRuntime::field("id", &Room::id),
+                          QuorvaneRuntime::field("eventsEnabled", &Room::eventsEnabled),
                           QuorvaneRuntime::field("participants", &Room::participants),
                           QuorvaneRuntime::field("snapshot", &Room::snapshot)};
     }
@@ -70,8 +73,11 @@ struct Room {
 Room makeRoom(int participantCount) {
     Room room{"room-1", true, {}, std::vector<std::uint8_t>(4096, 0x5A)};
     for (int i = 0; i < participantCount; ++i) {
-        Participant participant{"participant-" + std::to_string(i), "Name " + std::to_string(i),
-                                1'714'979'289'123 + i, i % 2 ? std::optional(0.5 + i) : std::nullopt, {},
+        Participant participant{"participant-" + std::to_string(i),
+                                "Name " + std::to_string(i),
+                                1'714'979'289'123 + i,
+                                i % 2 ? std::optional(0.5 + i) : std::nullopt,
+                                {},
                                 QuorvanePlatform::Date::fromMillisecondsSince1970(1'714'979'289'123 + i),
                                 std::map<std::string, QuorvaneRuntime::AnyJSON>{{"plan", "pro"}, {"seats", i}}};
         for (int t = 0; t < 4; ++t) {

@@ -46,8 +46,8 @@ void EventMessageVersusZlibOfTheEvent(benchmark::State& state) {
     bool failed = false;
     std::size_t messageSize = 0;
     auto path = [&] {
-        auto message = writer.frameMessage(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental, jpeg,
-                                           timestamp, timestamp);
+        auto message = writer.frameMessage(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
+                                           jpeg, timestamp, timestamp);
         failed = failed || !message;
         messageSize = message ? message->size() : 0;
         benchmark::DoNotOptimize(message);

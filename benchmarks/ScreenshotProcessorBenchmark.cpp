@@ -6,9 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <bit>
 #include <cairo.h>
 #include <turbojpeg.h>
+#include <bit>
 
 #include "AlternatingRounds.h"
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
@@ -75,8 +75,8 @@ public:
     unsigned long run(const QuorvanePlatform::Image& merged) {
         constexpr TJPF pixelFormat = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
         unsigned long size = capacity_;
-        tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(), pixelFormat,
-                    &jpeg_, &size, TJSAMP_420, static_cast<int>(jpegQuality * 100), TJFLAG_NOREALLOC);
+        tjCompress2(compressor_, merged.pixels(), merged.pixelWidth(), merged.stride(), merged.pixelHeight(),
+                    pixelFormat, &jpeg_, &size, TJSAMP_420, static_cast<int>(jpegQuality * 100), TJFLAG_NOREALLOC);
         return size;
     }
 

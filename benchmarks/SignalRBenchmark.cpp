@@ -35,8 +35,8 @@ public:
     void connectionDidFailToOpen(QuorvaneSignalR::HubConnection&, const QuorvaneSignalR::HubError&) override {
         opened_.set_value(false);
     }
-    void connectionDidClose(QuorvaneSignalR::HubConnection&,
-                            const std::optional<QuorvaneSignalR::HubError>&) override {}
+    void connectionDidClose(QuorvaneSignalR::HubConnection&, const std::optional<QuorvaneSignalR::HubError>&) override {
+    }
     bool wait() { return future_.wait_for(generous) == std::future_status::ready && future_.get(); }
 
 private:
@@ -152,20 +152,13 @@ void compareClients(benchmark::State& state, int count, std::size_t size) {
     state.counters["payload_bytes"] = static_cast<double>(size);
 }
 
-void BM_SmallInvocations(benchmark::State& state) {
-    compareClients(state, 20'000, 16);
-}
+void BM_SmallInvocations(benchmark::State& state) { compareClients(state, 20'000, 16); }
 
-void BM_LargeStringInvocations(benchmark::State& state) {
-    compareClients(state, 200, 150 * 1024);
-}
+void BM_LargeStringInvocations(benchmark::State& state) { compareClients(state, 200, 150 * 1024); }
 
 }  // namespace
 
 BENCHMARK(BM_SmallInvocations)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LargeStringInvocations)
-    ->Iterations(9)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LargeStringInvocations)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -31,7 +31,7 @@ namespace {
 
 QuorvaneRuntime::ClientContext& client() {
     static QuorvaneRuntime::ClientContext context("Benchmark",
-                                          QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
+                                                  QuorvaneRuntime::URLSessionRequestBuilderFactory::maker());
     return context;
 }
 using Engine = QuorvaneRuntime::OperationEngine<&client>;
@@ -74,8 +74,7 @@ struct Fixture {
             response.set_content(R"({"ok":true})", "application/json");
         });
         server.server().Post("/upload", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content("{\"bytes\":" + std::to_string(request.body.size()) + "}",
-                                 "application/json");
+            response.set_content("{\"bytes\":" + std::to_string(request.body.size()) + "}", "application/json");
         });
         // Both clients keep their connection between requests.
         server.server().set_keep_alive_timeout(60).set_keep_alive_max_count(1'000'000);
@@ -120,10 +119,9 @@ private:
 template <typename T, typename... Arguments>
 bool throughOperation(const auto& operation, const Arguments&... arguments) {
     Finished finished;
-    Engine::run<T>(Engine::prepare<T>(operation, arguments...), fixture().queue,
-                   [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) {
-                       finished.signal(result.has_value());
-                   });
+    Engine::run<T>(
+        Engine::prepare<T>(operation, arguments...), fixture().queue,
+        [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { finished.signal(result.has_value()); });
     return finished.wait();
 }
 
@@ -276,7 +274,7 @@ void SmallGetOperationVersusAsyncLibcurl(benchmark::State& state) {
     compare(
         state,
         [&] {
-            if (!throughOperation<Status>(statusOperation)) state.SkipWithError("operation failed");
+        if (!throughOperation<Status>(statusOperation)) state.SkipWithError("operation failed");
         },
         [&] { benchmark::DoNotOptimize(floor.get(url)); });
 }
@@ -295,17 +293,12 @@ void RecordPostOf200KBOperationVersusAsyncLibcurl(benchmark::State& state) {
     compare(
         state,
         [&] {
-            if (!throughOperation<Received>(uploadOperation, upload)) {
-                state.SkipWithError("operation failed");
-            }
+        if (!throughOperation<Received>(uploadOperation, upload)) { state.SkipWithError("operation failed"); }
         },
         [&] { benchmark::DoNotOptimize(floor.postJSON(url, *encoded)); });
     state.counters["body_bytes"] = static_cast<double>(encoded->size());
 }
-BENCHMARK(RecordPostOf200KBOperationVersusAsyncLibcurl)
-    ->Iterations(15)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordPostOf200KBOperationVersusAsyncLibcurl)->Iterations(15)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

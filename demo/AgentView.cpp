@@ -71,7 +71,8 @@ std::vector<AgentEvent> agentEvents(const testsupport::TestHub& hub) {
         event.compressed = received[index].compressed;
         event.payloadBytes = messages[index]["arguments"].at(0).value("payload", "").size();
         if (replay.is_object() && replay.value("type", 0) == 4 && replay.contains("data")) {
-            event.metaSize = QuorvanePlatform::Size{replay["data"].value("width", 0.0), replay["data"].value("height", 0.0)};
+            event.metaSize =
+                QuorvanePlatform::Size{replay["data"].value("width", 0.0), replay["data"].value("height", 0.0)};
         }
         if (auto source = jpegSource(replay)) {
             event.jpeg = QuorvanePlatform::base64Decode(*source).value_or(std::vector<std::uint8_t>{});

@@ -17,8 +17,8 @@ struct AgentEvent {
     std::size_t payloadBytes = 0;  // of the payload text as the hub message carries it
     bool compressed = false;
     std::optional<QuorvanePlatform::Size> metaSize;  // of a meta event
-    std::vector<std::uint8_t> jpeg;          // of a frame event
-    int jpegWidth = 0;                       // as the JPEG header reads; 0 when unreadable
+    std::vector<std::uint8_t> jpeg;                  // of a frame event
+    int jpegWidth = 0;                               // as the JPEG header reads; 0 when unreadable
     int jpegHeight = 0;
 
     // "RRWebFullSnapshot: payload 1234 bytes (zlib), JPEG 390x844, 20480 bytes"

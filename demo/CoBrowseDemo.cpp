@@ -16,12 +16,12 @@
 #include "demo/ReplayPage.h"
 #include "loopback/ReceivedEvent.h"
 #include "loopback/UserScreen.h"
-#include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/ui/Button.h"
 #include "platform/call/CaptureDevice.h"
-#include "platform/ui/Label.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 namespace QuorvaneDemo {
 namespace {
@@ -38,11 +38,11 @@ constexpr const char* agentName = "Alex";
 
 std::string describe(const Status& status) {
     switch (status.kind) {
-        case Status::Kind::requested: return fmt::format("requested (position {})", status.position);
-        case Status::Kind::idle: return "idle";
-        case Status::Kind::canceled: return "canceled";
-        case Status::Kind::rejected: return "rejected";
-        case Status::Kind::connected: return "connected";
+    case Status::Kind::requested: return fmt::format("requested (position {})", status.position);
+    case Status::Kind::idle: return "idle";
+    case Status::Kind::canceled: return "canceled";
+    case Status::Kind::rejected: return "rejected";
+    case Status::Kind::connected: return "connected";
     }
     return "unknown";
 }
@@ -74,7 +74,8 @@ int CoBrowseDemo::run() {
 }
 
 void CoBrowseDemo::makeCore() {
-    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", organisationId}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(
+        QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", organisationId}});
     QuorvaneSDK::QuorvaneConfig config{"user-42", "Sam", "sam@example.org", std::nullopt, std::nullopt, deviceId};
 
     QuorvaneSDK::QuorvaneCore::Components components;
@@ -161,8 +162,9 @@ bool CoBrowseDemo::startSession() {
         return false;
     }
     auto frame = panel->frame();
-    narrate(fmt::format("user: the control panel \"{}\" rises to ({:g}, {:g}), {:g}x{:g} points, in the SDK's window above the app",
-                        panel->titleLabel()->text(), frame.minX(), frame.minY(), frame.width(), frame.height()));
+    narrate(fmt::format(
+        "user: the control panel \"{}\" rises to ({:g}, {:g}), {:g}x{:g} points, in the SDK's window above the app",
+        panel->titleLabel()->text(), frame.minX(), frame.minY(), frame.width(), frame.height()));
     return true;
 }
 
@@ -176,8 +178,8 @@ bool CoBrowseDemo::joinCall() {
         return false;
     }
     auto inputs = call->inputs();
-    narrate(fmt::format("call: the panel joined the call (microphone {}, camera {})", inputs.microphone.isEnabled ? "on" : "off",
-                        inputs.camera.isEnabled ? "on" : "off"));
+    narrate(fmt::format("call: the panel joined the call (microphone {}, camera {})",
+                        inputs.microphone.isEnabled ? "on" : "off", inputs.camera.isEnabled ? "on" : "off"));
     if (!waitFor("the user's participant at the backend",
                  [&] { return !backend_.requestsTo(Backend::updateParticipantPath).empty(); })) {
         return false;
@@ -206,9 +208,8 @@ bool CoBrowseDemo::streamFrames() {
     narrate(fmt::format("host: the SDK captures the app's {}x{} point window every {:g} s while the session runs",
                         HostApp::windowSize.width, HostApp::windowSize.height,
                         QuorvaneSDK::ScreenshotScheduler::Config{}.screenshotRateInterval));
-    return waitFor("a full frame and two incremental frames at the agent", [&] {
-        return eventsOfType("RRWebFullSnapshot") >= 1 && eventsOfType("RRWebOther") >= 2;
-    });
+    return waitFor("a full frame and two incremental frames at the agent",
+                   [&] { return eventsOfType("RRWebFullSnapshot") >= 1 && eventsOfType("RRWebOther") >= 2; });
 }
 
 // The agent's cursor, a click and a highlight stroke, as the agent's dashboard sends them. What
@@ -234,8 +235,9 @@ bool CoBrowseDemo::drawAsTheAgent() {
         return false;
     }
     auto cursor = drawing->cursorView()->frame();
-    narrate(fmt::format("user: sees the agent's cursor at ({:g}, {:g}) named \"{}\", the click's pulse and the highlight stroke",
-                        cursor.minX(), cursor.minY(), drawing->cursorTextView()->text()));
+    narrate(fmt::format(
+        "user: sees the agent's cursor at ({:g}, {:g}) named \"{}\", the click's pulse and the highlight stroke",
+        cursor.minX(), cursor.minY(), drawing->cursorTextView()->text()));
     // Drawn only to be written: a memory report leaves it out.
     if (!options_.lastFramePath) return true;
     userView_ = UserScreen::image(HostApp::windowSize, QuorvanePlatform::Application::shared().screenScale());
@@ -278,9 +280,10 @@ bool CoBrowseDemo::showWhatTheAgentReceived() {
     if (!lastFrame) return fail("the agent received no frame");
     if (!checkRedaction(*lastFrame)) return false;
     if (auto hud = overlay_->hudFrame()) {
-        narrate(fmt::format("agent: the panel's place, ({:g}, {:g}) {:g}x{:g}, reaches the agent as a shaded box; "
-                            "the SDK's window itself is left out of every frame",
-                            hud->minX(), hud->minY(), hud->width(), hud->height()));
+        narrate(
+            fmt::format("agent: the panel's place, ({:g}, {:g}) {:g}x{:g}, reaches the agent as a shaded box; "
+                        "the SDK's window itself is left out of every frame",
+                        hud->minX(), hud->minY(), hud->width(), hud->height()));
     }
     if (!options_.lastFramePath) return true;
     std::ofstream file(*options_.lastFramePath, std::ios::binary | std::ios::trunc);
@@ -343,8 +346,9 @@ bool CoBrowseDemo::hangUp() {
     if (!tap(*panel->closeButton(), "the panel's hang-up button")) return false;
     std::shared_ptr<QuorvanePlatform::Button> disconnect;
     if (!waitFor("the end-of-session confirmation", [&] {
-            disconnect = UserScreen::find<QuorvanePlatform::Button>(
-                [](const QuorvanePlatform::Button& button) { return button.title(QuorvanePlatform::ControlState::normal) == "Disconnect"; });
+            disconnect = UserScreen::find<QuorvanePlatform::Button>([](const QuorvanePlatform::Button& button) {
+                return button.title(QuorvanePlatform::ControlState::normal) == "Disconnect";
+            });
             return disconnect != nullptr;
         })) {
         return false;
@@ -362,8 +366,8 @@ bool CoBrowseDemo::hangUp() {
     }
     narrate("backend: end-co-browse");
     if (!waitFor("the session to end, capture to stop and the panel to go", [&] {
-            return core_->coBrowseStatus().kind == Status::Kind::idle && !captureIsRunning() && !overlay_->controlView() &&
-                   !UserScreen::find<QuorvaneSDK::CoBrowseControlView>();
+            return core_->coBrowseStatus().kind == Status::Kind::idle && !captureIsRunning() &&
+                   !overlay_->controlView() && !UserScreen::find<QuorvaneSDK::CoBrowseControlView>();
         })) {
         return false;
     }

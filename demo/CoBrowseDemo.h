@@ -17,9 +17,9 @@
 #include "demo/NarratingHostDelegate.h"
 #include "loopback/QuorvaneBackend.h"
 #include "loopback/TestHub.h"
+#include "platform/call/InProcessCallClient.h"
 #include "platform/foundation/Cancellable.h"
 #include "platform/ui/Image.h"
-#include "platform/call/InProcessCallClient.h"
 
 namespace QuorvaneDemo {
 

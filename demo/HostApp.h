@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ui/Application.h"
 #include "platform/foundation/Cancellable.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"

@@ -89,8 +89,8 @@ void MemoryReport::sample(std::string_view phase) {
         ended_ = *resident;
         endedMappings_ = residentBytesByMapping();
     }
-    narrate(fmt::format("memory: {:>6.1f} s {:<9} resident {} over the host {}", seconds, phase,
-                        megabytes(*resident), signedMegabytes(*resident - base)));
+    narrate(fmt::format("memory: {:>6.1f} s {:<9} resident {} over the host {}", seconds, phase, megabytes(*resident),
+                        signedMegabytes(*resident - base)));
 }
 
 void MemoryReport::summarise() const {

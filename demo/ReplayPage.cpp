@@ -23,7 +23,8 @@ std::string inlined(std::string text, std::string_view tag) {
     std::string folded(text.size(), ' ');
     std::ranges::transform(text, folded.begin(), lower);
     std::string closing = "</" + std::string(tag);
-    for (auto at = folded.rfind(closing); at != std::string::npos; at = at == 0 ? std::string::npos : folded.rfind(closing, at - 1)) {
+    for (auto at = folded.rfind(closing); at != std::string::npos;
+         at = at == 0 ? std::string::npos : folded.rfind(closing, at - 1)) {
         text.insert(at + 1, "\\");
     }
     return text;
@@ -31,7 +32,8 @@ std::string inlined(std::string text, std::string_view tag) {
 
 }  // namespace
 
-std::expected<void, std::string> ReplayPage::write(const std::filesystem::path& page, const nlohmann::json& customerEvents,
+std::expected<void, std::string> ReplayPage::write(const std::filesystem::path& page,
+                                                   const nlohmann::json& customerEvents,
                                                    const std::filesystem::path& playerDir) {
     auto style = readText(playerDir / "node_modules/rrweb/dist/style.css");
     auto player = readText(playerDir / "node_modules/rrweb/dist/rrweb.umd.min.cjs");
@@ -52,9 +54,12 @@ std::expected<void, std::string> ReplayPage::write(const std::filesystem::path& 
 
     std::ofstream file(page, std::ios::binary | std::ios::trunc);
     file << "<!doctype html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Co-browse session replay</title>\n"
-         << "<style>\n" << inlined(*style, "style") << "\nbody { margin: 0; }\n</style>\n"
-         << "<script>\n" << inlined(*player, "script") << "\n</script>\n"
-         << "<script>\n" << inlined(*agentView, "script") << "\n</script>\n"
+         << "<style>\n"
+         << inlined(*style, "style") << "\nbody { margin: 0; }\n</style>\n"
+         << "<script>\n"
+         << inlined(*player, "script") << "\n</script>\n"
+         << "<script>\n"
+         << inlined(*agentView, "script") << "\n</script>\n"
          << "</head>\n<body>\n<div id=\"player\"></div>\n"
          << "<script type=\"application/json\" id=\"customer-events\">" << events << "</script>\n"
          << "<script>\nagentView.play(JSON.parse(document.getElementById(\"customer-events\").textContent),\n"

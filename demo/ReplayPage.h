@@ -16,7 +16,8 @@ class ReplayPage {
 public:
     // `playerDir` is tests/replay, with rrweb installed in its node_modules. The error tells
     // what could not be read or written.
-    static std::expected<void, std::string> write(const std::filesystem::path& page, const nlohmann::json& customerEvents,
+    static std::expected<void, std::string> write(const std::filesystem::path& page,
+                                                  const nlohmann::json& customerEvents,
                                                   const std::filesystem::path& playerDir);
 };
 

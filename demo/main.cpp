@@ -20,8 +20,8 @@
 
 #include "demo/CoBrowseDemo.h"
 #include "demo/MemoryReport.h"
-#include "platform/ui/Application.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Application.h"
 
 namespace {
 

@@ -27,11 +27,11 @@
 #include "QuorvaneSDK/UI/Overlay.h"
 #include "QuorvaneSDK/UI/ShownText.h"
 #include "fuzz/FuzzCheck.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/BoundedJSON.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/dispatch/Clock.h"
 #include "platform/foundation/Log.h"
-#include "platform/dispatch/RunLoop.h"
 #include "runtime/HubCoding.h"
 
 namespace {
@@ -53,7 +53,8 @@ void checkTextBlock(const IncomingCoBrowseDialog::TextBlock& block) {
     FUZZ_CHECK(block.frame().height() == static_cast<double>(lines.size()) * block.font().lineHeight(), block.text());
     for (const auto& line : lines) {
         // Only a word's first character may be wider than the line: it is never cut off.
-        FUZZ_CHECK(block.font().width(line) <= width + 1e-6 || block.font().fittingPrefixLength(line, width) == 0, line);
+        FUZZ_CHECK(block.font().width(line) <= width + 1e-6 || block.font().fittingPrefixLength(line, width) == 0,
+                   line);
     }
 }
 
@@ -111,7 +112,8 @@ std::optional<T> decoded(std::string_view argument) {
 void handOn(CoBrowsing& manager, std::string_view target, std::string_view argument) {
     using namespace QuorvaneAPIAcceptor;
     if (target == "cursor") {
-        if (auto event = decoded<CoBrowseCursorEvent>(argument)) manager.cursorMoved(double(event->x), double(event->y));
+        if (auto event = decoded<CoBrowseCursorEvent>(argument))
+            manager.cursorMoved(double(event->x), double(event->y));
     } else if (target == "highlight") {
         if (auto event = decoded<CoBrowseHighlightEvent>(argument)) {
             manager.highlightPointReceived(double(event->x), double(event->y));
@@ -121,7 +123,8 @@ void handOn(CoBrowsing& manager, std::string_view target, std::string_view argum
     } else if (target == "highlightClear") {
         if (decoded<CoBrowseHighlightClearEvent>(argument)) manager.highlightsCleared();
     } else if (target == "click") {
-        if (auto event = decoded<CoBrowseClickEvent>(argument)) manager.agentClicked(double(event->x), double(event->y));
+        if (auto event = decoded<CoBrowseClickEvent>(argument))
+            manager.agentClicked(double(event->x), double(event->y));
     } else if (target == "stateUpdated") {
         auto state = decoded<CustomerTabModel>(argument);
         if (!state) return;
@@ -154,9 +157,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QuorvaneCore::Components components;
     components.overlay = overlay;
     components.realtimeBasePath = "ws://127.0.0.1:9/acceptor";  // never connected
-    auto core = QuorvaneCore::make({"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt,
-                                    "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"},
-                                   components);
+    auto core = QuorvaneCore::make(
+        {"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt, "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"},
+        components);
     // The core made the manager with its delegate in place.
     auto manager = core->coBrowsing();
 

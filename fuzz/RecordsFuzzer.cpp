@@ -2,10 +2,10 @@
 // (dates as reference seconds). What decodes is encoded again; that encoding decodes, encodes
 // to the same bytes, and equal values hash and describe alike.
 
-#include "QuorvaneAPIAccess/Models/Organisation.h"
 #include "QuorvaneAPIAcceptor/Models/AgentCoBrowseModel.h"
 #include "QuorvaneAPIAcceptor/Models/Customer.h"
 #include "QuorvaneAPIAcceptor/Models/CustomerTabModel.h"
+#include "QuorvaneAPIAccess/Models/Organisation.h"
 #include "fuzz/FuzzCheck.h"
 #include "platform/foundation/BoundedJSON.h"
 #include "runtime/HubCoding.h"
@@ -88,14 +88,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto text = fuzz::textOf(data + 1, size - 1);
     // The first byte chooses the record and the road.
     switch (data[0] % 8) {
-        case 0: restRoundTrip<QuorvaneAPIAcceptor::Customer>(text); break;
-        case 1: hubRoundTrip<QuorvaneAPIAcceptor::Customer>(text); break;
-        case 2: restRoundTrip<QuorvaneAPIAcceptor::AgentCoBrowseModel>(text); break;
-        case 3: hubRoundTrip<QuorvaneAPIAcceptor::AgentCoBrowseModel>(text); break;
-        case 4: restRoundTrip<QuorvaneAPIAcceptor::CustomerTabModel>(text); break;
-        case 5: hubRoundTrip<QuorvaneAPIAcceptor::CustomerTabModel>(text); break;
-        case 6: restRoundTrip<QuorvaneAPIAccess::Organisation>(text); break;
-        default: hubRoundTrip<QuorvaneAPIAccess::Organisation>(text); break;
+    case 0: restRoundTrip<QuorvaneAPIAcceptor::Customer>(text); break;
+    case 1: hubRoundTrip<QuorvaneAPIAcceptor::Customer>(text); break;
+    case 2: restRoundTrip<QuorvaneAPIAcceptor::AgentCoBrowseModel>(text); break;
+    case 3: hubRoundTrip<QuorvaneAPIAcceptor::AgentCoBrowseModel>(text); break;
+    case 4: restRoundTrip<QuorvaneAPIAcceptor::CustomerTabModel>(text); break;
+    case 5: hubRoundTrip<QuorvaneAPIAcceptor::CustomerTabModel>(text); break;
+    case 6: restRoundTrip<QuorvaneAPIAccess::Organisation>(text); break;
+    default: hubRoundTrip<QuorvaneAPIAccess::Organisation>(text); break;
     }
     return 0;
 }

@@ -50,25 +50,20 @@ std::map<std::string, std::string> digestParameters(const std::string& text) {
 
 }  // namespace
 
-HTTPAuthenticationGate::HTTPAuthenticationGate(Scheme scheme, std::string user,
-                                               std::string password, std::string realm)
-    : scheme_(scheme),
-      user_(std::move(user)),
-      password_(std::move(password)),
-      realm_(std::move(realm)) {}
+HTTPAuthenticationGate::HTTPAuthenticationGate(Scheme scheme, std::string user, std::string password, std::string realm)
+    : scheme_(scheme), user_(std::move(user)), password_(std::move(password)), realm_(std::move(realm)) {}
 
-bool HTTPAuthenticationGate::admits(const httplib::Request& request,
-                                    httplib::Response& response) const {
+bool HTTPAuthenticationGate::admits(const httplib::Request& request, httplib::Response& response) const {
     auto authorization = request.get_header_value("Authorization");
-    bool matches = scheme_ == Scheme::basic ? basicMatches(authorization)
-                                            : digestMatches(request.method, authorization);
+    bool matches =
+        scheme_ == Scheme::basic ? basicMatches(authorization) : digestMatches(request.method, authorization);
     if (matches) return true;
     response.status = 401;
     if (scheme_ == Scheme::basic) {
         response.set_header("WWW-Authenticate", "Basic realm=\"" + realm_ + "\"");
     } else {
-        response.set_header("WWW-Authenticate", "Digest realm=\"" + realm_ + "\", nonce=\"" +
-                                                     nonce_ + "\", qop=\"auth\", algorithm=MD5");
+        response.set_header("WWW-Authenticate",
+                            "Digest realm=\"" + realm_ + "\", nonce=\"" + nonce_ + "\", qop=\"auth\", algorithm=MD5");
     }
     response.set_content("unauthorised", "text/plain");
     return false;
@@ -78,18 +73,16 @@ bool HTTPAuthenticationGate::basicMatches(const std::string& authorization) cons
     return authorization == "Basic " + QuorvanePlatform::base64Encode(user_ + ":" + password_);
 }
 
-bool HTTPAuthenticationGate::digestMatches(const std::string& method,
-                                           const std::string& authorization) const {
+bool HTTPAuthenticationGate::digestMatches(const std::string& method, const std::string& authorization) const {
     if (authorization.rfind("Digest ", 0) != 0) return false;
     auto parameters = digestParameters(authorization.substr(7));
-    if (parameters["username"] != user_ || parameters["realm"] != realm_ ||
-        parameters["nonce"] != nonce_) {
+    if (parameters["username"] != user_ || parameters["realm"] != realm_ || parameters["nonce"] != nonce_) {
         return false;
     }
     auto ha1 = md5Hex(user_ + ":" + realm_ + ":" + password_);
     auto ha2 = md5Hex(method + ":" + parameters["uri"]);
-    auto expected = md5Hex(ha1 + ":" + nonce_ + ":" + parameters["nc"] + ":" +
-                           parameters["cnonce"] + ":" + parameters["qop"] + ":" + ha2);
+    auto expected = md5Hex(ha1 + ":" + nonce_ + ":" + parameters["nc"] + ":" + parameters["cnonce"] + ":" +
+                           parameters["qop"] + ":" + ha2);
     return parameters["response"] == expected;
 }
 

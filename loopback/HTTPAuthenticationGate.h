@@ -13,8 +13,7 @@ class HTTPAuthenticationGate {
 public:
     enum class Scheme { basic, digest };
 
-    HTTPAuthenticationGate(Scheme scheme, std::string user, std::string password,
-                           std::string realm = "loopback");
+    HTTPAuthenticationGate(Scheme scheme, std::string user, std::string password, std::string realm = "loopback");
 
     // True when the request carries the right credential; otherwise fills `response` with the
     // 401 reply and its challenge.

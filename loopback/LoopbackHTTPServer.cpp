@@ -25,13 +25,11 @@ void shutDownAcceptedConnections(int port) {
         int descriptor = -1;
         try {
             descriptor = std::stoi(entry.path().filename().string());
-        } catch (const std::exception&) {
-            continue;
-        }
+        } catch (const std::exception&) { continue; }
         sockaddr_in local{};
         socklen_t length = sizeof local;
-        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
-            local.sin_family != AF_INET || ntohs(local.sin_port) != port) {
+        if (getsockname(descriptor, reinterpret_cast<sockaddr*>(&local), &length) != 0 || local.sin_family != AF_INET ||
+            ntohs(local.sin_port) != port) {
             continue;
         }
         sockaddr_in peer{};
@@ -45,13 +43,10 @@ void shutDownAcceptedConnections(int port) {
 
 }  // namespace
 
-LoopbackHTTPServer::LoopbackHTTPServer() : server_(std::make_unique<httplib::Server>()) {
-    configureForLoopback();
-}
+LoopbackHTTPServer::LoopbackHTTPServer() : server_(std::make_unique<httplib::Server>()) { configureForLoopback(); }
 
 LoopbackHTTPServer::LoopbackHTTPServer(const TestCertificateAuthority& authority)
-    : server_(std::make_unique<httplib::SSLServer>(authority.serverCertificate(),
-                                                   authority.serverKey())),
+    : server_(std::make_unique<httplib::SSLServer>(authority.serverCertificate(), authority.serverKey())),
       secure_(true) {
     configureForLoopback();
 }
@@ -79,17 +74,14 @@ void LoopbackHTTPServer::start() {
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     auto deadline = std::chrono::steady_clock::now() + hangGuard;
     while (!server_->is_running()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            throw std::runtime_error("loopback server did not start");
-        }
+        if (std::chrono::steady_clock::now() > deadline) { throw std::runtime_error("loopback server did not start"); }
         std::this_thread::yield();
     }
 }
 
 void LoopbackHTTPServer::handle(const std::string& method, const std::string& pattern,
                                 httplib::Server::Handler handler) {
-    auto recorded = [this, handler = std::move(handler)](const httplib::Request& request,
-                                                         httplib::Response& response) {
+    auto recorded = [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         record(request);
         handler(request, response);
     };
@@ -124,8 +116,7 @@ std::string LoopbackHTTPServer::baseURL() const {
 void LoopbackHTTPServer::record(const httplib::Request& request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(
-        {request.method, request.path, request.target, request.headers, request.body, request.files,
-                         request.params});
+        {request.method, request.path, request.target, request.headers, request.body, request.files, request.params});
 }
 
 std::vector<RecordedRequest> LoopbackHTTPServer::requests() const {

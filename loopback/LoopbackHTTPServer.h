@@ -18,7 +18,7 @@ struct RecordedRequest {
     std::string path;    // decoded path, as the server routes it
     std::string target;  // the request target as sent: path and query, still encoded
     httplib::Headers headers;
-    std::string body;    // empty for multipart bodies, which the server parses into `files`
+    std::string body;  // empty for multipart bodies, which the server parses into `files`
     httplib::MultipartFormDataMap files;
     httplib::Params params;  // the query, decoded
 
@@ -40,8 +40,7 @@ public:
     httplib::Server& server() { return *server_; }
     // Registers a handler for a method ("GET", "POST", ...) and a path pattern that records
     // each request, body included, before it runs.
-    void handle(const std::string& method, const std::string& pattern,
-                httplib::Server::Handler handler);
+    void handle(const std::string& method, const std::string& pattern, httplib::Server::Handler handler);
     void start();
     void stop();
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 #include "loopback/TestHub.h"
@@ -51,8 +51,7 @@ inline std::optional<std::string> inflatePayload(const std::string& payload) {
     inflateEnd(&stream);
     if (status != Z_STREAM_END) return std::nullopt;
     // Back from Latin-1 bytes to UTF-8 text.
-    return QuorvaneSDK::PayloadTransport::latin1Text(
-        std::vector<std::uint8_t>(plain.begin(), plain.end()));
+    return QuorvaneSDK::PayloadTransport::latin1Text(std::vector<std::uint8_t>(plain.begin(), plain.end()));
 }
 
 inline std::vector<ReceivedEvent> receivedEvents(const TestHub& hub) {

@@ -39,8 +39,7 @@ X509* makeCertificate(EVP_PKEY* key, const char* commonName, long serial) {
     X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 3600);
     X509_set_pubkey(certificate, key);
     X509_NAME* name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
-                               reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(commonName), -1, -1, 0);
     return certificate;
 }
 
@@ -50,10 +49,8 @@ TestCertificateAuthority::TestCertificateAuthority() {
     authorityKey_ = makeKey();
     authorityCertificate_ = makeCertificate(authorityKey_, "Loopback Test Authority", 1);
     X509_set_issuer_name(authorityCertificate_, X509_get_subject_name(authorityCertificate_));
-    addExtension(authorityCertificate_, authorityCertificate_, NID_basic_constraints,
-                 "critical,CA:TRUE");
-    addExtension(authorityCertificate_, authorityCertificate_, NID_key_usage,
-                 "critical,keyCertSign,cRLSign");
+    addExtension(authorityCertificate_, authorityCertificate_, NID_basic_constraints, "critical,CA:TRUE");
+    addExtension(authorityCertificate_, authorityCertificate_, NID_key_usage, "critical,keyCertSign,cRLSign");
     addExtension(authorityCertificate_, authorityCertificate_, NID_subject_key_identifier, "hash");
     require(X509_sign(authorityCertificate_, authorityKey_, EVP_sha256()) > 0, "signing failed");
 
@@ -62,10 +59,8 @@ TestCertificateAuthority::TestCertificateAuthority() {
     X509_set_issuer_name(serverCertificate_, X509_get_subject_name(authorityCertificate_));
     addExtension(serverCertificate_, authorityCertificate_, NID_basic_constraints, "CA:FALSE");
     addExtension(serverCertificate_, authorityCertificate_, NID_ext_key_usage, "serverAuth");
-    addExtension(serverCertificate_, authorityCertificate_, NID_subject_alt_name,
-                 "DNS:localhost,IP:127.0.0.1");
-    addExtension(serverCertificate_, authorityCertificate_, NID_authority_key_identifier,
-                 "keyid:always");
+    addExtension(serverCertificate_, authorityCertificate_, NID_subject_alt_name, "DNS:localhost,IP:127.0.0.1");
+    addExtension(serverCertificate_, authorityCertificate_, NID_authority_key_identifier, "keyid:always");
     require(X509_sign(serverCertificate_, authorityKey_, EVP_sha256()) > 0, "signing failed");
 
     BIO* bio = BIO_new(BIO_s_mem());

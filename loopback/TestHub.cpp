@@ -42,9 +42,7 @@ std::string percentDecoded(std::string_view text) {
     return out;
 }
 
-std::string pathOf(std::string_view target) {
-    return std::string(target.substr(0, target.find('?')));
-}
+std::string pathOf(std::string_view target) { return std::string(target.substr(0, target.find('?'))); }
 
 std::optional<std::string> queryValue(std::string_view target, std::string_view key) {
     auto question = target.find('?');
@@ -109,8 +107,7 @@ struct TestHub::WebSocketSession : std::enable_shared_from_this<TestHub::WebSock
     }
 
     void read() {
-        stream.async_read(buffer, [self = shared_from_this()](beast::error_code error,
-                                                              std::size_t) {
+        stream.async_read(buffer, [self = shared_from_this()](beast::error_code error, std::size_t) {
             if (error) {
                 std::lock_guard lock(self->hub.mutex_);
                 self->connection->clientClosed = true;
@@ -132,9 +129,9 @@ struct TestHub::WebSocketSession : std::enable_shared_from_this<TestHub::WebSock
     void writeNext() {
         stream.async_write(asio::buffer(outgoing.front()),
                            [self = shared_from_this()](beast::error_code error, std::size_t) {
-                               self->outgoing.pop_front();
-                               if (!error && !self->outgoing.empty()) self->writeNext();
-                           });
+            self->outgoing.pop_front();
+            if (!error && !self->outgoing.empty()) self->writeNext();
+        });
     }
 
     void drop() {
@@ -159,11 +156,10 @@ struct TestHub::HttpSession : std::enable_shared_from_this<TestHub::HttpSession>
     void read() {
         parser.emplace();
         parser->body_limit(256 * 1024 * 1024);
-        http::async_read(stream, buffer, *parser,
-                         [self = shared_from_this()](beast::error_code error, std::size_t) {
-                             if (error) return;
-                             self->handle(self->parser->release());
-                         });
+        http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return;
+            self->handle(self->parser->release());
+        });
     }
 
     void handle(http::request<http::string_body> request);
@@ -177,16 +173,14 @@ struct TestHub::HttpSession : std::enable_shared_from_this<TestHub::HttpSession>
         response.body() = std::move(body);
         response.keep_alive(keepAlive);
         response.prepare_payload();
-        http::async_write(stream, response,
-                          [self = shared_from_this()](beast::error_code error, std::size_t) {
-                              if (error || !self->keepAlive) {
-                                  beast::error_code ignored;
-                                  self->stream.socket().shutdown(tcp::socket::shutdown_send,
-                                                                 ignored);
-                                  return;
-                              }
-                              self->read();
-                          });
+        http::async_write(stream, response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error || !self->keepAlive) {
+                beast::error_code ignored;
+                self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+                return;
+            }
+            self->read();
+        });
     }
 
     void drop() {
@@ -200,16 +194,13 @@ struct TestHub::HttpSession : std::enable_shared_from_this<TestHub::HttpSession>
 void TestHub::HttpSession::handle(http::request<http::string_body> request) {
     keepAlive = request.keep_alive();
     std::string target(request.target());
-    HttpRecord entry{std::string(request.method_string()), target,
-                     std::string(request[http::field::authorization]),
+    HttpRecord entry{std::string(request.method_string()), target, std::string(request[http::field::authorization]),
                      websocket::is_upgrade(request)};
     hub.record(entry);
     std::string path = pathOf(target);
 
     if (endsWith(path, "/negotiate")) {
-        if (request.method() != http::verb::post) {
-            return respond(http::status::method_not_allowed, "");
-        }
+        if (request.method() != http::verb::post) { return respond(http::status::method_not_allowed, ""); }
         int status = 200;
         std::string body = hub.negotiateReply(status);
         if (status == 0) {
@@ -233,8 +224,7 @@ void TestHub::HttpSession::handle(http::request<http::string_body> request) {
             if (!refuse) connection->transport = "WebSockets";
         }
         if (refuse) return respond(http::status::bad_request, "WebSockets are not available.");
-        auto session =
-            std::make_shared<WebSocketSession>(hub, stream.release_socket(), connection);
+        auto session = std::make_shared<WebSocketSession>(hub, stream.release_socket(), connection);
         {
             std::lock_guard lock(hub.mutex_);
             connection->webSocket = session;
@@ -250,53 +240,51 @@ void TestHub::HttpSession::handle(http::request<http::string_body> request) {
     }
     connection->transport = "LongPolling";
     switch (request.method()) {
-        case http::verb::get: {
-            if (connection->clientClosed) {
-                lock.unlock();
-                return respond(http::status::no_content, "");
-            }
-            if (!connection->firstPollDone) {
-                connection->firstPollDone = true;
-                lock.unlock();
-                return respond(http::status::ok, "");
-            }
-            if (!connection->pending.empty()) {
-                std::string text = std::move(connection->pending.front());
-                connection->pending.pop_front();
-                lock.unlock();
-                return respond(http::status::ok, std::move(text));
-            }
-            auto previous = std::exchange(connection->waitingPoll, shared_from_this());
-            auto hold = hub.pollHold_;
+    case http::verb::get: {
+        if (connection->clientClosed) {
             lock.unlock();
-            if (previous) previous->respond(http::status::ok, "");
-            pollTimer.expires_after(hold);
-            pollTimer.async_wait([self = shared_from_this(), connection](beast::error_code error) {
-                if (error) return;
-                {
-                    std::lock_guard lock(self->hub.mutex_);
-                    if (connection->waitingPoll != self) return;
-                    connection->waitingPoll.reset();
-                }
-                self->respond(http::status::ok, "");
-            });
-            return;
+            return respond(http::status::no_content, "");
         }
-        case http::verb::post:
+        if (!connection->firstPollDone) {
+            connection->firstPollDone = true;
             lock.unlock();
-            hub.clientText(connection, request.body());
             return respond(http::status::ok, "");
-        case http::verb::delete_: {
-            connection->clientClosed = true;
-            auto waiting = std::exchange(connection->waitingPoll, nullptr);
-            hub.changed();
-            lock.unlock();
-            if (waiting) waiting->respond(http::status::no_content, "");
-            return respond(http::status::accepted, "");
         }
-        default:
+        if (!connection->pending.empty()) {
+            std::string text = std::move(connection->pending.front());
+            connection->pending.pop_front();
             lock.unlock();
-            return respond(http::status::method_not_allowed, "");
+            return respond(http::status::ok, std::move(text));
+        }
+        auto previous = std::exchange(connection->waitingPoll, shared_from_this());
+        auto hold = hub.pollHold_;
+        lock.unlock();
+        if (previous) previous->respond(http::status::ok, "");
+        pollTimer.expires_after(hold);
+        pollTimer.async_wait([self = shared_from_this(), connection](beast::error_code error) {
+            if (error) return;
+            {
+                std::lock_guard lock(self->hub.mutex_);
+                if (connection->waitingPoll != self) return;
+                connection->waitingPoll.reset();
+            }
+            self->respond(http::status::ok, "");
+        });
+        return;
+    }
+    case http::verb::post:
+        lock.unlock();
+        hub.clientText(connection, request.body());
+        return respond(http::status::ok, "");
+    case http::verb::delete_: {
+        connection->clientClosed = true;
+        auto waiting = std::exchange(connection->waitingPoll, nullptr);
+        hub.changed();
+        lock.unlock();
+        if (waiting) waiting->respond(http::status::no_content, "");
+        return respond(http::status::accepted, "");
+    }
+    default: lock.unlock(); return respond(http::status::method_not_allowed, "");
     }
 }
 
@@ -317,9 +305,7 @@ TestHub::~TestHub() {
     thread_.join();
     // Sessions hold the connections and the connections hold sessions; break the cycles.
     std::lock_guard lock(mutex_);
-    for (auto& [id, connection] : connections_) {
-        connection->waitingPoll.reset();
-    }
+    for (auto& [id, connection] : connections_) { connection->waitingPoll.reset(); }
     connections_.clear();
     latest_.reset();
     hungSessions_.clear();
@@ -352,21 +338,15 @@ std::string TestHub::negotiateReply(int& status) {
     }
     using Kind = NegotiateReply::Kind;
     switch (reply.kind) {
-        case Kind::hang:
-            status = 0;
-            return {};
-        case Kind::httpStatus:
-            status = reply.status;
-            return "{}";
-        case Kind::errorMessage:
-            return nlohmann::json{{"error", reply.error}}.dump();
-        case Kind::redirect: {
-            nlohmann::json body{{"url", reply.redirectUrl}};
-            if (reply.redirectAccessToken) body["accessToken"] = *reply.redirectAccessToken;
-            return body.dump();
-        }
-        case Kind::normal:
-            break;
+    case Kind::hang: status = 0; return {};
+    case Kind::httpStatus: status = reply.status; return "{}";
+    case Kind::errorMessage: return nlohmann::json{{"error", reply.error}}.dump();
+    case Kind::redirect: {
+        nlohmann::json body{{"url", reply.redirectUrl}};
+        if (reply.redirectAccessToken) body["accessToken"] = *reply.redirectAccessToken;
+        return body.dump();
+    }
+    case Kind::normal: break;
     }
     auto connection = std::make_shared<Connection>();
     std::uint64_t number = nextToken_++;
@@ -381,8 +361,7 @@ std::string TestHub::negotiateReply(int& status) {
         transports.push_back({{"transport", "WebSockets"}, {"transferFormats", {"Text", "Binary"}}});
     }
     if (reply.offerLongPolling) {
-        transports.push_back(
-            {{"transport", "LongPolling"}, {"transferFormats", {"Text", "Binary"}}});
+        transports.push_back({{"transport", "LongPolling"}, {"transferFormats", {"Text", "Binary"}}});
     }
     nlohmann::json body{{"connectionId", connectionId}, {"availableTransports", transports}};
     if (reply.negotiateVersion >= 1) {
@@ -432,8 +411,7 @@ void TestHub::clientText(const std::shared_ptr<Connection>& connection, const st
     if (!replies.empty()) deliverToClient(connection, std::move(replies));
 }
 
-void TestHub::deliverToClient(const std::shared_ptr<Connection>& connection,
-                              std::vector<std::string> pieces) {
+void TestHub::deliverToClient(const std::shared_ptr<Connection>& connection, std::vector<std::string> pieces) {
     std::shared_ptr<WebSocketSession> webSocket;
     std::shared_ptr<HttpSession> poll;
     {
@@ -512,9 +490,7 @@ void TestHub::setStalled(bool stalled) {
     });
 }
 
-void TestHub::sendRaw(std::string text) {
-    sendFrames({std::move(text)});
-}
+void TestHub::sendRaw(std::string text) { sendFrames({std::move(text)}); }
 
 void TestHub::sendFrames(std::vector<std::string> pieces) {
     asio::post(io_, [this, pieces = std::move(pieces)]() mutable {
@@ -527,9 +503,7 @@ void TestHub::sendInvocation(const std::string& target, const nlohmann::json& ar
     sendRaw(message.dump() + separator);
 }
 
-void TestHub::sendPing() {
-    sendRaw(std::string(R"({"type":6})") + separator);
-}
+void TestHub::sendPing() { sendRaw(std::string(R"({"type":6})") + separator); }
 
 void TestHub::sendClose(const std::optional<std::string>& error) {
     nlohmann::json message{{"type", 7}};
@@ -562,9 +536,8 @@ std::vector<TestHub::HttpRecord> TestHub::requests() const {
 std::vector<TestHub::HttpRecord> TestHub::negotiateRequests() const {
     std::lock_guard lock(mutex_);
     std::vector<HttpRecord> found;
-    std::ranges::copy_if(requests_, std::back_inserter(found), [](const HttpRecord& entry) {
-        return endsWith(pathOf(entry.target), "/negotiate");
-    });
+    std::ranges::copy_if(requests_, std::back_inserter(found),
+                         [](const HttpRecord& entry) { return endsWith(pathOf(entry.target), "/negotiate"); });
     return found;
 }
 
@@ -590,9 +563,7 @@ std::vector<std::string> TestHub::receivedRecords() const {
 
 std::vector<nlohmann::json> TestHub::receivedMessages() const {
     std::vector<nlohmann::json> messages;
-    for (const auto& record : receivedRecords()) {
-        messages.push_back(nlohmann::json::parse(record, nullptr, false));
-    }
+    for (const auto& record : receivedRecords()) { messages.push_back(nlohmann::json::parse(record, nullptr, false)); }
     return messages;
 }
 
@@ -612,19 +583,17 @@ bool TestHub::clientClosed() const {
 }
 
 template <typename Predicate>
-bool TestHub::waitUntil(std::string_view awaited, Predicate predicate,
-                        std::chrono::milliseconds timeout) const {
+bool TestHub::waitUntil(std::string_view awaited, Predicate predicate, std::chrono::milliseconds timeout) const {
     std::unique_lock lock(mutex_);
     if (condition_.wait_for(lock, timeout, [&] { return predicate(); })) return true;
-    std::fprintf(stderr, "TestHub: waited %lld ms for %.*s; seen: %s\n",
-                 static_cast<long long>(timeout.count()), static_cast<int>(awaited.size()),
-                 awaited.data(), seenLocked().c_str());
+    std::fprintf(stderr, "TestHub: waited %lld ms for %.*s; seen: %s\n", static_cast<long long>(timeout.count()),
+                 static_cast<int>(awaited.size()), awaited.data(), seenLocked().c_str());
     return false;
 }
 
 std::string TestHub::seenLocked() const {
-    std::string seen = std::to_string(requests_.size()) + " requests, " +
-                       std::to_string(connections_.size()) + " connections";
+    std::string seen =
+        std::to_string(requests_.size()) + " requests, " + std::to_string(connections_.size()) + " connections";
     if (!latest_) return seen + ", no handshake";
     seen += "; latest " + latest_->transport + " connection" +
             (latest_->clientClosed ? " (closed by the client)" : "") + ", records:";
@@ -636,12 +605,13 @@ std::string TestHub::seenLocked() const {
 }
 
 bool TestHub::waitForHandshake(std::chrono::milliseconds timeout) const {
-    return waitUntil("a handshake", [this] { return latest_ != nullptr; }, timeout);
+    return waitUntil(
+        "a handshake", [this] { return latest_ != nullptr; }, timeout);
 }
 
 bool TestHub::waitForReceivedCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    return waitUntil(std::to_string(count) + " records",
-                     [&] { return latest_ && latest_->records.size() >= count; }, timeout);
+    return waitUntil(
+        std::to_string(count) + " records", [&] { return latest_ && latest_->records.size() >= count; }, timeout);
 }
 
 bool TestHub::waitForMessage(const std::function<bool(const nlohmann::json&)>& matches,
@@ -649,21 +619,23 @@ bool TestHub::waitForMessage(const std::function<bool(const nlohmann::json&)>& m
     return waitUntil(
         "a matching message",
         [&] {
-            if (!latest_) return false;
-            return std::ranges::any_of(latest_->records, [&](const std::string& record) {
-                auto message = nlohmann::json::parse(record, nullptr, false);
-                return !message.is_discarded() && matches(message);
-            });
+        if (!latest_) return false;
+        return std::ranges::any_of(latest_->records, [&](const std::string& record) {
+            auto message = nlohmann::json::parse(record, nullptr, false);
+            return !message.is_discarded() && matches(message);
+        });
         },
         timeout);
 }
 
 bool TestHub::waitForClientClosed(std::chrono::milliseconds timeout) const {
-    return waitUntil("the client to close", [this] { return latest_ && latest_->clientClosed; }, timeout);
+    return waitUntil(
+        "the client to close", [this] { return latest_ && latest_->clientClosed; }, timeout);
 }
 
 bool TestHub::waitForRequestCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    return waitUntil(std::to_string(count) + " requests", [&] { return requests_.size() >= count; }, timeout);
+    return waitUntil(
+        std::to_string(count) + " requests", [&] { return requests_.size() >= count; }, timeout);
 }
 
 void TestHub::resetReceived() {

@@ -64,8 +64,7 @@ public:
 
     std::uint16_t port() const { return port_; }
     // "<scheme>://127.0.0.1:<port><path>"
-    std::string url(const std::string& path = "/hubs/customer",
-                    const std::string& scheme = "http") const;
+    std::string url(const std::string& path = "/hubs/customer", const std::string& scheme = "http") const;
 
     // --- scripting --------------------------------------------------------------------------
     void scriptNegotiate(std::vector<NegotiateReply> replies);
@@ -108,13 +107,11 @@ public:
     bool clientClosed() const;
 
     bool waitForHandshake(std::chrono::milliseconds timeout = defaultWait) const;
-    bool waitForReceivedCount(std::size_t count,
-                              std::chrono::milliseconds timeout = defaultWait) const;
+    bool waitForReceivedCount(std::size_t count, std::chrono::milliseconds timeout = defaultWait) const;
     bool waitForMessage(const std::function<bool(const nlohmann::json&)>& matches,
                         std::chrono::milliseconds timeout = defaultWait) const;
     bool waitForClientClosed(std::chrono::milliseconds timeout = defaultWait) const;
-    bool waitForRequestCount(std::size_t count,
-                             std::chrono::milliseconds timeout = defaultWait) const;
+    bool waitForRequestCount(std::size_t count, std::chrono::milliseconds timeout = defaultWait) const;
     // Forgets what was received so far (counts and records), for measurements.
     void resetReceived();
 
@@ -138,8 +135,7 @@ private:
     std::string negotiateReply(int& status);
     std::shared_ptr<Connection> connectionFor(const std::string& id);
     void clientText(const std::shared_ptr<Connection>& connection, const std::string& text);
-    void deliverToClient(const std::shared_ptr<Connection>& connection,
-                         std::vector<std::string> pieces);
+    void deliverToClient(const std::shared_ptr<Connection>& connection, std::vector<std::string> pieces);
     std::shared_ptr<Connection> latestOpen();
 
     boost::asio::io_context io_;

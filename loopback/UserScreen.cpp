@@ -34,7 +34,7 @@ std::string nextTouchIdentifier() {
 }
 
 std::shared_ptr<QuorvanePlatform::View> findBelow(const std::shared_ptr<QuorvanePlatform::View>& view,
-                                          const std::function<bool(const QuorvanePlatform::View&)>& matches) {
+                                                  const std::function<bool(const QuorvanePlatform::View&)>& matches) {
     if (view->isHidden()) return nullptr;
     if (matches(*view)) return view;
     const auto& subviews = view->subviews();
@@ -65,7 +65,8 @@ std::shared_ptr<const QuorvanePlatform::Image> UserScreen::image(QuorvanePlatfor
     return QuorvanePlatform::Image::adopting(surface, scale);
 }
 
-std::expected<void, std::string> UserScreen::writePNG(const QuorvanePlatform::Image& image, const std::filesystem::path& path) {
+std::expected<void, std::string> UserScreen::writePNG(const QuorvanePlatform::Image& image,
+                                                      const std::filesystem::path& path) {
     auto* surface = makeSurface(image.pixelWidth(), image.pixelHeight());
     if (!surface) return std::unexpected("the image has no pixels");
     cairo_t* context = cairo_create(surface);
@@ -80,7 +81,8 @@ std::expected<void, std::string> UserScreen::writePNG(const QuorvanePlatform::Im
     return {};
 }
 
-std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const QuorvanePlatform::Image& image, QuorvanePlatform::Point point) {
+std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const QuorvanePlatform::Image& image,
+                                                                QuorvanePlatform::Point point) {
     auto x = static_cast<int>(std::floor(point.x * image.scale()));
     auto y = static_cast<int>(std::floor(point.y * image.scale()));
     if (x < 0 || y < 0 || x >= image.pixelWidth() || y >= image.pixelHeight()) return std::nullopt;
@@ -91,7 +93,8 @@ std::optional<std::array<std::uint8_t, 3>> UserScreen::colourAt(const QuorvanePl
                                        static_cast<std::uint8_t>(word)};
 }
 
-std::shared_ptr<QuorvanePlatform::View> UserScreen::findView(const std::function<bool(const QuorvanePlatform::View&)>& matches) {
+std::shared_ptr<QuorvanePlatform::View> UserScreen::findView(
+    const std::function<bool(const QuorvanePlatform::View&)>& matches) {
     for (const auto& window : QuorvanePlatform::Application::shared().windowsFromTop()) {
         if (auto found = findBelow(window, matches)) return found;
     }
@@ -106,7 +109,8 @@ std::optional<QuorvanePlatform::Point> UserScreen::centreOnScreen(const Quorvane
     if (!inWindow) return std::nullopt;
     auto frame = window->frame();
     auto windowBounds = window->bounds();
-    return QuorvanePlatform::Point{inWindow->x - windowBounds.minX() + frame.minX(), inWindow->y - windowBounds.minY() + frame.minY()};
+    return QuorvanePlatform::Point{inWindow->x - windowBounds.minX() + frame.minX(),
+                                   inWindow->y - windowBounds.minY() + frame.minY()};
 }
 
 std::shared_ptr<QuorvanePlatform::Window> UserScreen::tap(QuorvanePlatform::Point point) {

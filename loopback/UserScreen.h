@@ -25,14 +25,17 @@ public:
     // Nothing when the size is empty.
     static std::shared_ptr<const QuorvanePlatform::Image> image(QuorvanePlatform::Size size, double scale);
     // `image` as a PNG file; the error tells what failed.
-    static std::expected<void, std::string> writePNG(const QuorvanePlatform::Image& image, const std::filesystem::path& path);
+    static std::expected<void, std::string> writePNG(const QuorvanePlatform::Image& image,
+                                                     const std::filesystem::path& path);
     // The colour at `point` (in points) of an opaque image, as red, green, blue; nothing outside it.
-    static std::optional<std::array<std::uint8_t, 3>> colourAt(const QuorvanePlatform::Image& image, QuorvanePlatform::Point point);
+    static std::optional<std::array<std::uint8_t, 3>> colourAt(const QuorvanePlatform::Image& image,
+                                                               QuorvanePlatform::Point point);
 
     // The first shown view that `matches`, looking through the shown windows from the top, each
     // from its root down (a view's subviews from the topmost); hidden views and what they hold
     // are left out. Nothing when none matches.
-    static std::shared_ptr<QuorvanePlatform::View> findView(const std::function<bool(const QuorvanePlatform::View&)>& matches);
+    static std::shared_ptr<QuorvanePlatform::View> findView(
+        const std::function<bool(const QuorvanePlatform::View&)>& matches);
     // The first shown view of type T, as findView looks.
     template <class T>
     static std::shared_ptr<T> find(const std::function<bool(const T&)>& matches = {}) {

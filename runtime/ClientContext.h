@@ -87,9 +87,7 @@ struct APISettingsFacade {
 
 template <ClientContext& (*context)()>
 struct ConfigurationFacade {
-    static StatusCodeRange successfulStatusCodeRange() {
-        return context().configuration.successfulStatusCodeRange();
-    }
+    static StatusCodeRange successfulStatusCodeRange() { return context().configuration.successfulStatusCodeRange(); }
     static void setSuccessfulStatusCodeRange(StatusCodeRange range) {
         context().configuration.setSuccessfulStatusCodeRange(range);
     }

@@ -105,8 +105,7 @@ bool isValidUTF8(std::string_view text) {
             codePoint = (codePoint << 6) | (continuation & 0x3F);
         }
         constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < smallest[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        if (codePoint < smallest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
             return false;
         }
         i += length;
@@ -144,32 +143,27 @@ std::size_t hashAnyJSON(const AnyJSON& value) {
     Hasher hasher;
     hasher.combine(static_cast<std::size_t>(value.is_number() ? AnyJSON::value_t::number_float : value.type()));
     switch (value.type()) {
-        case AnyJSON::value_t::boolean:
-            hasher.combine(value.get<bool>() ? 1 : 0);
-            break;
-        // Numbers compare by value across integer and floating kinds, so they hash as doubles.
-        case AnyJSON::value_t::number_integer:
-        case AnyJSON::value_t::number_unsigned:
-        case AnyJSON::value_t::number_float:
-            hasher.combine(hashDouble(value.get<double>()));
-            break;
-        case AnyJSON::value_t::string:
-            hasher.combine(std::hash<std::string_view>{}(value.get_ref<const std::string&>()));
-            break;
-        case AnyJSON::value_t::array:
-            hasher.combine(value.size());
-            for (const auto& element : value) hasher.combine(hashAnyJSON(element));
-            break;
-        case AnyJSON::value_t::object:
-            // Members are kept sorted by key, whatever order they were read in.
-            hasher.combine(value.size());
-            for (const auto& [key, element] : value.items()) {
-                hasher.combine(std::hash<std::string_view>{}(key));
-                hasher.combine(hashAnyJSON(element));
-            }
-            break;
-        default:
-            break;
+    case AnyJSON::value_t::boolean: hasher.combine(value.get<bool>() ? 1 : 0); break;
+    // Numbers compare by value across integer and floating kinds, so they hash as doubles.
+    case AnyJSON::value_t::number_integer:
+    case AnyJSON::value_t::number_unsigned:
+    case AnyJSON::value_t::number_float: hasher.combine(hashDouble(value.get<double>())); break;
+    case AnyJSON::value_t::string:
+        hasher.combine(std::hash<std::string_view>{}(value.get_ref<const std::string&>()));
+        break;
+    case AnyJSON::value_t::array:
+        hasher.combine(value.size());
+        for (const auto& element : value) hasher.combine(hashAnyJSON(element));
+        break;
+    case AnyJSON::value_t::object:
+        // Members are kept sorted by key, whatever order they were read in.
+        hasher.combine(value.size());
+        for (const auto& [key, element] : value.items()) {
+            hasher.combine(std::hash<std::string_view>{}(key));
+            hasher.combine(hashAnyJSON(element));
+        }
+        break;
+    default: break;
     }
     return hasher.state;
 }

@@ -21,8 +21,8 @@
 
 #include "platform/foundation/Base64.h"
 #include "platform/foundation/BoundedJSON.h"
-#include "platform/foundation/Hasher.h"
 #include "platform/foundation/Date.h"
+#include "platform/foundation/Hasher.h"
 #include "runtime/CodingError.h"
 #include "runtime/DateFormatter.h"
 #include "runtime/Record.h"
@@ -99,9 +99,9 @@ std::string_view foundKind(const Json& value) {
 
 template <typename Json>
 bool typeMismatch(DecodeContext& context, std::string_view expected, const Json& found) {
-    return context.fail(DecodingError::Kind::typeMismatch, "Expected to decode " + std::string(expected) +
-                                                               " but found " + std::string(foundKind(found)) +
-                                                               " instead.");
+    return context.fail(
+        DecodingError::Kind::typeMismatch,
+        "Expected to decode " + std::string(expected) + " but found " + std::string(foundKind(found)) + " instead.");
 }
 
 // Every value type the engine handles has a Coder with encode, decode, hash and describe.
@@ -143,9 +143,7 @@ struct Coder<std::string> {
         output = input.template get_ref<const std::string&>();
         return true;
     }
-    static void hash(const std::string& value, Hasher& hasher) {
-        hasher.combine(std::hash<std::string_view>{}(value));
-    }
+    static void hash(const std::string& value, Hasher& hasher) { hasher.combine(std::hash<std::string_view>{}(value)); }
     static void describe(const std::string& value, std::string& output) {
         output += '"';
         output += value;
@@ -290,12 +288,10 @@ struct Coder<Bytes> {
         return true;
     }
     static void hash(const Bytes& value, Hasher& hasher) {
-        hasher.combine(std::hash<std::string_view>{}(
-            std::string_view(reinterpret_cast<const char*>(value.data()), value.size())));
+        hasher.combine(
+            std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(value.data()), value.size())));
     }
-    static void describe(const Bytes& value, std::string& output) {
-        output += std::to_string(value.size()) + " bytes";
-    }
+    static void describe(const Bytes& value, std::string& output) { output += std::to_string(value.size()) + " bytes"; }
 };
 
 // Any JSON value, held as read. Numbers that are not finite and texts that are not UTF-8
@@ -485,9 +481,9 @@ struct Coder<Enum> {
                 output = *value;
                 return true;
             }
-            return context.fail(DecodingError::Kind::dataCorrupted, "Cannot initialize " + std::string(name()) +
-                                                                        " from invalid Int64 value " +
-                                                                        std::to_string(code) + ".");
+            return context.fail(
+                DecodingError::Kind::dataCorrupted,
+                "Cannot initialize " + std::string(name()) + " from invalid Int64 value " + std::to_string(code) + ".");
         } else {
             return typeMismatch(context, "String", input);
         }
@@ -508,8 +504,7 @@ struct Coder<T> {
         output = OrderedJSON::object();
         // Room for every member up front: growing the member list would copy the members
         // written so far (their keys are const), large texts included.
-        output.template get_ref<OrderedJSON::object_t&>().reserve(
-            std::tuple_size_v<decltype(T::fields())>);
+        output.template get_ref<OrderedJSON::object_t&>().reserve(std::tuple_size_v<decltype(T::fields())>);
         return forEachField<T>([&](const auto& field) {
             const auto& member = value.*(field.member);
             using Member = std::remove_cvref_t<decltype(member)>;
@@ -560,8 +555,8 @@ struct Coder<T> {
                 }
                 if (found == input.end()) {
                     context.fail(DecodingError::Kind::keyNotFound,
-                                 "No value associated with key CodingKeys(stringValue: \"" +
-                                     std::string(field.key) + "\", intValue: nil).");
+                                 "No value associated with key CodingKeys(stringValue: \"" + std::string(field.key) +
+                                     "\", intValue: nil).");
                     return context.prepend(std::string(field.key));
                 }
                 if (found->is_null() && !acceptsNull<Member>) {

@@ -17,10 +17,10 @@ std::string codingPathText(const CodingPath& path) {
 
 std::string_view toString(DecodingError::Kind kind) {
     switch (kind) {
-        case DecodingError::Kind::keyNotFound: return "keyNotFound";
-        case DecodingError::Kind::valueNotFound: return "valueNotFound";
-        case DecodingError::Kind::typeMismatch: return "typeMismatch";
-        case DecodingError::Kind::dataCorrupted: return "dataCorrupted";
+    case DecodingError::Kind::keyNotFound: return "keyNotFound";
+    case DecodingError::Kind::valueNotFound: return "valueNotFound";
+    case DecodingError::Kind::typeMismatch: return "typeMismatch";
+    case DecodingError::Kind::dataCorrupted: return "dataCorrupted";
     }
     return "unknown";
 }

@@ -16,9 +16,7 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // Adds a reply field; a repeated one (whatever its letter case) is joined to the first.
 void addField(Headers& fields, std::string_view name, std::string_view value) {
@@ -115,8 +113,8 @@ CurlTransfer::CurlTransfer(std::shared_ptr<const URLRequest> request, Options op
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
     if (options_.certificateAuthoritiesPEM) {
-        curl_blob blob{options_.certificateAuthoritiesPEM->data(),
-                       options_.certificateAuthoritiesPEM->size(), CURL_BLOB_COPY};
+        curl_blob blob{options_.certificateAuthoritiesPEM->data(), options_.certificateAuthoritiesPEM->size(),
+                       CURL_BLOB_COPY};
         curl_easy_setopt(easy_, CURLOPT_CAINFO_BLOB, &blob);
     }
     // A reply without a status line is delivered as what it is, not HTTP, instead of failing.
@@ -175,8 +173,7 @@ void CurlTransfer::configureHeaders(CurlHeaderLists* headerLists) {
 
 void CurlTransfer::configureCredential() {
     if (!options_.credential) return;
-    bool digest =
-        options_.authenticationMethod == URLProtectionSpace::AuthenticationMethod::httpDigest;
+    bool digest = options_.authenticationMethod == URLProtectionSpace::AuthenticationMethod::httpDigest;
     curl_easy_setopt(easy_, CURLOPT_HTTPAUTH, digest ? CURLAUTH_DIGEST : CURLAUTH_BASIC);
     curl_easy_setopt(easy_, CURLOPT_USERNAME, options_.credential->user.c_str());
     curl_easy_setopt(easy_, CURLOPT_PASSWORD, options_.credential->password.c_str());
@@ -233,8 +230,8 @@ void CurlTransfer::reserveAnnouncedBody() {
     body_.reserve(static_cast<std::size_t>(std::min<curl_off_t>(length, maximumReservedBody)));
 }
 
-int CurlTransfer::onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
-                             curl_off_t, curl_off_t uploaded) {
+int CurlTransfer::onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t,
+                             curl_off_t uploaded) {
     auto* transfer = static_cast<CurlTransfer*>(self);
     if (downloaded != transfer->lastDownloaded_ || uploaded != transfer->lastUploaded_) {
         transfer->lastDownloaded_ = downloaded;
@@ -250,9 +247,7 @@ int CurlTransfer::onProgress(void* self, curl_off_t downloadTotal, curl_off_t do
 
 std::optional<std::string> CurlTransfer::redirectURL() const {
     char* url = nullptr;
-    if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &url) != CURLE_OK || !url) {
-        return std::nullopt;
-    }
+    if (curl_easy_getinfo(easy_, CURLINFO_REDIRECT_URL, &url) != CURLE_OK || !url) { return std::nullopt; }
     return std::string(url);
 }
 
@@ -260,19 +255,19 @@ URLError CurlTransfer::errorFor(CURLcode code, const char* detail) {
     using Code = URLError::Code;
     Code mapped = Code::unknown;
     switch (code) {
-        case CURLE_OPERATION_TIMEDOUT: mapped = Code::timedOut; break;
-        case CURLE_UNSUPPORTED_PROTOCOL: mapped = Code::unsupportedURL; break;
-        case CURLE_URL_MALFORMAT: mapped = Code::badURL; break;
-        case CURLE_COULDNT_RESOLVE_HOST: mapped = Code::cannotFindHost; break;
-        case CURLE_COULDNT_CONNECT: mapped = Code::cannotConnectToHost; break;
-        case CURLE_GOT_NOTHING:
-        case CURLE_RECV_ERROR:
-        case CURLE_SEND_ERROR:
-        case CURLE_PARTIAL_FILE: mapped = Code::networkConnectionLost; break;
-        case CURLE_WEIRD_SERVER_REPLY: mapped = Code::badServerResponse; break;
-        case CURLE_PEER_FAILED_VERIFICATION: mapped = Code::serverCertificateUntrusted; break;
-        case CURLE_SSL_CONNECT_ERROR: mapped = Code::secureConnectionFailed; break;
-        default: break;
+    case CURLE_OPERATION_TIMEDOUT: mapped = Code::timedOut; break;
+    case CURLE_UNSUPPORTED_PROTOCOL: mapped = Code::unsupportedURL; break;
+    case CURLE_URL_MALFORMAT: mapped = Code::badURL; break;
+    case CURLE_COULDNT_RESOLVE_HOST: mapped = Code::cannotFindHost; break;
+    case CURLE_COULDNT_CONNECT: mapped = Code::cannotConnectToHost; break;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE: mapped = Code::networkConnectionLost; break;
+    case CURLE_WEIRD_SERVER_REPLY: mapped = Code::badServerResponse; break;
+    case CURLE_PEER_FAILED_VERIFICATION: mapped = Code::serverCertificateUntrusted; break;
+    case CURLE_SSL_CONNECT_ERROR: mapped = Code::secureConnectionFailed; break;
+    default: break;
     }
     std::string description = curl_easy_strerror(code);
     if (detail && *detail) description.append(": ").append(detail);

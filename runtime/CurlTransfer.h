@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "runtime/HTTPHeaderFields.h"
-#include "runtime/URLAuthenticationChallenge.h"
 #include "runtime/RequestTask.h"
+#include "runtime/URLAuthenticationChallenge.h"
 #include "runtime/URLError.h"
 #include "runtime/URLRequest.h"
 
@@ -71,9 +71,8 @@ public:
     // The request is shared, not copied: a body may be large. The handle comes from `pool`
     // and goes back to it when the transfer ends; without a pool it is the transfer's own.
     // The header list comes from `headerLists` when given.
-    CurlTransfer(std::shared_ptr<const URLRequest> request, Options options,
-                 std::shared_ptr<Progress> progress, void* owner, CurlHandlePool* pool = nullptr,
-                 CurlHeaderLists* headerLists = nullptr);
+    CurlTransfer(std::shared_ptr<const URLRequest> request, Options options, std::shared_ptr<Progress> progress,
+                 void* owner, CurlHandlePool* pool = nullptr, CurlHeaderLists* headerLists = nullptr);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -103,8 +102,8 @@ public:
 private:
     static size_t onHeader(char* data, size_t size, size_t count, void* self);
     static size_t onBody(char* data, size_t size, size_t count, void* self);
-    static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded,
-                          curl_off_t uploadTotal, curl_off_t uploaded);
+    static int onProgress(void* self, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
+                          curl_off_t uploaded);
 
     void configureMethodAndBody();
     void configureHeaders(CurlHeaderLists* headerLists);

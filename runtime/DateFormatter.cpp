@@ -37,8 +37,7 @@ std::optional<std::int64_t> readCalendarDay(std::string_view text, std::size_t& 
     if (!month || !readCharacter(text, position, '-')) return std::nullopt;
     auto day = readDigits(text, position, 2);
     if (!day) return std::nullopt;
-    std::chrono::year_month_day date{std::chrono::year{*year},
-                                     std::chrono::month{static_cast<unsigned>(*month)},
+    std::chrono::year_month_day date{std::chrono::year{*year}, std::chrono::month{static_cast<unsigned>(*month)},
                                      std::chrono::day{static_cast<unsigned>(*day)}};
     if (!date.ok()) return std::nullopt;
     return std::chrono::sys_days{date}.time_since_epoch().count();
@@ -90,8 +89,7 @@ std::optional<QuorvanePlatform::Date> readDateTime(std::string_view text, bool w
     if (!zone) return std::nullopt;
 
     std::int64_t seconds = *days * secondsPerDay + *hour * 3600 + *minute * 60 + *second - *zone;
-    return QuorvanePlatform::Date::fromMicrosecondsSince1970(seconds * microsecondsPerSecond +
-                                                     fractionMicroseconds);
+    return QuorvanePlatform::Date::fromMicrosecondsSince1970(seconds * microsecondsPerSecond + fractionMicroseconds);
 }
 
 std::optional<QuorvanePlatform::Date> readDateOnly(std::string_view text) {
@@ -127,11 +125,10 @@ std::optional<std::string> OpenISO8601DateFormatter::string(QuorvanePlatform::Da
 
     std::chrono::year_month_day calendar{std::chrono::sys_days{std::chrono::days{days}}};
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ",
-                  static_cast<int>(calendar.year()), static_cast<unsigned>(calendar.month()),
-                  static_cast<unsigned>(calendar.day()), static_cast<int>(secondOfDay / 3600),
-                  static_cast<int>(secondOfDay / 60 % 60), static_cast<int>(secondOfDay % 60),
-                  static_cast<int>(milliseconds));
+    std::snprintf(buffer, sizeof buffer, "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", static_cast<int>(calendar.year()),
+                  static_cast<unsigned>(calendar.month()), static_cast<unsigned>(calendar.day()),
+                  static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+                  static_cast<int>(secondOfDay % 60), static_cast<int>(milliseconds));
     return std::string(buffer);
 }
 

@@ -54,7 +54,8 @@ struct Coder<Decimal> {
     static void describeFieldFailure(std::string_view key, DecodeContext& context) {
         if (context.error.kind == DecodingError::Kind::typeMismatch &&
             context.error.debugDescription == "couldn't be converted to a Decimal value") {
-            context.error.debugDescription = "The key " + std::string(key) + " couldn't be converted to a Decimal value";
+            context.error.debugDescription =
+                "The key " + std::string(key) + " couldn't be converted to a Decimal value";
         }
     }
     static void hash(const Decimal& value, Hasher& hasher) {

@@ -95,9 +95,7 @@ std::optional<fs::path> cachesDirectory() {
     if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg && fs::path(xdg).is_absolute()) {
         return fs::path(xdg) / sdkCacheFolder;
     }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return fs::path(home) / ".cache" / sdkCacheFolder;
-    }
+    if (const char* home = std::getenv("HOME"); home && *home) { return fs::path(home) / ".cache" / sdkCacheFolder; }
     return std::nullopt;
 }
 
@@ -145,9 +143,10 @@ std::optional<std::string> getFileName(const std::optional<std::string>& content
     return std::nullopt;
 }
 
-std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
-    const std::optional<std::vector<std::uint8_t>>& data, const URLRequest& request,
-    const URLResponse& response, std::string_view clientName) {
+std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(const std::optional<std::vector<std::uint8_t>>& data,
+                                                                   const URLRequest& request,
+                                                                   const URLResponse& response,
+                                                                   std::string_view clientName) {
     if (!data) return std::unexpected(makeError(DownloadException::responseDataMissing));
     auto caches = cachesDirectory();
     if (!caches) return std::unexpected(makeError(GeneralError{"No caches directory is known"}));
@@ -190,8 +189,7 @@ std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
         bool directory = fs::is_directory(next, error);
         if (error) return std::unexpected(storageError("resolve", error));
         if (!directory) {
-            return std::unexpected(
-                storageError("create directory", std::make_error_code(std::errc::not_a_directory)));
+            return std::unexpected(storageError("create directory", std::make_error_code(std::errc::not_a_directory)));
         }
         resolved = next;
     }

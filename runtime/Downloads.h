@@ -43,8 +43,9 @@ std::optional<std::string> getFileName(const std::optional<std::string>& content
 // path, under the reply's file name or "tmp.<clientName>.<UUID>". The file is written under
 // a random name and renamed into place; a destination that would leave the caches directory
 // (after resolving links) is refused and nothing is written.
-std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(
-    const std::optional<std::vector<std::uint8_t>>& data, const URLRequest& request,
-    const URLResponse& response, std::string_view clientName);
+std::expected<FileURL, std::shared_ptr<const Error>> storeDownload(const std::optional<std::vector<std::uint8_t>>& data,
+                                                                   const URLRequest& request,
+                                                                   const URLResponse& response,
+                                                                   std::string_view clientName);
 
 }  // namespace QuorvaneRuntime

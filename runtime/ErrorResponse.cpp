@@ -4,11 +4,11 @@ namespace QuorvaneRuntime {
 
 std::string describeError(DownloadException error) {
     switch (error) {
-        case DownloadException::responseDataMissing: return "DownloadException.responseDataMissing";
-        case DownloadException::responseFailed: return "DownloadException.responseFailed";
-        case DownloadException::requestMissing: return "DownloadException.requestMissing";
-        case DownloadException::requestMissingPath: return "DownloadException.requestMissingPath";
-        case DownloadException::requestMissingURL: return "DownloadException.requestMissingURL";
+    case DownloadException::responseDataMissing: return "DownloadException.responseDataMissing";
+    case DownloadException::responseFailed: return "DownloadException.responseFailed";
+    case DownloadException::requestMissing: return "DownloadException.requestMissing";
+    case DownloadException::requestMissingPath: return "DownloadException.requestMissingPath";
+    case DownloadException::requestMissingURL: return "DownloadException.requestMissingURL";
     }
     return "DownloadException";
 }
@@ -16,15 +16,15 @@ std::string describeError(DownloadException error) {
 std::string describeError(const DecodableRequestBuilderError& error) {
     using Kind = DecodableRequestBuilderError::Kind;
     switch (error.kind) {
-        case Kind::jsonDecoding:
-            return "DecodableRequestBuilderError.jsonDecoding(" +
-                   (error.decodingError ? error.decodingError->description() : std::string()) + ")";
-        case Kind::generalError:
-            return "DecodableRequestBuilderError.generalError(" +
-                   (error.underlyingError ? error.underlyingError->description() : std::string()) + ")";
-        case Kind::emptyDataResponse: return "DecodableRequestBuilderError.emptyDataResponse";
-        case Kind::nilHTTPResponse: return "DecodableRequestBuilderError.nilHTTPResponse";
-        case Kind::unsuccessfulHTTPStatusCode: return "DecodableRequestBuilderError.unsuccessfulHTTPStatusCode";
+    case Kind::jsonDecoding:
+        return "DecodableRequestBuilderError.jsonDecoding(" +
+               (error.decodingError ? error.decodingError->description() : std::string()) + ")";
+    case Kind::generalError:
+        return "DecodableRequestBuilderError.generalError(" +
+               (error.underlyingError ? error.underlyingError->description() : std::string()) + ")";
+    case Kind::emptyDataResponse: return "DecodableRequestBuilderError.emptyDataResponse";
+    case Kind::nilHTTPResponse: return "DecodableRequestBuilderError.nilHTTPResponse";
+    case Kind::unsuccessfulHTTPStatusCode: return "DecodableRequestBuilderError.unsuccessfulHTTPStatusCode";
     }
     return "DecodableRequestBuilderError";
 }

@@ -12,7 +12,13 @@
 
 namespace QuorvaneRuntime {
 
-enum class DownloadException { responseDataMissing, responseFailed, requestMissing, requestMissingPath, requestMissingURL };
+enum class DownloadException {
+    responseDataMissing,
+    responseFailed,
+    requestMissing,
+    requestMissingPath,
+    requestMissingURL
+};
 std::string describeError(DownloadException error);
 
 // Why a builder refused a reply. Only the three cases without payload are raised by the
@@ -21,8 +27,8 @@ struct DecodableRequestBuilderError {
     enum class Kind { jsonDecoding, generalError, emptyDataResponse, nilHTTPResponse, unsuccessfulHTTPStatusCode };
 
     Kind kind = Kind::generalError;
-    std::optional<DecodingError> decodingError;     // jsonDecoding
-    std::shared_ptr<const Error> underlyingError;   // generalError
+    std::optional<DecodingError> decodingError;    // jsonDecoding
+    std::shared_ptr<const Error> underlyingError;  // generalError
 
     static DecodableRequestBuilderError jsonDecoding(DecodingError error) {
         return {Kind::jsonDecoding, std::move(error), nullptr};

@@ -36,10 +36,8 @@ std::shared_ptr<const Error> unprocessable(const std::string& key, const std::st
 
 }  // namespace
 
-FormDataEncoding::FormDataEncoding(ContentTypeForFormPart contentTypeForFormPart,
-                                   BoundaryMaker makeBoundary)
-    : contentTypeForFormPart_(std::move(contentTypeForFormPart)),
-      makeBoundary_(std::move(makeBoundary)) {}
+FormDataEncoding::FormDataEncoding(ContentTypeForFormPart contentTypeForFormPart, BoundaryMaker makeBoundary)
+    : contentTypeForFormPart_(std::move(contentTypeForFormPart)), makeBoundary_(std::move(makeBoundary)) {}
 
 std::string FormDataEncoding::defaultBoundary() { return "Boundary-" + QuorvanePlatform::makeUUIDString(); }
 
@@ -48,11 +46,11 @@ std::string FormDataEncoding::quotedPartText(std::string_view text) {
     quoted.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '"': quoted += "%22"; break;
-            case '\r': quoted += "%0D"; break;
-            case '\n': quoted += "%0A"; break;
-            case '\0': quoted += "%00"; break;
-            default: quoted += c;
+        case '"': quoted += "%22"; break;
+        case '\r': quoted += "%0D"; break;
+        case '\n': quoted += "%0A"; break;
+        case '\0': quoted += "%00"; break;
+        default: quoted += c;
         }
     }
     return quoted;
@@ -66,8 +64,7 @@ ParameterEncodingResult FormDataEncoding::encode(URLRequest request,
     for (const auto& [name, value] : *parameters) {
         if (const auto* list = value.get<ParameterValue::List>()) {
             for (const auto& element : *list) {
-                auto error = element ? appendValue(body, boundary, name, *element)
-                                     : unprocessable(name, "nil");
+                auto error = element ? appendValue(body, boundary, name, *element) : unprocessable(name, "nil");
                 if (error) return std::unexpected(std::move(error));
             }
         } else if (auto error = appendValue(body, boundary, name, value)) {
@@ -82,9 +79,8 @@ ParameterEncodingResult FormDataEncoding::encode(URLRequest request,
     return request;
 }
 
-std::shared_ptr<const Error> FormDataEncoding::appendValue(
-    Body& body, const std::string& boundary, const std::string& name,
-    const ParameterValue& value) const {
+std::shared_ptr<const Error> FormDataEncoding::appendValue(Body& body, const std::string& boundary,
+                                                           const std::string& name, const ParameterValue& value) const {
     if (const auto* file = value.get<FileURL>()) return appendFilePart(body, boundary, name, *file);
     if (const auto* text = value.get<std::string>()) {
         appendValuePart(body, boundary, name, *text);
@@ -99,8 +95,8 @@ std::shared_ptr<const Error> FormDataEncoding::appendValue(
     return nullptr;
 }
 
-void FormDataEncoding::appendValuePart(Body& body, const std::string& boundary,
-                                       const std::string& name, std::string_view data) {
+void FormDataEncoding::appendValuePart(Body& body, const std::string& boundary, const std::string& name,
+                                       std::string_view data) {
     if (!body.empty()) append(body, crlf);
     append(body, "--" + boundary);
     append(body, crlf);
@@ -110,8 +106,8 @@ void FormDataEncoding::appendValuePart(Body& body, const std::string& boundary,
     append(body, data);
 }
 
-std::shared_ptr<const Error> FormDataEncoding::appendFilePart(
-    Body& body, const std::string& boundary, const std::string& name, const FileURL& file) const {
+std::shared_ptr<const Error> FormDataEncoding::appendFilePart(Body& body, const std::string& boundary,
+                                                              const std::string& name, const FileURL& file) const {
     auto content = readWholeFile(file);
     if (!content) return std::move(content.error());
     auto mimeType = contentTypeForFormPart_ ? contentTypeForFormPart_(file) : std::nullopt;
@@ -122,8 +118,8 @@ std::shared_ptr<const Error> FormDataEncoding::appendFilePart(
     if (!body.empty()) append(body, crlf);
     append(body, "--" + boundary);
     append(body, crlf);
-    append(body, "Content-Disposition: form-data; name=\"" + quotedPartText(name) +
-                     "\"; filename=\"" + quotedPartText(file.path.filename().string()) + "\"");
+    append(body, "Content-Disposition: form-data; name=\"" + quotedPartText(name) + "\"; filename=\"" +
+                     quotedPartText(file.path.filename().string()) + "\"");
     append(body, crlf);
     append(body, "Content-Type: " + *mimeType);
     append(body, crlf);

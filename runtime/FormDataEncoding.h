@@ -20,8 +20,7 @@ public:
     explicit FormDataEncoding(ContentTypeForFormPart contentTypeForFormPart,
                               BoundaryMaker makeBoundary = defaultBoundary);
 
-    ParameterEncodingResult encode(URLRequest request,
-                                   const std::optional<Parameters>& parameters) const override;
+    ParameterEncodingResult encode(URLRequest request, const std::optional<Parameters>& parameters) const override;
 
     // "Boundary-" followed by a new random UUID.
     static std::string defaultBoundary();
@@ -33,12 +32,10 @@ public:
 private:
     using Body = std::vector<std::uint8_t>;
 
-    std::shared_ptr<const Error> appendValue(Body& body, const std::string& boundary,
-                                                      const std::string& name,
-                                                      const ParameterValue& value) const;
-    std::shared_ptr<const Error> appendFilePart(Body& body, const std::string& boundary,
-                                                         const std::string& name,
-                                                         const FileURL& file) const;
+    std::shared_ptr<const Error> appendValue(Body& body, const std::string& boundary, const std::string& name,
+                                             const ParameterValue& value) const;
+    std::shared_ptr<const Error> appendFilePart(Body& body, const std::string& boundary, const std::string& name,
+                                                const FileURL& file) const;
     static void appendValuePart(Body& body, const std::string& boundary, const std::string& name,
                                 std::string_view data);
 

@@ -46,10 +46,7 @@ private:
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     }
     void skipSeparators() {
-        while (pos_ < text_.size() &&
-               (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == ',')) {
-            ++pos_;
-        }
+        while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t' || text_[pos_] == ',')) { ++pos_; }
     }
     std::string_view token() {
         auto start = pos_;
@@ -62,9 +59,7 @@ private:
             auto start = pos_;
             while (pos_ < text_.size() && text_[pos_] != ',') ++pos_;
             auto value = text_.substr(start, pos_ - start);
-            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) {
-                value.remove_suffix(1);
-            }
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) { value.remove_suffix(1); }
             return std::string(value);
         }
         ++pos_;
@@ -83,18 +78,15 @@ private:
 
 }  // namespace
 
-std::optional<HTTPAuthenticationOffer> HTTPAuthenticationOffer::preferred(
-    const std::vector<std::string>& fields) {
+std::optional<HTTPAuthenticationOffer> HTTPAuthenticationOffer::preferred(const std::vector<std::string>& fields) {
     std::optional<HTTPAuthenticationOffer> basic;
     for (const auto& field : fields) {
         for (auto& challenge : ChallengeReader(field).read()) {
             if (equalsIgnoringASCIICase(challenge.scheme, "Digest")) {
-                return HTTPAuthenticationOffer{URLProtectionSpace::AuthenticationMethod::httpDigest,
-                                               challenge.realm};
+                return HTTPAuthenticationOffer{URLProtectionSpace::AuthenticationMethod::httpDigest, challenge.realm};
             }
             if (!basic && equalsIgnoringASCIICase(challenge.scheme, "Basic")) {
-                basic = HTTPAuthenticationOffer{URLProtectionSpace::AuthenticationMethod::httpBasic,
-                                                challenge.realm};
+                basic = HTTPAuthenticationOffer{URLProtectionSpace::AuthenticationMethod::httpBasic, challenge.realm};
             }
         }
     }

@@ -6,9 +6,7 @@ namespace QuorvaneRuntime {
 
 namespace {
 
-char lowerASCII(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
+char lowerASCII(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool isTokenCharacter(char c) {
     if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
@@ -20,8 +18,7 @@ bool isTokenCharacter(char c) {
 
 bool equalsIgnoringASCIICase(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(),
-                      [](char x, char y) { return lowerASCII(x) == lowerASCII(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerASCII(x) == lowerASCII(y); });
 }
 
 bool isHTTPToken(std::string_view text) {
@@ -37,8 +34,7 @@ std::vector<HTTPHeaderFields::Field>::iterator HTTPHeaderFields::find(std::strin
                         [&](const Field& field) { return equalsIgnoringASCIICase(field.first, name); });
 }
 
-std::vector<HTTPHeaderFields::Field>::const_iterator HTTPHeaderFields::find(
-    std::string_view name) const {
+std::vector<HTTPHeaderFields::Field>::const_iterator HTTPHeaderFields::find(std::string_view name) const {
     return std::find_if(fields_.begin(), fields_.end(),
                         [&](const Field& field) { return equalsIgnoringASCIICase(field.first, name); });
 }

@@ -9,8 +9,7 @@
 namespace QuorvaneRuntime {
 
 inline constexpr bool isRedirectStatus(std::int64_t statusCode) {
-    return statusCode == 301 || statusCode == 302 || statusCode == 303 || statusCode == 307 ||
-           statusCode == 308;
+    return statusCode == 301 || statusCode == 302 || statusCode == 303 || statusCode == 307 || statusCode == 308;
 }
 
 // The request of the next hop when `current` was answered with a redirect to `location`, or

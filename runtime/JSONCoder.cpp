@@ -18,12 +18,13 @@ std::expected<Bytes, EncodingError> JSONEncoder::serialize(const OrderedJSON& js
 }
 
 std::expected<AnyJSON, DecodingError> JSONDecoder::parse(std::span<const std::uint8_t> data) {
-    auto json = QuorvanePlatform::parseBoundedJSON(
-        std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    auto json =
+        QuorvanePlatform::parseBoundedJSON(std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
     if (!json && json.error() == QuorvanePlatform::JSONParseError::tooDeep) {
-        return std::unexpected(DecodingError{DecodingError::Kind::dataCorrupted, {},
-                                             "The given data nests JSON deeper than " +
-                                                 std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."});
+        return std::unexpected(DecodingError{
+            DecodingError::Kind::dataCorrupted,
+            {},
+            "The given data nests JSON deeper than " + std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."});
     }
     if (!json) {
         return std::unexpected(

@@ -2,7 +2,8 @@
 
 namespace QuorvaneRuntime {
 
-ParameterEncodingResult JSONDataEncoding::encode(URLRequest request, const std::optional<Parameters>& parameters) const {
+ParameterEncodingResult JSONDataEncoding::encode(URLRequest request,
+                                                 const std::optional<Parameters>& parameters) const {
     if (!parameters) return request;
     auto found = parameters->find(std::string(jsonDataKey));
     if (found == parameters->end()) return request;
@@ -13,7 +14,8 @@ ParameterEncodingResult JSONDataEncoding::encode(URLRequest request, const std::
     return request;
 }
 
-std::optional<Parameters> JSONDataEncoding::encodingParameters(const std::optional<std::vector<std::uint8_t>>& jsonData) {
+std::optional<Parameters> JSONDataEncoding::encodingParameters(
+    const std::optional<std::vector<std::uint8_t>>& jsonData) {
     if (!jsonData || jsonData->empty()) return std::nullopt;
     return Parameters{{std::string(jsonDataKey), ParameterValue(*jsonData)}};
 }

@@ -102,7 +102,8 @@ bool writeRecord(const T& value, TextWriter& writer, int level) {
         } else {
             ok = writeText(member, writer, level + 1);
         }
-        if (!ok) writer.context.error.codingPath.insert(writer.context.error.codingPath.begin(), std::string(field.key));
+        if (!ok)
+            writer.context.error.codingPath.insert(writer.context.error.codingPath.begin(), std::string(field.key));
         return ok;
     });
     if (!written) return false;
@@ -188,8 +189,7 @@ std::size_t textSizeHint(const T& value, int indent, int level) {
 
 // JSON text of a value (compact below indent 0), or the error that keeps it from having one.
 template <typename T>
-std::expected<Bytes, EncodingError> encodeJSONText(const T& value, const EncodingOptions& options,
-                                                   int indent) {
+std::expected<Bytes, EncodingError> encodeJSONText(const T& value, const EncodingOptions& options, int indent) {
     coding::EncodeContext context{options.dateStrategy, options.dateFormatter.get(), {}};
     // A large text is most likely a request body: it is written into a kept buffer.
     Bytes bytes = BodyBufferPool::shared().take(coding::textSizeHint(value, indent, 0));

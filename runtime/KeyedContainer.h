@@ -73,7 +73,8 @@ private:
 class KeyedDecodingContainer {
 public:
     // Fails with typeMismatch unless `input` is a JSON object.
-    static std::expected<KeyedDecodingContainer, DecodingError> make(const AnyJSON& input, DecodingOptions options = {}) {
+    static std::expected<KeyedDecodingContainer, DecodingError> make(const AnyJSON& input,
+                                                                     DecodingOptions options = {}) {
         if (!input.is_object()) {
             coding::DecodeContext context{options.dateStrategy, options.dateFormatter.get(), {}};
             coding::typeMismatch(context, "Dictionary", input);
@@ -89,7 +90,8 @@ public:
     std::expected<T, DecodingError> decode(std::string_view key) const {
         auto found = object_->find(key);
         if (found == object_->end()) {
-            return std::unexpected(DecodingError{DecodingError::Kind::keyNotFound, {std::string(key)},
+            return std::unexpected(DecodingError{DecodingError::Kind::keyNotFound,
+                                                 {std::string(key)},
                                                  "No value associated with key \"" + std::string(key) + "\"."});
         }
         return decodeMember<T>(*found, key);
@@ -117,7 +119,8 @@ public:
     }
     // Every member but the excluded ones, each read as T; the first failure is the result.
     template <Codable T>
-    std::expected<std::map<std::string, T>, DecodingError> decodeMap(const std::set<std::string>& excludedKeys = {}) const {
+    std::expected<std::map<std::string, T>, DecodingError> decodeMap(
+        const std::set<std::string>& excludedKeys = {}) const {
         std::map<std::string, T> values;
         for (const auto& [key, member] : object_->items()) {
             if (excludedKeys.contains(key)) continue;

@@ -1,8 +1,8 @@
 #include "runtime/MimeTypes.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
+#include <cctype>
 #include <utility>
 
 namespace QuorvaneRuntime {
@@ -71,13 +71,10 @@ static_assert(std::is_sorted(mimeTypes.begin(), mimeTypes.end()));
 
 std::string mimeTypeForFileExtension(std::string_view pathExtension) {
     std::string key(pathExtension);
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) {
-        return static_cast<char>(std::tolower(c));
-    });
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     auto it = std::lower_bound(mimeTypes.begin(), mimeTypes.end(), key,
-                               [](const auto& entry, const std::string& wanted) {
-                                   return entry.first < wanted;
-                               });
+                               [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
     if (it != mimeTypes.end() && it->first == key) return std::string(it->second);
     return "application/octet-stream";
 }

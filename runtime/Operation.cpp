@@ -18,29 +18,26 @@ namespace {
 
 // The characters a URL path keeps as they are; the slash among them.
 bool isPathAllowed(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-        return true;
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
     switch (c) {
-        case '-':
-        case '.':
-        case '_':
-        case '~':
-        case '!':
-        case '$':
-        case '&':
-        case '\'':
-        case '(':
-        case ')':
-        case '*':
-        case '+':
-        case ',':
-        case '=':
-        case ':':
-        case '@':
-        case '/':
-            return true;
-        default:
-            return false;
+    case '-':
+    case '.':
+    case '_':
+    case '~':
+    case '!':
+    case '$':
+    case '&':
+    case '\'':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '=':
+    case ':':
+    case '@':
+    case '/': return true;
+    default: return false;
     }
 }
 
@@ -77,10 +74,10 @@ ArgumentValue notEncodable(std::string_view typeName, const EncodingError& error
     return {std::nullopt, std::nullopt, makeError(ArgumentNotEncodable{std::string(typeName), error})};
 }
 
-std::expected<PreparedRequest, ErrorResponse> placeArguments(
-    const std::string& basePath, std::string_view method, std::string_view path,
-    Authentication authentication, std::span<const OperationArgument> slots,
-    std::span<ArgumentValue> values) {
+std::expected<PreparedRequest, ErrorResponse> placeArguments(const std::string& basePath, std::string_view method,
+                                                             std::string_view path, Authentication authentication,
+                                                             std::span<const OperationArgument> slots,
+                                                             std::span<ArgumentValue> values) {
     PreparedRequest prepared;
     prepared.method = method;
     prepared.requiresAuthentication = authentication == Authentication::required;
@@ -95,31 +92,26 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
         auto& argument = values[i];
         const std::string label(slot.label);
         switch (slot.travel) {
-            case ArgumentTravel::path: {
-                auto text = argument.value ? APIHelper::convertAnyToString(
-                                                 APIHelper::mapValueToPathItem(*argument.value))
-                                           : std::nullopt;
-                replaceAll(filledPath, "{" + label + "}",
-                           percentEncodedPathValue(text.value_or("")));
-                break;
-            }
-            case ArgumentTravel::query:
-                hasQuery = true;
-                if (argument.error && !queryError)
-                    queryError = argument.error;
-                query[label] = QueryParameter{argument.value, true};
-                break;
-            case ArgumentTravel::body:
-                if (argument.error)
-                    return std::unexpected(notBuildable(argument.error));
-                prepared.parameters = std::move(argument.body);
-                prepared.headers["Content-Type"] = "application/json";
-                break;
-            case ArgumentTravel::formFile:
-                prepared.parameters =
-                    APIHelper::convertBoolToString(APIHelper::rejectNil({{label, argument.value}}));
-                prepared.headers["Content-Type"] = "multipart/form-data";
-                break;
+        case ArgumentTravel::path: {
+            auto text = argument.value ? APIHelper::convertAnyToString(APIHelper::mapValueToPathItem(*argument.value))
+                                       : std::nullopt;
+            replaceAll(filledPath, "{" + label + "}", percentEncodedPathValue(text.value_or("")));
+            break;
+        }
+        case ArgumentTravel::query:
+            hasQuery = true;
+            if (argument.error && !queryError) queryError = argument.error;
+            query[label] = QueryParameter{argument.value, true};
+            break;
+        case ArgumentTravel::body:
+            if (argument.error) return std::unexpected(notBuildable(argument.error));
+            prepared.parameters = std::move(argument.body);
+            prepared.headers["Content-Type"] = "application/json";
+            break;
+        case ArgumentTravel::formFile:
+            prepared.parameters = APIHelper::convertBoolToString(APIHelper::rejectNil({{label, argument.value}}));
+            prepared.headers["Content-Type"] = "multipart/form-data";
+            break;
         }
     }
 
@@ -127,13 +119,10 @@ std::expected<PreparedRequest, ErrorResponse> placeArguments(
     // Query values are used only when the URL text is a URL; otherwise the builder gets the
     // text as it is, without a query.
     if (hasQuery && URLParts::parse(prepared.URLString)) {
-        if (queryError)
-            return std::unexpected(notBuildable(queryError));
+        if (queryError) return std::unexpected(notBuildable(queryError));
         std::optional<std::string> queryText;
-        if (auto items = APIHelper::mapValuesToQueryItems(query))
-            queryText = percentEncodedQuery(*items);
-        if (auto url = urlReplacingQuery(prepared.URLString, queryText))
-            prepared.URLString = std::move(*url);
+        if (auto items = APIHelper::mapValuesToQueryItems(query)) queryText = percentEncodedQuery(*items);
+        if (auto url = urlReplacingQuery(prepared.URLString, queryText)) prepared.URLString = std::move(*url);
     }
     return prepared;
 }

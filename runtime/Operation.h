@@ -47,18 +47,10 @@ struct OperationArgument {
     ArgumentTravel travel;
 };
 
-constexpr OperationArgument pathArgument(std::string_view label) {
-    return {label, ArgumentTravel::path};
-}
-constexpr OperationArgument queryArgument(std::string_view label) {
-    return {label, ArgumentTravel::query};
-}
-constexpr OperationArgument bodyArgument(std::string_view label) {
-    return {label, ArgumentTravel::body};
-}
-constexpr OperationArgument formFileArgument(std::string_view label) {
-    return {label, ArgumentTravel::formFile};
-}
+constexpr OperationArgument pathArgument(std::string_view label) { return {label, ArgumentTravel::path}; }
+constexpr OperationArgument queryArgument(std::string_view label) { return {label, ArgumentTravel::query}; }
+constexpr OperationArgument bodyArgument(std::string_view label) { return {label, ArgumentTravel::body}; }
+constexpr OperationArgument formFileArgument(std::string_view label) { return {label, ArgumentTravel::formFile}; }
 
 // Whether the builder is marked as requiring authentication. The mark is recorded only: the
 // client's custom headers and credential go with every request.
@@ -75,8 +67,7 @@ struct Operation {
 
 template <typename... Arguments>
 constexpr Operation<sizeof...(Arguments)> operation(std::string_view method, std::string_view path,
-                                                    Authentication authentication,
-                                                    Arguments... arguments) {
+                                                    Authentication authentication, Arguments... arguments) {
     return {method, path, authentication, {arguments...}};
 }
 
@@ -119,8 +110,8 @@ struct PreparedRequest {
 };
 
 std::expected<PreparedRequest, ErrorResponse> placeArguments(
-    const std::string& basePath, std::string_view method, std::string_view path,
-    Authentication authentication, std::span<const OperationArgument> slots,
+    const std::string& basePath, std::string_view method, std::string_view path, Authentication authentication,
+    std::span<const OperationArgument> slots,
     std::span<ArgumentValue> values);  // a body is taken over, not copied
 
 template <typename T>
@@ -144,16 +135,15 @@ struct IsOptional<std::optional<T>> : std::true_type {
 template <typename T>
 inline constexpr bool isBodyValue = std::is_same_v<T, std::string> || Record<T>;
 template <typename T>
-inline constexpr bool isQueryValue = std::is_same_v<T, std::string> || std::is_same_v<T, bool> ||
-                                     std::is_same_v<T, std::int64_t> || Record<T>;
+inline constexpr bool isQueryValue =
+    std::is_same_v<T, std::string> || std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> || Record<T>;
 template <typename T>
 inline constexpr bool isFormFileValue = std::is_same_v<T, FileURL>;
 
 ArgumentValue notEncodable(std::string_view typeName, const EncodingError& error);
 
 template <typename T>
-ArgumentValue convertArgument(const OperationArgument& slot, const T& argument,
-                              const CodableHelper& helper) {
+ArgumentValue convertArgument(const OperationArgument& slot, const T& argument, const CodableHelper& helper) {
     if constexpr (std::is_same_v<T, std::string>) {
         return ArgumentValue{ParameterValue(argument), std::nullopt, nullptr};
     } else {
@@ -161,27 +151,23 @@ ArgumentValue convertArgument(const OperationArgument& slot, const T& argument,
         using Value = typename IsOptional<T>::Value;
         static_assert(isBodyValue<Value> || isQueryValue<Value> || isFormFileValue<Value>,
                       "no operation argument travels as this type");
-        if (!argument)
-            return {};
+        if (!argument) return {};
         if constexpr (isBodyValue<Value>) {
             if (slot.travel == ArgumentTravel::body) {
                 auto parameters = JSONEncodingHelper::encodingParametersOrError(argument, helper);
-                if (!parameters)
-                    return notEncodable(argumentTypeName<Value>(), parameters.error());
+                if (!parameters) return notEncodable(argumentTypeName<Value>(), parameters.error());
                 return {std::nullopt, std::move(*parameters), nullptr};
             }
         }
         if constexpr (isQueryValue<Value>) {
             if (slot.travel == ArgumentTravel::query) {
                 auto value = queryParameter(*argument, helper);
-                if (!value)
-                    return notEncodable(argumentTypeName<Value>(), value.error());
+                if (!value) return notEncodable(argumentTypeName<Value>(), value.error());
                 return {std::move(*value), std::nullopt, nullptr};
             }
         }
         if constexpr (isFormFileValue<Value>) {
-            if (slot.travel == ArgumentTravel::formFile)
-                return {ParameterValue(*argument), std::nullopt, nullptr};
+            if (slot.travel == ArgumentTravel::formFile) return {ParameterValue(*argument), std::nullopt, nullptr};
         }
         return {};
     }
@@ -195,27 +181,21 @@ struct OperationEngine {
     // The builder form: prepares the operation's request and sends nothing. Reads the client's
     // base path, builder factory and JSON writer now.
     template <typename T, std::size_t N, typename... Arguments>
-    static RequestBuilderResult<T> prepare(const Operation<N>& operation,
-                                           const Arguments&... arguments) {
+    static RequestBuilderResult<T> prepare(const Operation<N>& operation, const Arguments&... arguments) {
         static_assert(sizeof...(Arguments) == N, "one argument per descriptor entry");
         ClientContext& client = context();
-        auto values =
-            convertAll(client, operation, std::index_sequence_for<Arguments...>{}, arguments...);
-        auto prepared = operation_detail::placeArguments(
-            client.settings.basePath(), operation.method, operation.path, operation.authentication,
-            operation.arguments, values);
-        if (!prepared)
-            return std::unexpected(std::move(prepared.error()));
+        auto values = convertAll(client, operation, std::index_sequence_for<Arguments...>{}, arguments...);
+        auto prepared = operation_detail::placeArguments(client.settings.basePath(), operation.method, operation.path,
+                                                         operation.authentication, operation.arguments, values);
+        if (!prepared) return std::unexpected(std::move(prepared.error()));
 
         auto factory = client.settings.requestBuilderFactory();
         std::shared_ptr<RequestExecutor> executor;
-        if (factory)
-            executor = std::is_same_v<T, Empty> ? factory->nonDecodableBuilder()
-                                                : factory->decodableBuilder();
-        return RequestBuilder<T>::make(
-            client, std::move(executor), replyReaderFor<T>(client), std::move(prepared->method),
-            std::move(prepared->URLString), std::move(prepared->parameters),
-            std::move(prepared->headers), prepared->requiresAuthentication);
+        if (factory) executor = std::is_same_v<T, Empty> ? factory->nonDecodableBuilder() : factory->decodableBuilder();
+        return RequestBuilder<T>::make(client, std::move(executor), replyReaderFor<T>(client),
+                                       std::move(prepared->method), std::move(prepared->URLString),
+                                       std::move(prepared->parameters), std::move(prepared->headers),
+                                       prepared->requiresAuthentication);
     }
 
     // The completion form: executes what the builder form prepared and calls `completion` once,
@@ -223,39 +203,34 @@ struct OperationEngine {
     // result or the error. A request that could not be prepared is not sent; its error arrives
     // the same way, and the returned task has nothing to cancel.
     template <typename T>
-    static std::shared_ptr<RequestTask> run(
-        RequestBuilderResult<T> builder, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        OperationCompletion<T> completion) {
-        if (!apiResponseQueue)
-            apiResponseQueue = context().settings.apiResponseQueue();
+    static std::shared_ptr<RequestTask> run(RequestBuilderResult<T> builder,
+                                            std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+                                            OperationCompletion<T> completion) {
+        if (!apiResponseQueue) apiResponseQueue = context().settings.apiResponseQueue();
         if (!builder) {
-            apiResponseQueue->async(
-                [completion = std::move(completion), error = std::move(builder.error())]() mutable {
-                    if (completion)
-                        completion(std::unexpected(std::move(error)));
-                });
+            apiResponseQueue->async([completion = std::move(completion), error = std::move(builder.error())]() mutable {
+                if (completion) completion(std::unexpected(std::move(error)));
+            });
             return std::make_shared<RequestTask>();
         }
-        return (*builder)->execute(
-            std::move(apiResponseQueue),
-            [completion = std::move(completion)](typename RequestBuilder<T>::Result result) {
-                if (!completion)
-                    return;
-                if (result) {
-                    completion(std::move(result->body));
-                } else {
-                    completion(std::unexpected(std::move(result.error())));
-                }
-            });
+        return (*builder)->execute(std::move(apiResponseQueue),
+                                   [completion = std::move(completion)](typename RequestBuilder<T>::Result result) {
+            if (!completion) return;
+            if (result) {
+                completion(std::move(result->body));
+            } else {
+                completion(std::unexpected(std::move(result.error())));
+            }
+        });
     }
 
-  private:
+private:
     template <std::size_t N, std::size_t... Index, typename... Arguments>
-    static std::array<operation_detail::ArgumentValue, N> convertAll(
-        ClientContext& client, const Operation<N>& operation, std::index_sequence<Index...>,
-        const Arguments&... arguments) {
-        return {operation_detail::convertArgument(operation.arguments[Index], arguments,
-                                                  client.codableHelper)...};
+    static std::array<operation_detail::ArgumentValue, N> convertAll(ClientContext& client,
+                                                                     const Operation<N>& operation,
+                                                                     std::index_sequence<Index...>,
+                                                                     const Arguments&... arguments) {
+        return {operation_detail::convertArgument(operation.arguments[Index], arguments, client.codableHelper)...};
     }
 };
 

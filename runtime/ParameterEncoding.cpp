@@ -13,8 +13,8 @@ namespace QuorvaneRuntime {
 namespace {
 
 bool isUnreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '-' || c == '.' || c == '_' || c == '~';
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+           c == '_' || c == '~';
 }
 
 void appendPercentEncoded(std::string& out, std::string_view text, bool spaceAsPlus) {
@@ -56,16 +56,11 @@ std::string describeError(const FileReadError& error) {
     return "The file " + error.fileName + " could not be read: " + error.error.message();
 }
 
-std::string percentEncodedQuery(const std::vector<URLQueryItem>& items) {
-    return joinedItems(items, false);
-}
+std::string percentEncodedQuery(const std::vector<URLQueryItem>& items) { return joinedItems(items, false); }
 
-std::string formURLEncodedBody(const std::vector<URLQueryItem>& items) {
-    return joinedItems(items, true);
-}
+std::string formURLEncodedBody(const std::vector<URLQueryItem>& items) { return joinedItems(items, true); }
 
-ParameterEncodingResult URLEncoding::encode(URLRequest request,
-                                            const std::optional<Parameters>& parameters) const {
+ParameterEncodingResult URLEncoding::encode(URLRequest request, const std::optional<Parameters>& parameters) const {
     if (!parameters) return request;
     if (request.url.empty()) return std::unexpected(makeError(DownloadException::requestMissingURL));
     if (!URLParts::parse(request.url) || parameters->empty()) return request;
@@ -77,12 +72,9 @@ ParameterEncodingResult URLEncoding::encode(URLRequest request,
     return request;
 }
 
-ParameterEncodingResult FormURLEncoding::encode(URLRequest request,
-                                                const std::optional<Parameters>& parameters) const {
+ParameterEncodingResult FormURLEncoding::encode(URLRequest request, const std::optional<Parameters>& parameters) const {
     auto items = queryItems(parameters.value_or(Parameters{}));
-    if (!request.value("Content-Type")) {
-        request.setValue("application/x-www-form-urlencoded", "Content-Type");
-    }
+    if (!request.value("Content-Type")) { request.setValue("application/x-www-form-urlencoded", "Content-Type"); }
     if (!items) {
         request.httpBody.reset();
         return request;
@@ -92,8 +84,8 @@ ParameterEncodingResult FormURLEncoding::encode(URLRequest request,
     return request;
 }
 
-ParameterEncodingResult OctetStreamEncoding::encode(
-    URLRequest request, const std::optional<Parameters>& parameters) const {
+ParameterEncodingResult OctetStreamEncoding::encode(URLRequest request,
+                                                    const std::optional<Parameters>& parameters) const {
     if (!parameters) return request;
     auto entry = parameters->find("body");
     if (entry == parameters->end()) return request;
@@ -105,15 +97,14 @@ ParameterEncodingResult OctetStreamEncoding::encode(
     } else if (const auto* bytes = body.get<SharedBytes>()) {
         request.httpBody = *bytes;
     } else {
-        return std::unexpected(makeError(GeneralError{
-            "Unprocessable body " + APIHelper::convertAnyToString(body).value_or("")}));
+        return std::unexpected(
+            makeError(GeneralError{"Unprocessable body " + APIHelper::convertAnyToString(body).value_or("")}));
     }
     if (!request.value("Content-Type")) request.setValue("application/octet-stream", "Content-Type");
     return request;
 }
 
-std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWholeFile(
-    const FileURL& file) {
+std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWholeFile(const FileURL& file) {
     auto failure = [&](std::error_code error) {
         return std::unexpected(makeError(FileReadError{file.path.filename().string(), error}));
     };
@@ -123,8 +114,7 @@ std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWhole
     }
     std::ifstream stream(file.path, std::ios::binary);
     if (!stream) return failure(std::error_code(errno, std::generic_category()));
-    std::vector<std::uint8_t> content((std::istreambuf_iterator<char>(stream)),
-                                      std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> content((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
     if (stream.bad()) return failure(std::make_error_code(std::errc::io_error));
     return content;
 }

@@ -22,8 +22,7 @@ using ParameterEncodingResult = std::expected<URLRequest, std::shared_ptr<const 
 class ParameterEncoding {
 public:
     virtual ~ParameterEncoding() = default;
-    virtual ParameterEncodingResult encode(URLRequest request,
-                                           const std::optional<Parameters>& parameters) const = 0;
+    virtual ParameterEncodingResult encode(URLRequest request, const std::optional<Parameters>& parameters) const = 0;
 };
 
 // A file to upload that could not be read.
@@ -48,26 +47,22 @@ std::optional<std::vector<URLQueryItem>> queryItems(const Parameters& parameters
 // Parameters into the URL's query (GET and HEAD).
 class URLEncoding : public ParameterEncoding {
 public:
-    ParameterEncodingResult encode(URLRequest request,
-                                   const std::optional<Parameters>& parameters) const override;
+    ParameterEncodingResult encode(URLRequest request, const std::optional<Parameters>& parameters) const override;
 };
 
 // Parameters as an application/x-www-form-urlencoded body.
 class FormURLEncoding : public ParameterEncoding {
 public:
-    ParameterEncodingResult encode(URLRequest request,
-                                   const std::optional<Parameters>& parameters) const override;
+    ParameterEncodingResult encode(URLRequest request, const std::optional<Parameters>& parameters) const override;
 };
 
 // The "body" parameter (bytes or a file) as the raw body.
 class OctetStreamEncoding : public ParameterEncoding {
 public:
-    ParameterEncodingResult encode(URLRequest request,
-                                   const std::optional<Parameters>& parameters) const override;
+    ParameterEncodingResult encode(URLRequest request, const std::optional<Parameters>& parameters) const override;
 };
 
 // The whole content of a file, or why it could not be read.
-std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWholeFile(
-    const FileURL& file);
+std::expected<std::vector<std::uint8_t>, std::shared_ptr<const Error>> readWholeFile(const FileURL& file);
 
 }  // namespace QuorvaneRuntime

@@ -3,9 +3,8 @@
 namespace QuorvaneRuntime {
 
 RequestBuilderBase::RequestBuilderBase(ClientContext& client, std::shared_ptr<RequestExecutor> executor,
-                                       std::string method, std::string URLString,
-                                       std::optional<Parameters> parameters, Headers headers,
-                                       bool requiresAuthentication)
+                                       std::string method, std::string URLString, std::optional<Parameters> parameters,
+                                       Headers headers, bool requiresAuthentication)
     : requestTask(std::make_shared<RequestTask>()),
       headers(std::move(headers)),
       parameters(std::move(parameters)),

@@ -87,13 +87,13 @@ public:
     // Sends the request and delivers its result to `completion`, once, on `queue`; returns
     // `requestTask` at once. Without an executor nothing is sent and the completion never runs.
     // The builder must be held by a std::shared_ptr; it stays alive until its reply is read.
-    std::shared_ptr<RequestTask> execute(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue, Completion completion) {
+    std::shared_ptr<RequestTask> execute(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
+                                         Completion completion) {
         if (!executor() || !readReply_) return requestTask;
         auto self = std::static_pointer_cast<RequestBuilder>(shared_from_this());
-        executor()->execute(self, std::move(queue),
-                            [self, completion = std::move(completion)](RawReply reply) {
-                                completion(self->readReply_(std::move(reply)));
-                            });
+        executor()->execute(self, std::move(queue), [self, completion = std::move(completion)](RawReply reply) {
+            completion(self->readReply_(std::move(reply)));
+        });
         return requestTask;
     }
 

@@ -30,8 +30,8 @@ struct Response {
     // The same, taking the reply's header fields over instead of copying them.
     static Response fromHTTPResponse(URLResponse&& response, T body,
                                      std::optional<std::vector<std::uint8_t>> bodyData) {
-        return Response{response.statusCode.value_or(0), std::move(response.allHeaderFields),
-                        std::move(body), std::move(bodyData)};
+        return Response{response.statusCode.value_or(0), std::move(response.allHeaderFields), std::move(body),
+                        std::move(bodyData)};
     }
 };
 

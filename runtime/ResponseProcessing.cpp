@@ -23,8 +23,11 @@ std::string utf8TextOrEmpty(const std::optional<std::vector<std::uint8_t>>& data
     std::size_t i = 0;
     while (i < bytes.size()) {
         std::uint8_t lead = bytes[i];
-        std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                              : (lead >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = lead < 0x80           ? 1
+                             : (lead >> 5) == 0x6  ? 2
+                             : (lead >> 4) == 0xE  ? 3
+                             : (lead >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > bytes.size()) return {};
         std::uint32_t codePoint = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -40,11 +43,9 @@ std::string utf8TextOrEmpty(const std::optional<std::vector<std::uint8_t>>& data
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply,
-                                                                     const ClientContext& client) {
+std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply, const ClientContext& client) {
     if (auto failure = replyFailure(reply, client)) return std::unexpected(std::move(*failure));
-    return Response<Empty>::fromHTTPResponse(std::move(*reply.response), Empty{},
-                                             std::move(reply.data));
+    return Response<Empty>::fromHTTPResponse(std::move(*reply.response), Empty{}, std::move(reply.data));
 }
 
 std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawReply& reply,

@@ -35,8 +35,7 @@ struct WithoutOptional<std::optional<T>> {
 
 // Reads the reply of an operation without a reply body. The rvalue form takes the reply's
 // bytes and header fields over; the other copies them.
-std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply,
-                                                                     const ClientContext& client);
+std::expected<Response<Empty>, ErrorResponse> processRequestResponse(RawReply&& reply, const ClientContext& client);
 std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawReply& reply,
                                                                      const ClientContext& client);
 
@@ -44,18 +43,14 @@ std::expected<Response<Empty>, ErrorResponse> processRequestResponse(const RawRe
 // optional decodable value (an empty reply is none) or a decodable value. Takes the reply's
 // bytes and header fields over into the result.
 template <typename T>
-std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(RawReply&& reply,
-                                                                          ClientContext& client) {
+std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(RawReply&& reply, ClientContext& client) {
     if (auto failure = replyFailure(reply, client)) return std::unexpected(std::move(*failure));
     URLResponse& response = *reply.response;
     auto success = [&](T body) {
-        return Response<T>::fromHTTPResponse(std::move(response), std::move(body),
-                                             std::move(reply.data));
+        return Response<T>::fromHTTPResponse(std::move(response), std::move(body), std::move(reply.data));
     };
-    auto failure = [&](std::optional<std::vector<std::uint8_t>> data,
-                       std::shared_ptr<const Error> error) {
-        return std::unexpected(
-            ErrorResponse{*response.statusCode, std::move(data), response, std::move(error)});
+    auto failure = [&](std::optional<std::vector<std::uint8_t>> data, std::shared_ptr<const Error> error) {
+        return std::unexpected(ErrorResponse{*response.statusCode, std::move(data), response, std::move(error)});
     };
 
     if constexpr (std::is_same_v<T, std::string>) {
@@ -63,19 +58,15 @@ std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(RawRep
     } else if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
         return success(reply.data.value_or(std::vector<std::uint8_t>{}));
     } else if constexpr (std::is_same_v<T, FileURL>) {
-        auto stored = storeDownload(reply.data, reply.request.value_or(URLRequest{}), response,
-                                    client.name());
-        if (!stored) {
-            return std::unexpected(ErrorResponse{400, reply.data, response, std::move(stored.error())});
-        }
+        auto stored = storeDownload(reply.data, reply.request.value_or(URLRequest{}), response, client.name());
+        if (!stored) { return std::unexpected(ErrorResponse{400, reply.data, response, std::move(stored.error())}); }
         return success(std::move(*stored));
     } else {
         if (!reply.data || reply.data->empty()) {
             if constexpr (IsOptional<T>::value) {
                 return success(T{});
             } else {
-                return failure(std::nullopt,
-                               makeError(DecodableRequestBuilderError::emptyDataResponse()));
+                return failure(std::nullopt, makeError(DecodableRequestBuilderError::emptyDataResponse()));
             }
         }
         using Decoded = typename WithoutOptional<T>::type;
@@ -96,13 +87,9 @@ std::expected<Response<T>, ErrorResponse> processDecodableRequestResponse(const 
 template <typename T>
 typename RequestBuilder<T>::ReplyReader replyReaderFor(ClientContext& client) {
     if constexpr (std::is_same_v<T, Empty>) {
-        return [&client](RawReply&& reply) {
-            return processRequestResponse(std::move(reply), client);
-        };
+        return [&client](RawReply&& reply) { return processRequestResponse(std::move(reply), client); };
     } else {
-        return [&client](RawReply&& reply) {
-            return processDecodableRequestResponse<T>(std::move(reply), client);
-        };
+        return [&client](RawReply&& reply) { return processDecodableRequestResponse<T>(std::move(reply), client); };
     }
 }
 

@@ -28,9 +28,7 @@ public:
     const_iterator begin() const { return bytes_->begin(); }
     const_iterator end() const { return bytes_->end(); }
 
-    bool operator==(const SharedBytes& other) const {
-        return bytes_ == other.bytes_ || *bytes_ == *other.bytes_;
-    }
+    bool operator==(const SharedBytes& other) const { return bytes_ == other.bytes_ || *bytes_ == *other.bytes_; }
     friend bool operator==(const SharedBytes& shared, const std::vector<std::uint8_t>& bytes) {
         return shared.bytes() == bytes;
     }

@@ -23,8 +23,8 @@ URLHandle parsedHandle(std::string_view text) {
     std::string owned(text);
     if (owned.find('\0') != std::string::npos) return nullptr;
     // Keep the URL as written: no guessing of a scheme, no normalising of the path.
-    if (curl_url_set(handle.get(), CURLUPART_URL, owned.c_str(),
-                     CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS) != CURLUE_OK) {
+    if (curl_url_set(handle.get(), CURLUPART_URL, owned.c_str(), CURLU_NON_SUPPORT_SCHEME | CURLU_PATH_AS_IS) !=
+        CURLUE_OK) {
         return nullptr;
     }
     return handle;
@@ -57,9 +57,7 @@ std::optional<URLParts> URLParts::parse(std::string_view text) {
     parts.scheme = *scheme;
     for (auto& c : parts.scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     parts.host = *host;
-    if (auto port = part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)) {
-        parts.port = std::stoll(*port);
-    }
+    if (auto port = part(handle.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT)) { parts.port = std::stoll(*port); }
     parts.path = part(handle.get(), CURLUPART_PATH).value_or("/");
     parts.query = part(handle.get(), CURLUPART_QUERY);
     return parts;
@@ -71,12 +69,10 @@ bool URLParts::isLoopback() const {
 }
 
 bool URLParts::sameOrigin(const URLParts& other) const {
-    return scheme == other.scheme && equalsIgnoringASCIICase(host, other.host) &&
-           port == other.port;
+    return scheme == other.scheme && equalsIgnoringASCIICase(host, other.host) && port == other.port;
 }
 
-std::optional<std::string> urlReplacingQuery(std::string_view url,
-                                             const std::optional<std::string>& query) {
+std::optional<std::string> urlReplacingQuery(std::string_view url, const std::optional<std::string>& query) {
     if (!parsedHandle(url)) return std::nullopt;
     // Spliced as text: libcurl's reassembly would rewrite the escapes of the rest of the URL.
     auto fragmentStart = std::min(url.find('#'), url.size());

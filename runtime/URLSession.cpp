@@ -40,9 +40,7 @@ std::optional<URLError> refusedHeaderField(const URLRequest& request) {
 class URLSession::Worker : public std::enable_shared_from_this<URLSession::Worker> {
 public:
     Worker(URLSessionConfiguration configuration, std::shared_ptr<URLSessionTaskDelegate> delegate)
-        : configuration_(std::move(configuration)),
-          delegate_(std::move(delegate)),
-          multi_(curl_multi_init()) {
+        : configuration_(std::move(configuration)), delegate_(std::move(delegate)), multi_(curl_multi_init()) {
         if (!multi_) throw std::bad_alloc();
     }
 
@@ -132,8 +130,7 @@ private:
             return;
         }
         if (task->originalRequest_->url.empty()) {
-            task->complete(std::nullopt, std::nullopt,
-                           URLError{URLError::Code::badURL, "The request has no URL"});
+            task->complete(std::nullopt, std::nullopt, URLError{URLError::Code::badURL, "The request has no URL"});
             return;
         }
         if (auto refused = refusedHeaderField(*task->originalRequest_)) {
@@ -146,11 +143,9 @@ private:
     void startHop(std::shared_ptr<URLSessionDataTask> task, std::optional<URLCredential> credential,
                   URLProtectionSpace::AuthenticationMethod method) {
         task->currentHopAnswersChallenge_ = credential.has_value();
-        CurlTransfer::Options options{configuration_.certificateAuthoritiesPEM,
-                                      std::move(credential), method};
-        auto transfer = std::make_unique<CurlTransfer>(task->currentRequest_, std::move(options),
-                                                       task->progress_, task.get(), &handles_,
-                                                       &headerLists_);
+        CurlTransfer::Options options{configuration_.certificateAuthoritiesPEM, std::move(credential), method};
+        auto transfer = std::make_unique<CurlTransfer>(task->currentRequest_, std::move(options), task->progress_,
+                                                       task.get(), &handles_, &headerLists_);
         CURL* handle = transfer->handle();
         if (curl_multi_add_handle(multi_, handle) != CURLM_OK) {
             task->complete(std::nullopt, std::nullopt,
@@ -171,9 +166,7 @@ private:
         for (auto& task : pending) {
             task->complete(std::nullopt, std::nullopt, URLError{URLError::Code::cancelled, "cancelled"});
         }
-        while (!active_.empty()) {
-            finishWithError(active_.begin(), URLError{URLError::Code::cancelled, "cancelled"});
-        }
+        while (!active_.empty()) { finishWithError(active_.begin(), URLError{URLError::Code::cancelled, "cancelled"}); }
     }
 
     using ActiveIterator = std::map<CURL*, Active>::iterator;
@@ -217,8 +210,7 @@ private:
         auto status = transfer.statusCode();
         if (isRedirectStatus(status) && followRedirect(task, transfer)) return;
         if (status == 401 && answerChallenge(task, transfer)) return;
-        task->complete(transfer.takeBody(), URLResponse{url, status, transfer.takeHeaderFields()},
-                       std::nullopt);
+        task->complete(transfer.takeBody(), URLResponse{url, status, transfer.takeHeaderFields()}, std::nullopt);
     }
 
     // True when the redirect was taken (or failed the task); false delivers the reply as is.
@@ -241,22 +233,18 @@ private:
     // True when the challenge was answered with a new hop (or cancelled the task).
     bool answerChallenge(const std::shared_ptr<URLSessionDataTask>& task, CurlTransfer& transfer) {
         if (task->currentHopAnswersChallenge_) ++task->authenticationFailures_;
-        if (task->authenticationAttempts_ >= configuration_.maximumAuthenticationAttempts) {
-            return false;
-        }
+        if (task->authenticationAttempts_ >= configuration_.maximumAuthenticationAttempts) { return false; }
         auto offer = HTTPAuthenticationOffer::preferred(transfer.authenticateFields());
         auto target = URLParts::parse(task->currentRequest_->url);
         auto session = session_.lock();
         if (!offer || !target || !delegate_ || !session) return false;
 
         URLAuthenticationChallenge challenge{
-            URLProtectionSpace{target->host, target->port, target->scheme, offer->realm,
-                               offer->method},
+            URLProtectionSpace{target->host, target->port, target->scheme, offer->realm, offer->method},
             task->authenticationFailures_};
         auto [disposition, credential] = delegate_->didReceiveChallenge(*session, *task, challenge);
         if (disposition == AuthChallengeDisposition::cancelAuthenticationChallenge) {
-            task->complete(std::nullopt, std::nullopt,
-                           URLError{URLError::Code::cancelled, "authentication cancelled"});
+            task->complete(std::nullopt, std::nullopt, URLError{URLError::Code::cancelled, "authentication cancelled"});
             return true;
         }
         if (disposition != AuthChallengeDisposition::useCredential || !credential) return false;
@@ -275,8 +263,7 @@ private:
             auto current = it++;
             const auto& transfer = *current->second.transfer;
             if (now - transfer.lastActivity() >= transfer.request().timeoutInterval) {
-                finishWithError(current,
-                                URLError{URLError::Code::timedOut, "The request timed out."});
+                finishWithError(current, URLError{URLError::Code::timedOut, "The request timed out."});
             }
         }
     }
@@ -289,9 +276,9 @@ private:
         auto now = steady_clock::now();
         for (const auto& [handle, active] : active_) {
             const auto& transfer = *active.transfer;
-            auto left = duration_cast<milliseconds>(transfer.lastActivity() +
-                                                    transfer.request().timeoutInterval - now) +
-                        milliseconds(1);
+            auto left =
+                duration_cast<milliseconds>(transfer.lastActivity() + transfer.request().timeoutInterval - now) +
+                milliseconds(1);
             wait = std::clamp(left, milliseconds(0), wait);
         }
         return static_cast<int>(wait.count());
@@ -318,21 +305,18 @@ private:
 std::shared_ptr<URLSession> URLSession::make(URLSessionConfiguration configuration,
                                              std::shared_ptr<URLSessionTaskDelegate> delegate) {
     initialiseLibcurlOnce();
-    std::shared_ptr<URLSession> session(
-        new URLSession(std::move(configuration), std::move(delegate)));
+    std::shared_ptr<URLSession> session(new URLSession(std::move(configuration), std::move(delegate)));
     session->worker_->start(session);
     return session;
 }
 
-URLSession::URLSession(URLSessionConfiguration configuration,
-                       std::shared_ptr<URLSessionTaskDelegate> delegate)
-    : configuration_(configuration),
-      worker_(std::make_shared<Worker>(std::move(configuration), std::move(delegate))) {}
+URLSession::URLSession(URLSessionConfiguration configuration, std::shared_ptr<URLSessionTaskDelegate> delegate)
+    : configuration_(configuration), worker_(std::make_shared<Worker>(std::move(configuration), std::move(delegate))) {}
 
 URLSession::~URLSession() { worker_->stop(); }
 
-std::shared_ptr<URLSessionDataTask> URLSession::dataTask(
-    URLRequest request, DataTaskCompletionHandler completionHandler) {
+std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request,
+                                                         DataTaskCompletionHandler completionHandler) {
     return std::make_shared<URLSessionDataTask>(worker_->nextTaskIdentifier(), std::move(request),
                                                 std::move(completionHandler), worker_);
 }
@@ -373,8 +357,7 @@ void URLSessionDataTask::cancel() {
     if (auto worker = worker_.lock()) worker->enqueueCancel(shared_from_this());
 }
 
-void URLSessionDataTask::complete(std::optional<std::vector<std::uint8_t>> data,
-                                  std::optional<URLResponse> response,
+void URLSessionDataTask::complete(std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
                                   std::optional<URLError> error) {
     state_ = State::completed;
     auto handler = std::move(completionHandler_);

@@ -39,9 +39,8 @@ struct URLSessionConfiguration {
 // Receives the reply bytes (present whenever a reply came, possibly empty), the reply (without
 // status code when it was not HTTP) and the transport error, exactly once, on the session's
 // worker thread.
-using DataTaskCompletionHandler =
-    std::function<void(std::optional<std::vector<std::uint8_t>> data,
-                       std::optional<URLResponse> response, std::optional<URLError> error)>;
+using DataTaskCompletionHandler = std::function<void(
+    std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response, std::optional<URLError> error)>;
 
 // What a client's requests are sent through: the client's own URLSession, or a session that a
 // host or a test gives the client by returning it from createURLSession().
@@ -65,8 +64,7 @@ public:
     ~URLSession();
 
     // A task that starts with resume().
-    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request,
-                                                 DataTaskCompletionHandler completionHandler);
+    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, DataTaskCompletionHandler completionHandler);
     std::shared_ptr<URLSessionDataTaskProtocol> dataTaskFromProtocol(
         URLRequest request, DataTaskCompletionHandler completionHandler) override;
 
@@ -75,18 +73,15 @@ public:
     class Worker;
 
 private:
-    URLSession(URLSessionConfiguration configuration,
-               std::shared_ptr<URLSessionTaskDelegate> delegate);
+    URLSession(URLSessionConfiguration configuration, std::shared_ptr<URLSessionTaskDelegate> delegate);
 
     URLSessionConfiguration configuration_;
     std::shared_ptr<Worker> worker_;
 };
 
-class URLSessionDataTask : public URLSessionDataTaskProtocol,
-                           public std::enable_shared_from_this<URLSessionDataTask> {
+class URLSessionDataTask : public URLSessionDataTaskProtocol, public std::enable_shared_from_this<URLSessionDataTask> {
 public:
-    URLSessionDataTask(std::int64_t taskIdentifier, URLRequest request,
-                       DataTaskCompletionHandler completionHandler,
+    URLSessionDataTask(std::int64_t taskIdentifier, URLRequest request, DataTaskCompletionHandler completionHandler,
                        std::weak_ptr<URLSession::Worker> worker);
 
     std::int64_t taskIdentifier() const override { return taskIdentifier_; }
@@ -101,8 +96,8 @@ private:
     friend class URLSession::Worker;
     enum class State { suspended, running, completed };
 
-    void complete(std::optional<std::vector<std::uint8_t>> data,
-                  std::optional<URLResponse> response, std::optional<URLError> error);
+    void complete(std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
+                  std::optional<URLError> error);
 
     const std::int64_t taskIdentifier_;
     const std::shared_ptr<const URLRequest> originalRequest_;

@@ -84,27 +84,21 @@ ClientTransport& transportOf(const ClientContext& client) {
 AuthChallengeAnswer SessionDelegate::didReceiveChallenge(URLSession&, URLSessionDataTask& task,
                                                          const URLAuthenticationChallenge& challenge) {
     auto id = task.taskIdentifier();
-    if (auto handler = transport_.challengeHandlers.find(id); handler && *handler) {
-        return (*handler)(challenge);
-    }
-    if (challenge.previousFailureCount > 0) {
-        return {AuthChallengeDisposition::rejectProtectionSpace, std::nullopt};
-    }
+    if (auto handler = transport_.challengeHandlers.find(id); handler && *handler) { return (*handler)(challenge); }
+    if (challenge.previousFailureCount > 0) { return {AuthChallengeDisposition::rejectProtectionSpace, std::nullopt}; }
     // The request's credential is for the request's own server, not for wherever a redirect
     // led.
     auto origin = URLParts::parse(task.originalRequest().url);
     const auto& space = challenge.protectionSpace;
-    bool ownOrigin = origin && origin->scheme == space.protocol &&
-                     equalsIgnoringASCIICase(origin->host, space.host) && origin->port == space.port;
+    bool ownOrigin = origin && origin->scheme == space.protocol && equalsIgnoringASCIICase(origin->host, space.host) &&
+                     origin->port == space.port;
     if (auto credential = transport_.credentials.find(id); credential && ownOrigin) {
         return {AuthChallengeDisposition::useCredential, std::move(credential)};
     }
     return {AuthChallengeDisposition::performDefaultHandling, std::nullopt};
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // A "." or ".." segment (also percent-encoded) would let a path value climb to another
 // endpoint, carrying the request's credentials there.
@@ -129,7 +123,7 @@ TargetCheck checkTarget(const std::string& url) {
     thread_local std::optional<TargetCheck> lastCheck;
     if (lastCheck && url == lastURL) return *lastCheck;
     auto parts = URLParts::parse(url);
-    TargetCheck check = !parts                      ? TargetCheck::notAbsolute
+    TargetCheck check = !parts                       ? TargetCheck::notAbsolute
                         : hasDotSegment(parts->path) ? TargetCheck::dotSegment
                                                      : TargetCheck::sendable;
     lastURL = url;
@@ -137,15 +131,11 @@ TargetCheck checkTarget(const std::string& url) {
     return check;
 }
 
-std::shared_ptr<const Error> notBuildable(std::string message) {
-    return makeError(GeneralError{std::move(message)});
-}
+std::shared_ptr<const Error> notBuildable(std::string message) { return makeError(GeneralError{std::move(message)}); }
 
 }  // namespace
 
-std::shared_ptr<URLSessionTaskDelegate> sessionDelegate(ClientContext& client) {
-    return transportOf(client).delegate;
-}
+std::shared_ptr<URLSessionTaskDelegate> sessionDelegate(ClientContext& client) { return transportOf(client).delegate; }
 
 std::size_t taskStoreEntryCount(ClientContext& client) {
     auto& transport = transportOf(client);
@@ -167,14 +157,13 @@ Headers URLSessionRequestBuilder::buildHeaders(const RequestBuilderBase& builder
 }
 
 std::expected<URLRequest, std::shared_ptr<const Error>> URLSessionRequestBuilder::createURLRequest(
-    const RequestBuilderBase& builder, URLSessionProtocol&, HTTPMethod method,
-    const ParameterEncoding& encoding, const Headers&) const {
+    const RequestBuilderBase& builder, URLSessionProtocol&, HTTPMethod method, const ParameterEncoding& encoding,
+    const Headers&) const {
     switch (checkTarget(builder.URLString)) {
-        case TargetCheck::notAbsolute:
-            return std::unexpected(makeError(DownloadException::requestMissingURL));
-        case TargetCheck::dotSegment:
-            return std::unexpected(notBuildable("The request path holds a \".\" or \"..\" segment"));
-        case TargetCheck::sendable: break;
+    case TargetCheck::notAbsolute: return std::unexpected(makeError(DownloadException::requestMissingURL));
+    case TargetCheck::dotSegment:
+        return std::unexpected(notBuildable("The request path holds a \".\" or \"..\" segment"));
+    case TargetCheck::sendable: break;
     }
     URLRequest request;
     request.url = builder.URLString;
@@ -202,12 +191,9 @@ std::shared_ptr<const ParameterEncoding> sharedEncoding() {
 
 std::expected<std::shared_ptr<const ParameterEncoding>, std::shared_ptr<const Error>>
 URLSessionRequestBuilder::encodingFor(const RequestBuilderBase& builder, HTTPMethod method) const {
-    if (method == HTTPMethod::get || method == HTTPMethod::head) {
-        return sharedEncoding<URLEncoding>();
-    }
+    if (method == HTTPMethod::get || method == HTTPMethod::head) { return sharedEncoding<URLEncoding>(); }
     auto found = builder.headers.find("Content-Type");
-    const std::string contentType =
-        found != builder.headers.end() ? found->second : std::string("application/json");
+    const std::string contentType = found != builder.headers.end() ? found->second : std::string("application/json");
     if (startsWith(contentType, "application/") && contentType.find("json") != std::string::npos) {
         return sharedEncoding<JSONDataEncoding>();
     }
@@ -215,12 +201,8 @@ URLSessionRequestBuilder::encodingFor(const RequestBuilderBase& builder, HTTPMet
         return std::make_shared<const FormDataEncoding>(
             [this](const FileURL& file) { return contentTypeForFormPart(file); });
     }
-    if (startsWith(contentType, "application/x-www-form-urlencoded")) {
-        return sharedEncoding<FormURLEncoding>();
-    }
-    if (startsWith(contentType, "application/octet-stream")) {
-        return sharedEncoding<OctetStreamEncoding>();
-    }
+    if (startsWith(contentType, "application/x-www-form-urlencoded")) { return sharedEncoding<FormURLEncoding>(); }
+    if (startsWith(contentType, "application/octet-stream")) { return sharedEncoding<OctetStreamEncoding>(); }
     return std::unexpected(notBuildable("Unsupported Media Type - " + contentType));
 }
 
@@ -254,10 +236,9 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
     // stores.
     auto taskIdentifier = stored ? std::make_shared<std::int64_t>(0) : nullptr;
     auto task = session->dataTaskFromProtocol(
-        std::move(*request),
-        [queue, onReply = std::move(onReply), sent = std::move(sent), &transport, taskIdentifier](
-            std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
-            std::optional<URLError> error) mutable {
+        std::move(*request), [queue, onReply = std::move(onReply), sent = std::move(sent), &transport, taskIdentifier](
+                                 std::optional<std::vector<std::uint8_t>> data, std::optional<URLResponse> response,
+                                 std::optional<URLError> error) mutable {
             // Only hand over here: reading the reply belongs on the response queue.
             RawReply reply{std::move(sent), std::move(data), std::move(response),
                            error ? makeError(std::move(*error)) : nullptr, nullptr};
@@ -272,9 +253,8 @@ void URLSessionRequestBuilder::execute(const std::shared_ptr<RequestBuilderBase>
     if (builder->onProgressReady) builder->onProgressReady(task->progress());
     if (stored) {
         auto id = *taskIdentifier = task->taskIdentifier();
-        transport.challengeHandlers.set(id, builder->taskDidReceiveChallenge
-                                                ? std::optional(builder->taskDidReceiveChallenge)
-                                                : std::nullopt);
+        transport.challengeHandlers.set(
+            id, builder->taskDidReceiveChallenge ? std::optional(builder->taskDidReceiveChallenge) : std::nullopt);
         transport.credentials.set(id, builder->credential);
     }
     task->resume();

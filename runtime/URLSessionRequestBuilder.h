@@ -29,9 +29,11 @@ public:
     // The MIME type of a multipart file part; none takes it from the file's extension.
     virtual std::optional<std::string> contentTypeForFormPart(const FileURL& file) const;
     // URL, method, 60-second time-out and buildHeaders(), then the encoding applied last.
-    virtual std::expected<URLRequest, std::shared_ptr<const Error>> createURLRequest(
-        const RequestBuilderBase& builder, URLSessionProtocol& session, HTTPMethod method,
-        const ParameterEncoding& encoding, const Headers& headers) const;
+    virtual std::expected<URLRequest, std::shared_ptr<const Error>> createURLRequest(const RequestBuilderBase& builder,
+                                                                                     URLSessionProtocol& session,
+                                                                                     HTTPMethod method,
+                                                                                     const ParameterEncoding& encoding,
+                                                                                     const Headers& headers) const;
     // The client's current custom headers with the builder's headers laid over them.
     virtual Headers buildHeaders(const RequestBuilderBase& builder) const;
 

@@ -37,8 +37,7 @@ constexpr EnumCase<Enum> enumCase(Enum value, std::string_view text) {
 }
 
 template <typename Enum>
-constexpr EnumCase<Enum> enumCase(Enum value, std::string_view text,
-                                  std::initializer_list<std::int64_t> codes) {
+constexpr EnumCase<Enum> enumCase(Enum value, std::string_view text, std::initializer_list<std::int64_t> codes) {
     EnumCase<Enum> result{value, text};
     for (std::int64_t code : codes) {
         if (result.codeCount == EnumCase<Enum>::maximumCodes) throw "too many integer codes";

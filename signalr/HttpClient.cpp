@@ -44,8 +44,7 @@ void configure(CURL* easy, const HttpRequest& request, curl_slist* headers, Repl
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         if (request.method == "POST" || !request.body.empty()) {
             curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
-                             static_cast<curl_off_t>(request.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         }
     }
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
@@ -73,19 +72,13 @@ HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {
 }
 
 HttpClient::~HttpClient() {
-    if (handle_->easy != nullptr) {
-        curl_easy_cleanup(handle_->easy);
-    }
-    if (handle_->multi != nullptr) {
-        curl_multi_cleanup(handle_->multi);
-    }
+    if (handle_->easy != nullptr) { curl_easy_cleanup(handle_->easy); }
+    if (handle_->multi != nullptr) { curl_multi_cleanup(handle_->multi); }
 }
 
 void HttpClient::cancel() {
     canceled_ = true;
-    if (handle_->multi != nullptr) {
-        curl_multi_wakeup(handle_->multi);
-    }
+    if (handle_->multi != nullptr) { curl_multi_wakeup(handle_->multi); }
 }
 
 std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& request) {
@@ -94,15 +87,11 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
     if (easy == nullptr || multi == nullptr) {
         return std::unexpected(HttpError{HttpError::Kind::failed, "HTTP client unavailable"});
     }
-    if (canceled_) {
-        return std::unexpected(HttpError{HttpError::Kind::canceled, "request canceled"});
-    }
+    if (canceled_) { return std::unexpected(HttpError{HttpError::Kind::canceled, "request canceled"}); }
     curl_easy_reset(easy);
     HttpResponse response;
     HeaderList headers;
-    for (const auto& header : request.headers) {
-        headers.list = curl_slist_append(headers.list, header.c_str());
-    }
+    for (const auto& header : request.headers) { headers.list = curl_slist_append(headers.list, header.c_str()); }
     ReplyBody body{response.body, request.maximumReplyBytes};
     configure(easy, request, headers.list, &body);
 
@@ -122,9 +111,7 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
                 done = true;
             }
         }
-        if (done) {
-            break;
-        }
+        if (done) { break; }
         if (canceled_) {
             curl_multi_remove_handle(multi, easy);
             return std::unexpected(HttpError{HttpError::Kind::canceled, "request canceled"});
@@ -133,13 +120,11 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
     }
     curl_multi_remove_handle(multi, easy);
     if (body.exceeded) {
-        return std::unexpected(HttpError{
-            HttpError::Kind::tooLarge,
-            "reply longer than " + std::to_string(request.maximumReplyBytes) + " bytes"});
+        return std::unexpected(HttpError{HttpError::Kind::tooLarge,
+                                         "reply longer than " + std::to_string(request.maximumReplyBytes) + " bytes"});
     }
     if (result != CURLE_OK) {
-        auto kind = result == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::timedOut
-                                                       : HttpError::Kind::failed;
+        auto kind = result == CURLE_OPERATION_TIMEDOUT ? HttpError::Kind::timedOut : HttpError::Kind::failed;
         return std::unexpected(HttpError{kind, curl_easy_strerror(result)});
     }
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.statusCode);

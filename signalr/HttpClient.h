@@ -37,7 +37,6 @@ struct HttpResponse {
 // trust store; redirects are not followed, so the bearer header never reaches another host.
 class HttpClient {
 public:
-
     HttpClient();
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;

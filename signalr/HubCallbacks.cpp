@@ -8,8 +8,7 @@ namespace QuorvaneSignalR {
 namespace {
 
 std::string lowercased(std::string text) {
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -20,8 +19,7 @@ void HubCallbacks::on(const std::string& method, Handler handler) {
     handlers_[lowercased(method)] = std::move(handler);
 }
 
-HubCallbacks::Dispatch HubCallbacks::dispatch(HubMessage& invocation,
-                                              std::shared_ptr<const ConnectionRun> run) {
+HubCallbacks::Dispatch HubCallbacks::dispatch(HubMessage& invocation, std::shared_ptr<const ConnectionRun> run) {
     Handler handler;
     {
         std::lock_guard lock(handlersMutex_);
@@ -46,8 +44,7 @@ HubCallbacks::Dispatch HubCallbacks::dispatch(HubMessage& invocation,
 }
 
 void HubCallbacks::tellDelegate(std::shared_ptr<const ConnectionRun> run, DelegateCall call) {
-    queue_->async([owner = owner_, delegate = delegate_, run = std::move(run),
-                   call = std::move(call)] {
+    queue_->async([owner = owner_, delegate = delegate_, run = std::move(run), call = std::move(call)] {
         if (run && run->stopped) return;
         auto connection = owner.lock();
         auto target = delegate.lock();

@@ -31,15 +31,13 @@ struct ConnectionRun {
 // the duration of the call) and, where a run is given, while that run has not been stopped.
 class HubCallbacks {
 public:
-    using Handler =
-        std::variant<std::function<void()>, std::function<void(const nlohmann::json&)>>;
+    using Handler = std::variant<std::function<void()>, std::function<void(const nlohmann::json&)>>;
     using DelegateCall = std::function<void(HubConnectionDelegate&, HubConnection&)>;
     using SendCompletion = std::function<void(std::optional<HubError>)>;
 
     enum class Dispatch { queued, noHandler, missingArgument };
 
-    HubCallbacks(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,
-                 std::weak_ptr<HubConnectionDelegate> delegate)
+    HubCallbacks(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue, std::weak_ptr<HubConnectionDelegate> delegate)
         : queue_(std::move(queue)), delegate_(std::move(delegate)) {}
 
     // Set once, before the connection starts.

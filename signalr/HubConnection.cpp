@@ -9,8 +9,8 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
 
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/ThreadName.h"
+#include "platform/foundation/Log.h"
 #include "signalr/HttpClient.h"
 #include "signalr/HubCallbacks.h"
 #include "signalr/HubUrl.h"
@@ -20,9 +20,9 @@
 #include "signalr/WebSocketTransport.h"
 
 // The client's own diagnostics, filtered by the connection's minimum level first.
-#define HUB_LOG(level, macro, ...)            \
-    do {                                      \
-        if (logs(level)) macro(__VA_ARGS__);  \
+#define HUB_LOG(level, macro, ...)           \
+    do {                                     \
+        if (logs(level)) macro(__VA_ARGS__); \
     } while (0)
 #define HUB_DEBUG(...) HUB_LOG(LogLevel::debug, QLOG_DEBUG, __VA_ARGS__)
 #define HUB_INFO(...) HUB_LOG(LogLevel::info, QLOG_INFO, __VA_ARGS__)
@@ -32,7 +32,6 @@
 namespace QuorvaneSignalR {
 
 namespace asio = boost::asio;
-
 
 // Everything the io thread works on. The public HubConnection owns it; the io thread and the
 // timers never hold the HubConnection itself, so destroying it never joins from within.
@@ -56,9 +55,7 @@ public:
 
     void setOwner(std::weak_ptr<HubConnection> owner) { callbacks_.setOwner(std::move(owner)); }
 
-    void on(const std::string& method, HubCallbacks::Handler handler) {
-        callbacks_.on(method, std::move(handler));
-    }
+    void on(const std::string& method, HubCallbacks::Handler handler) { callbacks_.on(method, std::move(handler)); }
 
     ConnectionState state() const { return state_.load(); }
 
@@ -89,8 +86,7 @@ public:
         });
     }
 
-    void send(const std::string& method, const nlohmann::json& arguments,
-              SendCompletion completion) {
+    void send(const std::string& method, const nlohmann::json& arguments, SendCompletion completion) {
         auto encoded = JsonHubProtocol::writeInvocation(method, arguments);
         if (!encoded) {
             HUB_ERROR("Send of '{}' failed: {}", method, encoded.error().description());
@@ -127,8 +123,7 @@ public:
             auto& queued = handingOver_[i];
             if (!connected) {
                 callbacks_.complete(std::move(queued.completion),
-                                    HubError(HubError::Kind::notConnected,
-                                             "The connection is not connected."));
+                                    HubError(HubError::Kind::notConnected, "The connection is not connected."));
                 continue;
             }
             std::function<void()> then;
@@ -175,8 +170,7 @@ private:
         HUB_INFO("Starting the hub connection to {}.", url_.redacted());
         if (options_.skipNegotiation) {
             if (!options_.webSocketsEnabled) {
-                return finish(HubError(HubError::Kind::transportFailed,
-                                       "Skipping negotiation needs WebSockets."));
+                return finish(HubError(HubError::Kind::transportFailed, "Skipping negotiation needs WebSockets."));
             }
             return openTransport(TransportKind::webSockets, url_.webSocketForm(), false);
         }
@@ -199,8 +193,7 @@ private:
         if (options_.longPollingEnabled && offers("LongPolling")) {
             return openTransport(TransportKind::longPolling, target.httpForm(), false);
         }
-        finish(HubError(HubError::Kind::transportFailed,
-                        "None of the transports the server offers can be used."));
+        finish(HubError(HubError::Kind::transportFailed, "None of the transports the server offers can be used."));
     }
 
     std::expected<NegotiateResult, HubError> negotiate() {
@@ -232,8 +225,7 @@ private:
     }
 
     void openTransport(TransportKind kind, const HubUrl& url, bool mayFallBack) {
-        TransportContext context{io_, tokenSource(), options_.requestTimeout,
-                                 options_.maximumPollReplyBytes};
+        TransportContext context{io_, tokenSource(), options_.requestTimeout, options_.maximumPollReplyBytes};
         if (kind == TransportKind::webSockets) {
             transport_ = std::make_unique<WebSocketTransport>(context);
         } else {
@@ -247,8 +239,7 @@ private:
             retire();
             if (currentRun_->stopped) return finish(std::nullopt);
             if (mayFallBack && options_.longPollingEnabled) {
-                HUB_WARNING("{} could not be opened ({}); trying long polling.", toString(kind),
-                            error->description());
+                HUB_WARNING("{} could not be opened ({}); trying long polling.", toString(kind), error->description());
                 return negotiateAndOpen(true);
             }
             finish(std::move(error));
@@ -289,9 +280,7 @@ private:
     }
 
     void handshakeReceived(const std::string& record) {
-        if (auto reply = JsonHubProtocol::parseHandshakeResponse(record); !reply) {
-            return close(reply.error());
-        }
+        if (auto reply = JsonHubProtocol::parseHandshakeResponse(record); !reply) { return close(reply.error()); }
         handshakeDone_ = true;
         opened_ = true;
         state_ = ConnectionState::connected;
@@ -309,37 +298,30 @@ private:
         auto message = JsonHubProtocol::parseMessage(record);
         if (!message) return close(message.error());
         switch (static_cast<HubMessageType>(message->type)) {
-            case HubMessageType::invocation:
-                return dispatch(*message);
-            case HubMessageType::close: {
-                std::optional<HubError> error;
-                if (message->error) {
-                    error = HubError(HubError::Kind::serverClosed,
-                                     "Server closed the connection with an error: " +
-                                         *message->error);
-                }
-                HUB_INFO("Server closed the connection.");
-                return close(std::move(error));
+        case HubMessageType::invocation: return dispatch(*message);
+        case HubMessageType::close: {
+            std::optional<HubError> error;
+            if (message->error) {
+                error = HubError(HubError::Kind::serverClosed,
+                                 "Server closed the connection with an error: " + *message->error);
             }
-            case HubMessageType::ping:
-                return;
-            default:
-                HUB_DEBUG("Ignoring a hub message of type {}.", message->type);
-                return;
+            HUB_INFO("Server closed the connection.");
+            return close(std::move(error));
+        }
+        case HubMessageType::ping: return;
+        default: HUB_DEBUG("Ignoring a hub message of type {}.", message->type); return;
         }
     }
 
     void dispatch(HubMessage& message) {
         switch (callbacks_.dispatch(message, currentRun_)) {
-            case HubCallbacks::Dispatch::queued:
-                return;
-            case HubCallbacks::Dispatch::noHandler:
-                HUB_WARNING("No client method with the name '{}' found.", message.target);
-                return;
-            case HubCallbacks::Dispatch::missingArgument:
-                HUB_WARNING("Client method '{}' expects an argument; none arrived.",
-                            message.target);
-                return;
+        case HubCallbacks::Dispatch::queued: return;
+        case HubCallbacks::Dispatch::noHandler:
+            HUB_WARNING("No client method with the name '{}' found.", message.target);
+            return;
+        case HubCallbacks::Dispatch::missingArgument:
+            HUB_WARNING("Client method '{}' expects an argument; none arrived.", message.target);
+            return;
         }
     }
 
@@ -350,8 +332,7 @@ private:
         lastSend_ = clock_->now();
         Transport::Completion done;
         if (completion || then || logs(LogLevel::debug)) {
-            done = [this, completion = std::move(completion),
-                    then = std::move(then)](std::optional<HubError> error) {
+            done = [this, completion = std::move(completion), then = std::move(then)](std::optional<HubError> error) {
                 if (error) HUB_DEBUG("Send failed: {}", error->description());
                 if (completion || !then) callbacks_.complete(completion, std::move(error));
                 if (then) then();
@@ -396,9 +377,9 @@ private:
     void scheduleHandshakeTimeout(std::uint64_t epoch) {
         afterDelay(options_.handshakeTimeout, [this, epoch] {
             if (epoch != epoch_ || !transport_ || closing_ || handshakeDone_) return;
-            close(HubError(HubError::Kind::handshakeFailed,
-                           "The server did not answer the handshake within " +
-                               std::to_string(options_.handshakeTimeout.count()) + " ms."));
+            close(HubError(HubError::Kind::handshakeFailed, "The server did not answer the handshake within " +
+                                                                std::to_string(options_.handshakeTimeout.count()) +
+                                                                " ms."));
         });
     }
 
@@ -414,8 +395,7 @@ private:
     }
 
     void transportClosed(std::optional<HubError> error) {
-        std::optional<HubError> reason = closing_ ? std::exchange(closeError_, std::nullopt)
-                                                  : std::move(error);
+        std::optional<HubError> reason = closing_ ? std::exchange(closeError_, std::nullopt) : std::move(error);
         if (!reason && !opened_ && !currentRun_->stopped) {
             reason = HubError(HubError::Kind::handshakeFailed,
                               "The server closed the connection before the handshake completed.");
@@ -447,8 +427,8 @@ private:
                 delegate.connectionDidClose(connection, error);
             });
         } else {
-            auto failure = error.value_or(
-                HubError(HubError::Kind::connectionLost, "The connection could not be opened."));
+            auto failure =
+                error.value_or(HubError(HubError::Kind::connectionLost, "The connection could not be opened."));
             HUB_ERROR("Hub connection failed to open: {}", failure.description());
             callbacks_.tellDelegate(nullptr, [failure](HubConnectionDelegate& delegate, HubConnection& connection) {
                 delegate.connectionDidFailToOpen(connection, failure);
@@ -498,14 +478,12 @@ private:
     std::thread ioThread_;
 };
 
-std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(
-    HubConnectionOptions options) {
+std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(HubConnectionOptions options) {
     auto url = HubUrl::parse(options.url);
     if (!url) return std::unexpected(url.error());
     if (!options.callbackQueue) {
         return std::unexpected(
-            HubError(HubError::Kind::invalidConfiguration,
-                     "A hub connection needs a callback queue."));
+            HubError(HubError::Kind::invalidConfiguration, "A hub connection needs a callback queue."));
     }
     auto core = std::make_shared<Core>(std::move(options), std::move(*url));
     std::shared_ptr<HubConnection> connection(new HubConnection(core));
@@ -515,29 +493,21 @@ std::expected<std::shared_ptr<HubConnection>, HubError> HubConnection::make(
 
 HubConnection::HubConnection(std::shared_ptr<Core> core) : core_(std::move(core)) {}
 
-HubConnection::~HubConnection() {
-    core_->shutdown();
-}
+HubConnection::~HubConnection() { core_->shutdown(); }
 
 void HubConnection::on(const std::string& method, std::function<void()> handler) {
     core_->on(method, std::move(handler));
 }
 
-void HubConnection::on(const std::string& method,
-                       std::function<void(const nlohmann::json&)> handler) {
+void HubConnection::on(const std::string& method, std::function<void(const nlohmann::json&)> handler) {
     core_->on(method, std::move(handler));
 }
 
-void HubConnection::start() {
-    core_->start();
-}
+void HubConnection::start() { core_->start(); }
 
-void HubConnection::stop() {
-    core_->stop();
-}
+void HubConnection::stop() { core_->stop(); }
 
-void HubConnection::send(const std::string& method, const nlohmann::json& arguments,
-                         SendCompletion completion) {
+void HubConnection::send(const std::string& method, const nlohmann::json& arguments, SendCompletion completion) {
     core_->send(method, arguments, std::move(completion));
 }
 
@@ -545,8 +515,6 @@ void HubConnection::sendWritten(std::string invocation, SendCompletion completio
     core_->sendWritten(std::move(invocation), std::move(completion));
 }
 
-ConnectionState HubConnection::state() const {
-    return core_->state();
-}
+ConnectionState HubConnection::state() const { return core_->state(); }
 
 }  // namespace QuorvaneSignalR

@@ -64,8 +64,7 @@ class HubConnection : public std::enable_shared_from_this<HubConnection> {
 public:
     using SendCompletion = std::function<void(std::optional<HubError>)>;
 
-    static std::expected<std::shared_ptr<HubConnection>, HubError> make(
-        HubConnectionOptions options);
+    static std::expected<std::shared_ptr<HubConnection>, HubError> make(HubConnectionOptions options);
     ~HubConnection();
     HubConnection(const HubConnection&) = delete;
     HubConnection& operator=(const HubConnection&) = delete;
@@ -80,8 +79,7 @@ public:
     void stop();
     // Fire and forget: the server answers nothing. `arguments` is a JSON array. The completion
     // reports whether the message went out; send never throws.
-    void send(const std::string& method, const nlohmann::json& arguments,
-              SendCompletion completion = {});
+    void send(const std::string& method, const nlohmann::json& arguments, SendCompletion completion = {});
     // Same for an invocation already written by JsonHubProtocol, separator included: a message
     // whose large arguments were written straight into its text goes out as it is.
     void sendWritten(std::string invocation, SendCompletion completion = {});

@@ -16,9 +16,7 @@ using UrlHandle = std::unique_ptr<CURLU, UrlHandleDeleter>;
 
 std::optional<std::string> part(CURLU* handle, CURLUPart which, unsigned flags = 0) {
     char* value = nullptr;
-    if (curl_url_get(handle, which, &value, flags) != CURLUE_OK || value == nullptr) {
-        return std::nullopt;
-    }
+    if (curl_url_get(handle, which, &value, flags) != CURLUE_OK || value == nullptr) { return std::nullopt; }
     std::string text(value);
     curl_free(value);
     return text;
@@ -32,24 +30,18 @@ HubError invalid(std::string_view why) {
 
 std::expected<HubUrl, HubError> HubUrl::parse(std::string_view text) {
     UrlHandle handle(curl_url());
-    if (!handle) {
-        return std::unexpected(invalid("out of memory"));
-    }
+    if (!handle) { return std::unexpected(invalid("out of memory")); }
     std::string input(text);
-    if (curl_url_set(handle.get(), CURLUPART_URL, input.c_str(), CURLU_NON_SUPPORT_SCHEME) !=
-        CURLUE_OK) {
+    if (curl_url_set(handle.get(), CURLUPART_URL, input.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK) {
         return std::unexpected(invalid("not an absolute URL"));
     }
     HubUrl url;
     url.scheme_ = part(handle.get(), CURLUPART_SCHEME).value_or("");
-    if (url.scheme_ != "http" && url.scheme_ != "https" && url.scheme_ != "ws" &&
-        url.scheme_ != "wss") {
+    if (url.scheme_ != "http" && url.scheme_ != "https" && url.scheme_ != "ws" && url.scheme_ != "wss") {
         return std::unexpected(invalid("unsupported scheme"));
     }
     auto host = part(handle.get(), CURLUPART_HOST);
-    if (!host || host->empty()) {
-        return std::unexpected(invalid("no host"));
-    }
+    if (!host || host->empty()) { return std::unexpected(invalid("no host")); }
     url.host_ = *host;
     if (url.host_.size() > 2 && url.host_.front() == '[' && url.host_.back() == ']') {
         url.host_ = url.host_.substr(1, url.host_.size() - 2);
@@ -61,9 +53,7 @@ std::expected<HubUrl, HubError> HubUrl::parse(std::string_view text) {
     return url;
 }
 
-std::string HubUrl::target() const {
-    return query_.empty() ? path_ : path_ + "?" + query_;
-}
+std::string HubUrl::target() const { return query_.empty() ? path_ : path_ + "?" + query_; }
 
 std::string HubUrl::redacted() const {
     bool defaultPort = (isSecure() && port_ == "443") || (!isSecure() && port_ == "80");
@@ -93,9 +83,7 @@ HubUrl HubUrl::appendingPathSegment(std::string_view segment) const {
     UrlHandle handle(curl_url());
     curl_url_set(handle.get(), CURLUPART_URL, text_.c_str(), CURLU_NON_SUPPORT_SCHEME);
     std::string path = path_;
-    if (path.empty() || path.back() != '/') {
-        path.push_back('/');
-    }
+    if (path.empty() || path.back() != '/') { path.push_back('/'); }
     path.append(segment);
     curl_url_set(handle.get(), CURLUPART_PATH, path.c_str(), 0);
     return parse(part(handle.get(), CURLUPART_URL).value_or(text_)).value_or(*this);
@@ -105,8 +93,7 @@ HubUrl HubUrl::appendingQuery(std::string_view key, std::string_view value) cons
     UrlHandle handle(curl_url());
     curl_url_set(handle.get(), CURLUPART_URL, text_.c_str(), CURLU_NON_SUPPORT_SCHEME);
     std::string pair = std::string(key) + "=" + std::string(value);
-    curl_url_set(handle.get(), CURLUPART_QUERY, pair.c_str(),
-                 CURLU_APPENDQUERY | CURLU_URLENCODE);
+    curl_url_set(handle.get(), CURLUPART_QUERY, pair.c_str(), CURLU_APPENDQUERY | CURLU_URLENCODE);
     return parse(part(handle.get(), CURLUPART_URL).value_or(text_)).value_or(*this);
 }
 

@@ -18,13 +18,12 @@ std::string dumpRecord(const nlohmann::json& message) {
 std::expected<nlohmann::json, HubError> parseObject(std::string_view record) {
     auto value = QuorvanePlatform::parseBoundedJSON(record);
     if (!value && value.error() == QuorvanePlatform::JSONParseError::tooDeep) {
-        return std::unexpected(HubError(HubError::Kind::protocolError,
-                                        "Hub message nests JSON deeper than " +
-                                            std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."));
+        return std::unexpected(HubError(
+            HubError::Kind::protocolError,
+            "Hub message nests JSON deeper than " + std::to_string(QuorvanePlatform::maxJSONDepth) + " levels."));
     }
     if (!value || !value->is_object()) {
-        return std::unexpected(
-            HubError(HubError::Kind::protocolError, "Hub message is not a JSON object."));
+        return std::unexpected(HubError(HubError::Kind::protocolError, "Hub message is not a JSON object."));
     }
     return std::move(*value);
 }
@@ -43,22 +42,19 @@ std::string JsonHubProtocol::handshakeRequest() {
 std::expected<void, HubError> JsonHubProtocol::parseHandshakeResponse(std::string_view record) {
     auto reply = parseObject(record);
     if (!reply) {
-        return std::unexpected(
-            HubError(HubError::Kind::handshakeFailed, "Handshake reply is not a JSON object."));
+        return std::unexpected(HubError(HubError::Kind::handshakeFailed, "Handshake reply is not a JSON object."));
     }
     if (auto error = reply->find("error"); error != reply->end()) {
         std::string text = error->is_string() ? error->get<std::string>() : error->dump();
-        return std::unexpected(HubError(HubError::Kind::handshakeFailed,
-                                        "Server refused the handshake: " + text));
+        return std::unexpected(HubError(HubError::Kind::handshakeFailed, "Server refused the handshake: " + text));
     }
     return {};
 }
 
-std::expected<std::string, HubError> JsonHubProtocol::writeInvocation(
-    std::string_view target, const nlohmann::json& arguments) {
+std::expected<std::string, HubError> JsonHubProtocol::writeInvocation(std::string_view target,
+                                                                      const nlohmann::json& arguments) {
     if (!arguments.is_array()) {
-        return std::unexpected(
-            HubError(HubError::Kind::encodingFailed, "Invocation arguments must be an array."));
+        return std::unexpected(HubError(HubError::Kind::encodingFailed, "Invocation arguments must be an array."));
     }
     // Written once, in the form of a compact dump of {"type","target","arguments"}.
     std::string text;
@@ -70,28 +66,21 @@ std::expected<std::string, HubError> JsonHubProtocol::writeInvocation(
     text += R"(,"arguments":)";
     written = written && QuorvanePlatform::appendJson(text, arguments);
     if (!written) {
-        return std::unexpected(HubError(HubError::Kind::encodingFailed,
-                                        "Invocation cannot be encoded: a text is not valid UTF-8."));
+        return std::unexpected(
+            HubError(HubError::Kind::encodingFailed, "Invocation cannot be encoded: a text is not valid UTF-8."));
     }
     text.push_back('}');
     text.push_back(recordSeparator);
     return text;
 }
 
-std::string JsonHubProtocol::writePing() {
-    return dumpRecord({{"type", static_cast<int>(HubMessageType::ping)}});
-}
+std::string JsonHubProtocol::writePing() { return dumpRecord({{"type", static_cast<int>(HubMessageType::ping)}}); }
 
-std::string JsonHubProtocol::writeClose(const std::optional<std::string>& error,
-                                        bool allowReconnect) {
+std::string JsonHubProtocol::writeClose(const std::optional<std::string>& error, bool allowReconnect) {
     nlohmann::ordered_json message;
     message["type"] = static_cast<int>(HubMessageType::close);
-    if (error) {
-        message["error"] = *error;
-    }
-    if (allowReconnect) {
-        message["allowReconnect"] = true;
-    }
+    if (error) { message["error"] = *error; }
+    if (allowReconnect) { message["allowReconnect"] = true; }
     std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     text.push_back(recordSeparator);
     return text;
@@ -99,13 +88,10 @@ std::string JsonHubProtocol::writeClose(const std::optional<std::string>& error,
 
 std::expected<HubMessage, HubError> JsonHubProtocol::parseMessage(std::string_view record) {
     auto object = parseObject(record);
-    if (!object) {
-        return std::unexpected(object.error());
-    }
+    if (!object) { return std::unexpected(object.error()); }
     auto type = object->find("type");
     if (type == object->end() || !type->is_number_integer()) {
-        return std::unexpected(
-            HubError(HubError::Kind::protocolError, "Hub message has no integer type."));
+        return std::unexpected(HubError(HubError::Kind::protocolError, "Hub message has no integer type."));
     }
     HubMessage message;
     message.type = type->get<int>();
@@ -113,30 +99,27 @@ std::expected<HubMessage, HubError> JsonHubProtocol::parseMessage(std::string_vi
         message.invocationId = id->get<std::string>();
     }
     switch (static_cast<HubMessageType>(message.type)) {
-        case HubMessageType::invocation: {
-            auto target = object->find("target");
-            auto arguments = object->find("arguments");
-            if (target == object->end() || !target->is_string() || arguments == object->end() ||
-                !arguments->is_array()) {
-                return std::unexpected(HubError(HubError::Kind::protocolError,
-                                                "Invocation lacks a target or its arguments."));
-            }
-            message.target = target->get<std::string>();
-            message.arguments = std::move(*arguments);
-            break;
+    case HubMessageType::invocation: {
+        auto target = object->find("target");
+        auto arguments = object->find("arguments");
+        if (target == object->end() || !target->is_string() || arguments == object->end() || !arguments->is_array()) {
+            return std::unexpected(
+                HubError(HubError::Kind::protocolError, "Invocation lacks a target or its arguments."));
         }
-        case HubMessageType::close: {
-            if (auto error = object->find("error"); error != object->end() && error->is_string()) {
-                message.error = error->get<std::string>();
-            }
-            if (auto flag = object->find("allowReconnect");
-                flag != object->end() && flag->is_boolean()) {
-                message.allowReconnect = flag->get<bool>();
-            }
-            break;
+        message.target = target->get<std::string>();
+        message.arguments = std::move(*arguments);
+        break;
+    }
+    case HubMessageType::close: {
+        if (auto error = object->find("error"); error != object->end() && error->is_string()) {
+            message.error = error->get<std::string>();
         }
-        default:
-            break;
+        if (auto flag = object->find("allowReconnect"); flag != object->end() && flag->is_boolean()) {
+            message.allowReconnect = flag->get<bool>();
+        }
+        break;
+    }
+    default: break;
     }
     return message;
 }

@@ -43,8 +43,7 @@ struct LongPollingTransport::Workers {
         return list;
     }
 
-    HttpRequest request(std::string method, std::string body,
-                        std::chrono::milliseconds timeout) const {
+    HttpRequest request(std::string method, std::string body, std::chrono::milliseconds timeout) const {
         HttpRequest request;
         request.method = std::move(method);
         request.url = url;
@@ -73,16 +72,15 @@ struct LongPollingTransport::Workers {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            auto reply = sendClient.perform(
-                request(job.method, std::move(job.body), context.requestTimeout));
+            auto reply = sendClient.perform(request(job.method, std::move(job.body), context.requestTimeout));
             std::optional<HubError> error;
             if (!reply) {
                 error = HubError(HubError::Kind::transportFailed,
                                  "Long polling " + job.method + " failed: " + reply.error().message);
             } else if (reply->statusCode < 200 || reply->statusCode >= 300) {
-                error = HubError(HubError::Kind::transportFailed,
-                                 "Long polling " + job.method + " failed with status code " +
-                                     std::to_string(reply->statusCode) + ".");
+                error = HubError(HubError::Kind::transportFailed, "Long polling " + job.method +
+                                                                      " failed with status code " +
+                                                                      std::to_string(reply->statusCode) + ".");
             }
             report(std::move(job.done), std::move(error));
         }
@@ -108,14 +106,10 @@ struct LongPollingTransport::Workers {
 LongPollingTransport::LongPollingTransport(TransportContext context)
     : context_(std::move(context)), alive_(std::make_shared<bool>(true)) {}
 
-LongPollingTransport::~LongPollingTransport() {
-    shutdown();
-}
+LongPollingTransport::~LongPollingTransport() { shutdown(); }
 
 void LongPollingTransport::shutdown() {
-    if (workers_) {
-        workers_->join();
-    }
+    if (workers_) { workers_->join(); }
 }
 
 void LongPollingTransport::start(const HubUrl& url, Completion done) {
@@ -157,9 +151,8 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
                                      "Long polling request failed: " + reply.error().message);
                 }
             } else if (reply->statusCode != 204) {
-                error = HubError(HubError::Kind::transportFailed,
-                                 "Long polling request failed with status code " +
-                                     std::to_string(reply->statusCode) + ".");
+                error = HubError(HubError::Kind::transportFailed, "Long polling request failed with status code " +
+                                                                      std::to_string(reply->statusCode) + ".");
             }
             asio::post(io, [this, alive, error = std::move(error)] {
                 if (!alive.expired()) onPollEnded(error);
@@ -182,9 +175,8 @@ void LongPollingTransport::onPollEnded(std::optional<HubError> error) {
     pollEnded_ = true;
     if (!open_) {
         if (!error) {
-            error = HubError(HubError::Kind::canceled,
-                             stopping_ ? "The connection was stopped while starting."
-                                       : "The server closed the connection while starting.");
+            error = HubError(HubError::Kind::canceled, stopping_ ? "The connection was stopped while starting."
+                                                                 : "The server closed the connection while starting.");
         }
         if (auto done = std::exchange(startDone_, nullptr)) done(std::move(error));
         return;

@@ -10,9 +10,7 @@ namespace QuorvaneSignalR {
 
 namespace {
 
-HubError negotiateError(std::string message) {
-    return HubError(HubError::Kind::negotiateFailed, std::move(message));
-}
+HubError negotiateError(std::string message) { return HubError(HubError::Kind::negotiateFailed, std::move(message)); }
 
 std::optional<std::string> stringField(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
@@ -28,8 +26,7 @@ std::vector<AvailableTransport> parseTransports(const nlohmann::json& reply) {
         if (!entry.is_object()) continue;
         AvailableTransport transport;
         transport.name = stringField(entry, "transport").value_or("");
-        if (auto formats = entry.find("transferFormats");
-            formats != entry.end() && formats->is_array()) {
+        if (auto formats = entry.find("transferFormats"); formats != entry.end() && formats->is_array()) {
             for (const auto& format : *formats) {
                 if (format.is_string()) transport.transferFormats.push_back(format);
             }
@@ -50,32 +47,29 @@ const AvailableTransport* NegotiateResult::find(std::string_view name) const {
     return found == transports.end() ? nullptr : &*found;
 }
 
-std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(
-    const HubUrl& hubUrl, const std::function<std::string()>& accessToken) {
+std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(const HubUrl& hubUrl,
+                                                                    const std::function<std::string()>& accessToken) {
     HubUrl url = hubUrl;
     std::optional<std::string> redirectToken;
     for (int redirects = 0; redirects <= maximumRedirects; ++redirects) {
         HttpRequest request;
         request.method = "POST";
-        request.url =
-            url.httpForm().appendingPathSegment("negotiate").appendingQuery("negotiateVersion", "1")
-                .text();
+        request.url = url.httpForm().appendingPathSegment("negotiate").appendingQuery("negotiateVersion", "1").text();
         request.timeout = requestTimeout_;
-        std::string token = redirectToken ? *redirectToken
-                                          : (accessToken ? accessToken() : std::string());
+        std::string token = redirectToken ? *redirectToken : (accessToken ? accessToken() : std::string());
         if (!token.empty()) request.headers.push_back("Authorization: Bearer " + token);
 
         auto response = http_.perform(request);
         if (!response) {
             if (response.error().kind == HttpError::Kind::canceled) {
-                return std::unexpected(HubError(HubError::Kind::canceled,
-                                                "The connection was stopped during negotiation."));
+                return std::unexpected(
+                    HubError(HubError::Kind::canceled, "The connection was stopped during negotiation."));
             }
             return std::unexpected(negotiateError("Negotiate failed: " + response.error().message));
         }
         if (response->statusCode != 200) {
-            return std::unexpected(negotiateError("Negotiate failed with status code " +
-                                                  std::to_string(response->statusCode) + "."));
+            return std::unexpected(
+                negotiateError("Negotiate failed with status code " + std::to_string(response->statusCode) + "."));
         }
         auto reply = readReply(response->body);
         if (!reply) return std::unexpected(std::move(reply.error()));
@@ -84,8 +78,7 @@ std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(
             if (reply->redirectAccessToken) redirectToken = std::move(reply->redirectAccessToken);
             continue;
         }
-        return NegotiateResult{url, std::move(reply->connectionToken), std::move(reply->transports),
-                               redirectToken};
+        return NegotiateResult{url, std::move(reply->connectionToken), std::move(reply->transports), redirectToken};
     }
     return std::unexpected(negotiateError("Negotiate redirection limit exceeded."));
 }

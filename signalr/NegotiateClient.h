@@ -14,7 +14,7 @@
 namespace QuorvaneSignalR {
 
 struct AvailableTransport {
-    std::string name;                      // "WebSockets", "LongPolling", ...
+    std::string name;                          // "WebSockets", "LongPolling", ...
     std::vector<std::string> transferFormats;  // "Text", "Binary"
 
     bool supportsText() const;
@@ -51,8 +51,8 @@ public:
     NegotiateClient(HttpClient& http, std::chrono::milliseconds requestTimeout)
         : http_(http), requestTimeout_(requestTimeout) {}
 
-    std::expected<NegotiateResult, HubError> negotiate(
-        const HubUrl& hubUrl, const std::function<std::string()>& accessToken);
+    std::expected<NegotiateResult, HubError> negotiate(const HubUrl& hubUrl,
+                                                       const std::function<std::string()>& accessToken);
 
 private:
     HttpClient& http_;

@@ -21,8 +21,7 @@ using tcp = asio::ip::tcp;
 namespace {
 
 HubError transportError(std::string_view what, const beast::error_code& error) {
-    return HubError(HubError::Kind::transportFailed,
-                    "WebSocket " + std::string(what) + " failed: " + error.message());
+    return HubError(HubError::Kind::transportFailed, "WebSocket " + std::string(what) + " failed: " + error.message());
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     std::unique_ptr<SecureStream> secure;
     beast::flat_buffer readBuffer;
     std::deque<Outgoing> outgoing;
-    std::string message;                // the message being written
+    std::string message;               // the message being written
     std::vector<Completion> inFlight;  // the sends it carries
     bool writing = false;
     Completion startDone;
@@ -82,10 +81,9 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
         }
         resolver.async_resolve(
             url.host(), url.port(),
-            [self = shared_from_this(), url](beast::error_code error,
-                                             tcp::resolver::results_type endpoints) {
-                if (error) return self->failStart(transportError("name resolution", error));
-                self->connect(url, endpoints);
+            [self = shared_from_this(), url](beast::error_code error, tcp::resolver::results_type endpoints) {
+            if (error) return self->failStart(transportError("name resolution", error));
+            self->connect(url, endpoints);
             });
     }
 
@@ -94,8 +92,8 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
         withStream([&](auto& stream) {
             auto& lowest = beast::get_lowest_layer(stream);
             lowest.expires_after(context.requestTimeout);
-            lowest.async_connect(endpoints, [self = shared_from_this(), url](
-                                                beast::error_code error, const tcp::endpoint&) {
+            lowest.async_connect(endpoints,
+                                 [self = shared_from_this(), url](beast::error_code error, const tcp::endpoint&) {
                 if (error) return self->failStart(transportError("connect", error));
                 if (self->secure) {
                     self->tlsHandshake(url);
@@ -110,18 +108,15 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
         if (stopping) return failStart(canceledError());
         auto& tlsStream = secure->next_layer();
         if (!SSL_set_tlsext_host_name(tlsStream.native_handle(), url.host().c_str())) {
-            return failStart(HubError(HubError::Kind::transportFailed,
-                                      "WebSocket TLS set-up failed: server name not accepted"));
+            return failStart(
+                HubError(HubError::Kind::transportFailed, "WebSocket TLS set-up failed: server name not accepted"));
         }
         tlsStream.set_verify_callback(asio::ssl::host_name_verification(url.host()));
         tlsStream.async_handshake(asio::ssl::stream_base::client,
                                   [self = shared_from_this(), url](beast::error_code error) {
-                                      if (error) {
-                                          return self->failStart(
-                                              transportError("TLS handshake", error));
-                                      }
-                                      self->upgrade(url);
-                                  });
+            if (error) { return self->failStart(transportError("TLS handshake", error)); }
+            self->upgrade(url);
+        });
     }
 
     void upgrade(const HubUrl& url) {
@@ -133,23 +128,16 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
                 websocket::stream_base::timeout::suggested(beast::role_type::client);
             timeouts.handshake_timeout = context.requestTimeout;
             stream.set_option(timeouts);
-            stream.set_option(
-                websocket::stream_base::decorator([token](websocket::request_type& request) {
-                    if (!token.empty()) {
-                        request.set(beast::http::field::authorization, "Bearer " + token);
-                    }
-                }));
+            stream.set_option(websocket::stream_base::decorator([token](websocket::request_type& request) {
+                if (!token.empty()) { request.set(beast::http::field::authorization, "Bearer " + token); }
+            }));
             stream.text(true);
             stream.write_buffer_bytes(writeBufferBytes);
             std::string host = url.host() + ":" + url.port();
-            stream.async_handshake(host, url.target(),
-                                   [self = shared_from_this()](beast::error_code error) {
-                                       if (error) {
-                                           return self->failStart(
-                                               transportError("upgrade", error));
-                                       }
-                                       self->opened();
-                                   });
+            stream.async_handshake(host, url.target(), [self = shared_from_this()](beast::error_code error) {
+                if (error) { return self->failStart(transportError("upgrade", error)); }
+                self->opened();
+            });
         });
     }
 
@@ -174,10 +162,8 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
 
     void read() {
         withStream([&](auto& stream) {
-            stream.async_read(readBuffer, [self = shared_from_this()](beast::error_code error,
-                                                                      std::size_t) {
-                self->onRead(error);
-            });
+            stream.async_read(
+                readBuffer, [self = shared_from_this()](beast::error_code error, std::size_t) { self->onRead(error); });
         });
     }
 
@@ -186,10 +172,7 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
             open = false;
             failPendingSends();
             bool orderly = stopping || error == websocket::error::closed;
-            if (owner) {
-                owner->closed(orderly ? std::nullopt
-                                      : std::optional(transportError("connection", error)));
-            }
+            if (owner) { owner->closed(orderly ? std::nullopt : std::optional(transportError("connection", error))); }
             return;
         }
         std::string text = beast::buffers_to_string(readBuffer.data());
@@ -229,10 +212,9 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
         }
         writing = true;
         withStream([&](auto& stream) {
-            stream.async_write(asio::buffer(message),
-                               [self = shared_from_this()](beast::error_code error, std::size_t) {
-                                   self->onWritten(error);
-                               });
+            stream.async_write(
+                asio::buffer(message),
+                [self = shared_from_this()](beast::error_code error, std::size_t) { self->onWritten(error); });
         });
     }
 
@@ -278,15 +260,14 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     void beginClose() {
         closing = false;
         withStream([&](auto& stream) {
-            stream.async_close(websocket::close_code::normal,
-                               [self = shared_from_this()](beast::error_code error) {
-                                   if (error) {
-                                       self->withStream([](auto& s) {
-                                           beast::error_code ignored;
-                                           beast::get_lowest_layer(s).socket().close(ignored);
-                                       });
-                                   }
-                               });
+            stream.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code error) {
+                if (error) {
+                    self->withStream([](auto& s) {
+                        beast::error_code ignored;
+                        beast::get_lowest_layer(s).socket().close(ignored);
+                    });
+                }
+            });
         });
     }
 };

@@ -15,7 +15,7 @@ namespace QuorvaneAPIAcceptor {
 
 // The meetings an agent runs from the dashboard, under "/api/agents/dashboard/meetings".
 class AgentDashboardAPI {
-  public:
+public:
     virtual ~AgentDashboardAPI() = default;
 
     virtual std::shared_ptr<RequestTask> agentDashboardGetMeeting(
@@ -32,30 +32,26 @@ class AgentDashboardAPI {
 
     virtual std::shared_ptr<RequestTask> agentDashboardInviteAgentToMeeting(
         const std::string& meetingId, const std::string& agentId,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> agentDashboardInviteAgentToMeetingWithRequestBuilder(
         const std::string& meetingId, const std::string& agentId) const;
 
     virtual std::shared_ptr<RequestTask> agentDashboardInviteCustomerToMeeting(
         const std::string& meetingId, const std::string& customerId,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> agentDashboardInviteCustomerToMeetingWithRequestBuilder(
         const std::string& meetingId, const std::string& customerId) const;
 
     virtual std::shared_ptr<RequestTask> agentDashboardRespondToInvitation(
         const std::string& meetingId, std::optional<bool> accept,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> agentDashboardRespondToInvitationWithRequestBuilder(
         const std::string& meetingId, std::optional<bool> accept) const;
 
     virtual std::shared_ptr<RequestTask> agentDashboardStartMeeting(
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<StartMeetingResponse> completion) const;
-    virtual RequestBuilderResult<StartMeetingResponse>
-    agentDashboardStartMeetingWithRequestBuilder() const;
+    virtual RequestBuilderResult<StartMeetingResponse> agentDashboardStartMeetingWithRequestBuilder() const;
 };
 
 }  // namespace QuorvaneAPIAcceptor

@@ -8,22 +8,20 @@ using QuorvaneRuntime::Authentication;
 using QuorvaneRuntime::operation;
 using QuorvaneRuntime::queryArgument;
 
-constexpr auto hubsAgentChatMessageHeadOperation = operation(
-    "HEAD", "/hubs/agent/chatMessage", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsAgentChatMessageHeadOperation =
+    operation("HEAD", "/hubs/agent/chatMessage", Authentication::notRequired, queryArgument("payload"));
 constexpr auto hubsAgentCoBrowseStateUpdatedHeadOperation =
-    operation("HEAD", "/hubs/agent/coBrowseStateUpdated", Authentication::notRequired,
-              queryArgument("agentState"));
+    operation("HEAD", "/hubs/agent/coBrowseStateUpdated", Authentication::notRequired, queryArgument("agentState"));
 constexpr auto hubsAgentCursorHeadOperation =
     operation("HEAD", "/hubs/agent/cursor", Authentication::notRequired, queryArgument("payload"));
 constexpr auto hubsAgentCustomerDeniedWebRTCScreenShareHeadOperation =
     operation("HEAD", "/hubs/agent/customerDeniedWebRTCScreenShare", Authentication::notRequired);
 constexpr auto hubsAgentCustomerEventHeadOperation =
-    operation("HEAD", "/hubs/agent/customerEvent", Authentication::notRequired,
-              queryArgument("customerEvent"));
+    operation("HEAD", "/hubs/agent/customerEvent", Authentication::notRequired, queryArgument("customerEvent"));
 constexpr auto hubsAgentProbeHeadOperation =
     operation("HEAD", "/hubs/agent/probe", Authentication::notRequired, queryArgument("probeId"));
-constexpr auto hubsAgentReconnectHeadOperation = operation(
-    "HEAD", "/hubs/agent/reconnect", Authentication::notRequired, queryArgument("customerSiloId"));
+constexpr auto hubsAgentReconnectHeadOperation =
+    operation("HEAD", "/hubs/agent/reconnect", Authentication::notRequired, queryArgument("customerSiloId"));
 constexpr auto hubsAgentSystemDeniedWebRTCScreenShareHeadOperation =
     operation("HEAD", "/hubs/agent/systemDeniedWebRTCScreenShare", Authentication::notRequired);
 
@@ -32,8 +30,8 @@ constexpr auto hubsAgentSystemDeniedWebRTCScreenShareHeadOperation =
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentChatMessageHead(
     const std::optional<CoBrowseChatMessageEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentChatMessageHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentChatMessageHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentChatMessageHeadWithRequestBuilder(
@@ -44,8 +42,8 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentChatMessageHeadWithReque
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCoBrowseStateUpdatedHead(
     const std::optional<AgentCoBrowseModel>& agentState,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentCoBrowseStateUpdatedHeadWithRequestBuilder(agentState),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentCoBrowseStateUpdatedHeadWithRequestBuilder(agentState), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCoBrowseStateUpdatedHeadWithRequestBuilder(
@@ -56,8 +54,8 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCoBrowseStateUpdatedHead
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCursorHead(
     const std::optional<CoBrowseCursorEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentCursorHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentCursorHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCursorHeadWithRequestBuilder(
@@ -71,16 +69,15 @@ std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCustomerDeniedWebRTCScr
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentHubClientAPI::hubsAgentCustomerDeniedWebRTCScreenShareHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCustomerDeniedWebRTCScreenShareHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsAgentCustomerDeniedWebRTCScreenShareHeadOperation);
 }
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentCustomerEventHead(
     const std::optional<CustomerEvent>& customerEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentCustomerEventHeadWithRequestBuilder(customerEvent),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentCustomerEventHeadWithRequestBuilder(customerEvent), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCustomerEventHeadWithRequestBuilder(
@@ -89,10 +86,10 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentCustomerEventHeadWithReq
 }
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentProbeHead(
-    const std::optional<std::string>& probeId,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentProbeHeadWithRequestBuilder(probeId),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& probeId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsAgentProbeHeadWithRequestBuilder(probeId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentProbeHeadWithRequestBuilder(
@@ -101,10 +98,10 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentProbeHeadWithRequestBuil
 }
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentReconnectHead(
-    const std::optional<std::string>& customerSiloId,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentReconnectHeadWithRequestBuilder(customerSiloId),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& customerSiloId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsAgentReconnectHeadWithRequestBuilder(customerSiloId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentReconnectHeadWithRequestBuilder(
@@ -114,12 +111,11 @@ RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentReconnectHeadWithRequest
 
 std::shared_ptr<RequestTask> AgentHubClientAPI::hubsAgentSystemDeniedWebRTCScreenShareHead(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentSystemDeniedWebRTCScreenShareHeadWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentSystemDeniedWebRTCScreenShareHeadWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentHubClientAPI::hubsAgentSystemDeniedWebRTCScreenShareHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> AgentHubClientAPI::hubsAgentSystemDeniedWebRTCScreenShareHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsAgentSystemDeniedWebRTCScreenShareHeadOperation);
 }
 

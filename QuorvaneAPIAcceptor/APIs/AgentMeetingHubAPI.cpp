@@ -12,46 +12,39 @@ constexpr auto hubsAgentMeetingSendChatMessagePostOperation =
     operation("POST", "/hubs/agent/meeting/sendChatMessage", Authentication::notRequired,
               bodyArgument("coBrowseChatMessageEvent"));
 constexpr auto hubsAgentMeetingSendClickPostOperation =
-    operation("POST", "/hubs/agent/meeting/sendClick", Authentication::notRequired,
-              bodyArgument("coBrowseClickEvent"));
-constexpr auto hubsAgentMeetingSendCursorPostOperation =
-    operation("POST", "/hubs/agent/meeting/sendCursor", Authentication::notRequired,
-              bodyArgument("coBrowseCursorEvent"));
+    operation("POST", "/hubs/agent/meeting/sendClick", Authentication::notRequired, bodyArgument("coBrowseClickEvent"));
+constexpr auto hubsAgentMeetingSendCursorPostOperation = operation(
+    "POST", "/hubs/agent/meeting/sendCursor", Authentication::notRequired, bodyArgument("coBrowseCursorEvent"));
 constexpr auto hubsAgentMeetingSendHighlightClearPostOperation =
     operation("POST", "/hubs/agent/meeting/sendHighlightClear", Authentication::notRequired,
               bodyArgument("coBrowseHighlightClearEvent"));
 constexpr auto hubsAgentMeetingSendHighlightEndPostOperation =
     operation("POST", "/hubs/agent/meeting/sendHighlightEnd", Authentication::notRequired,
               bodyArgument("coBrowseHighlightEndEvent"));
-constexpr auto hubsAgentMeetingSendHighlightPostOperation =
-    operation("POST", "/hubs/agent/meeting/sendHighlight", Authentication::notRequired,
-              bodyArgument("coBrowseHighlightEvent"));
-constexpr auto hubsAgentMeetingSendProbePostOperation = operation(
-    "POST", "/hubs/agent/meeting/sendProbe", Authentication::notRequired, bodyArgument("body"));
+constexpr auto hubsAgentMeetingSendHighlightPostOperation = operation(
+    "POST", "/hubs/agent/meeting/sendHighlight", Authentication::notRequired, bodyArgument("coBrowseHighlightEvent"));
+constexpr auto hubsAgentMeetingSendProbePostOperation =
+    operation("POST", "/hubs/agent/meeting/sendProbe", Authentication::notRequired, bodyArgument("body"));
 constexpr auto hubsAgentMeetingSendRawAudioChunkPostOperation =
     operation("POST", "/hubs/agent/meeting/sendRawAudioChunk", Authentication::notRequired,
               bodyArgument("coBrowseRawAudioChunkEvent"));
-constexpr auto hubsAgentMeetingSendScrollPostOperation =
-    operation("POST", "/hubs/agent/meeting/sendScroll", Authentication::notRequired,
-              bodyArgument("coBrowseScrollEvent"));
-constexpr auto hubsAgentMeetingSendToggleWebRTCScreenSharePostOperation = operation(
-    "POST", "/hubs/agent/meeting/sendToggleWebRTCScreenShare", Authentication::notRequired);
+constexpr auto hubsAgentMeetingSendScrollPostOperation = operation(
+    "POST", "/hubs/agent/meeting/sendScroll", Authentication::notRequired, bodyArgument("coBrowseScrollEvent"));
+constexpr auto hubsAgentMeetingSendToggleWebRTCScreenSharePostOperation =
+    operation("POST", "/hubs/agent/meeting/sendToggleWebRTCScreenShare", Authentication::notRequired);
 
 }  // namespace
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendChatMessagePost(
     const std::optional<CoBrowseChatMessageEvent>& coBrowseChatMessageEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(
-        hubsAgentMeetingSendChatMessagePostWithRequestBuilder(coBrowseChatMessageEvent),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentMeetingSendChatMessagePostWithRequestBuilder(coBrowseChatMessageEvent),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentMeetingHubAPI::hubsAgentMeetingSendChatMessagePostWithRequestBuilder(
+RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendChatMessagePostWithRequestBuilder(
     const std::optional<CoBrowseChatMessageEvent>& coBrowseChatMessageEvent) const {
-    return Operations::prepare<Empty>(hubsAgentMeetingSendChatMessagePostOperation,
-                                      coBrowseChatMessageEvent);
+    return Operations::prepare<Empty>(hubsAgentMeetingSendChatMessagePostOperation, coBrowseChatMessageEvent);
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendClickPost(
@@ -81,52 +74,44 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendCursorPostWi
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightClearPost(
     const std::optional<CoBrowseHighlightClearEvent>& coBrowseHighlightClearEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(
-        hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(coBrowseHighlightClearEvent),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(coBrowseHighlightClearEvent),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentMeetingHubAPI::hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(
+RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightClearPostWithRequestBuilder(
     const std::optional<CoBrowseHighlightClearEvent>& coBrowseHighlightClearEvent) const {
-    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightClearPostOperation,
-                                      coBrowseHighlightClearEvent);
+    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightClearPostOperation, coBrowseHighlightClearEvent);
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightEndPost(
     const std::optional<CoBrowseHighlightEndEvent>& coBrowseHighlightEndEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(
-        hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(coBrowseHighlightEndEvent),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(coBrowseHighlightEndEvent),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentMeetingHubAPI::hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(
+RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightEndPostWithRequestBuilder(
     const std::optional<CoBrowseHighlightEndEvent>& coBrowseHighlightEndEvent) const {
-    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightEndPostOperation,
-                                      coBrowseHighlightEndEvent);
+    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightEndPostOperation, coBrowseHighlightEndEvent);
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightPost(
     const std::optional<CoBrowseHighlightEvent>& coBrowseHighlightEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(
-        hubsAgentMeetingSendHighlightPostWithRequestBuilder(coBrowseHighlightEvent),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentMeetingSendHighlightPostWithRequestBuilder(coBrowseHighlightEvent),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendHighlightPostWithRequestBuilder(
     const std::optional<CoBrowseHighlightEvent>& coBrowseHighlightEvent) const {
-    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightPostOperation,
-                                      coBrowseHighlightEvent);
+    return Operations::prepare<Empty>(hubsAgentMeetingSendHighlightPostOperation, coBrowseHighlightEvent);
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendProbePost(
-    const std::optional<std::string>& body,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsAgentMeetingSendProbePostWithRequestBuilder(body),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& body, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsAgentMeetingSendProbePostWithRequestBuilder(body), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendProbePostWithRequestBuilder(
@@ -137,16 +122,13 @@ RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendProbePostWit
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendRawAudioChunkPost(
     const std::optional<CoBrowseRawAudioChunkEvent>& coBrowseRawAudioChunkEvent,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(
-        hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(coBrowseRawAudioChunkEvent),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(coBrowseRawAudioChunkEvent),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentMeetingHubAPI::hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(
+RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendRawAudioChunkPostWithRequestBuilder(
     const std::optional<CoBrowseRawAudioChunkEvent>& coBrowseRawAudioChunkEvent) const {
-    return Operations::prepare<Empty>(hubsAgentMeetingSendRawAudioChunkPostOperation,
-                                      coBrowseRawAudioChunkEvent);
+    return Operations::prepare<Empty>(hubsAgentMeetingSendRawAudioChunkPostOperation, coBrowseRawAudioChunkEvent);
 }
 
 std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendScrollPost(
@@ -167,8 +149,8 @@ std::shared_ptr<RequestTask> AgentMeetingHubAPI::hubsAgentMeetingSendToggleWebRT
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-AgentMeetingHubAPI::hubsAgentMeetingSendToggleWebRTCScreenSharePostWithRequestBuilder() const {
+RequestBuilderResult<Empty> AgentMeetingHubAPI::hubsAgentMeetingSendToggleWebRTCScreenSharePostWithRequestBuilder()
+    const {
     return Operations::prepare<Empty>(hubsAgentMeetingSendToggleWebRTCScreenSharePostOperation);
 }
 

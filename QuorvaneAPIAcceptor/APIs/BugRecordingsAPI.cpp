@@ -8,8 +8,8 @@ using QuorvaneRuntime::Authentication;
 using QuorvaneRuntime::bodyArgument;
 using QuorvaneRuntime::operation;
 
-constexpr auto bugRecordingsSubmitBugRecordingOperation = operation(
-    "POST", "/api/bug-recordings", Authentication::required, bodyArgument("submitBugRecording"));
+constexpr auto bugRecordingsSubmitBugRecordingOperation =
+    operation("POST", "/api/bug-recordings", Authentication::required, bodyArgument("submitBugRecording"));
 
 }  // namespace
 

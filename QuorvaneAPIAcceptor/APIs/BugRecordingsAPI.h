@@ -13,13 +13,12 @@ namespace QuorvaneAPIAcceptor {
 
 // Submitting a bug recording, under "/api/bug-recordings".
 class BugRecordingsAPI {
-  public:
+public:
     virtual ~BugRecordingsAPI() = default;
 
     virtual std::shared_ptr<RequestTask> bugRecordingsSubmitBugRecording(
         const std::optional<SubmitBugRecording>& submitBugRecording,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> bugRecordingsSubmitBugRecordingWithRequestBuilder(
         const std::optional<SubmitBugRecording>& submitBugRecording) const;
 };

@@ -20,8 +20,7 @@ std::shared_ptr<RequestTask> CoBrowseAPI::coBrowseGetCoBrowse(
                            std::move(completion));
 }
 
-RequestBuilderResult<CoBrowseModel> CoBrowseAPI::coBrowseGetCoBrowseWithRequestBuilder(
-    const std::string& id) const {
+RequestBuilderResult<CoBrowseModel> CoBrowseAPI::coBrowseGetCoBrowseWithRequestBuilder(const std::string& id) const {
     return Operations::prepare<CoBrowseModel>(coBrowseGetCoBrowseOperation, id);
 }
 

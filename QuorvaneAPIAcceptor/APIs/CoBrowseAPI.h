@@ -13,14 +13,13 @@ namespace QuorvaneAPIAcceptor {
 
 // Reading a co-browse record, under "/api/co-browse".
 class CoBrowseAPI {
-  public:
+public:
     virtual ~CoBrowseAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseGetCoBrowse(
         const std::string& id, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<CoBrowseModel> completion) const;
-    virtual RequestBuilderResult<CoBrowseModel> coBrowseGetCoBrowseWithRequestBuilder(
-        const std::string& id) const;
+    virtual RequestBuilderResult<CoBrowseModel> coBrowseGetCoBrowseWithRequestBuilder(const std::string& id) const;
 };
 
 }  // namespace QuorvaneAPIAcceptor

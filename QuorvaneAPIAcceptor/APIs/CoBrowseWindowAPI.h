@@ -15,26 +15,23 @@ namespace QuorvaneAPIAcceptor {
 
 // The co-browse window, under "/api/co-browse-window".
 class CoBrowseWindowAPI {
-  public:
+public:
     virtual ~CoBrowseWindowAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowEndCoBrowse(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseWindowEndCoBrowseWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowRegister(
         const std::optional<RegisterCoBrowseWindow>& registerCoBrowseWindow,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCoBrowseWindowResponse> completion) const;
-    virtual RequestBuilderResult<RegisterCoBrowseWindowResponse>
-    coBrowseWindowRegisterWithRequestBuilder(
+    virtual RequestBuilderResult<RegisterCoBrowseWindowResponse> coBrowseWindowRegisterWithRequestBuilder(
         const std::optional<RegisterCoBrowseWindow>& registerCoBrowseWindow) const;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowUpdateParticipant(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> coBrowseWindowUpdateParticipantWithRequestBuilder(
         const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant) const;
 };

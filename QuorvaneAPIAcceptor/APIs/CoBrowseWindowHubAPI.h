@@ -14,20 +14,18 @@ namespace QuorvaneAPIAcceptor {
 // Hub-contract operations: a written contract of the hub's messages as HTTP requests; nothing
 // in the system calls them. Every argument is optional and the result is empty.
 class CoBrowseWindowHubAPI {
-  public:
+public:
     virtual ~CoBrowseWindowHubAPI() = default;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePost(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostWithRequestBuilder() const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> hubsCoBrowseWindowSendCustomerDeniedWebRTCScreenSharePostWithRequestBuilder()
+        const;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePost(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePostWithRequestBuilder() const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> hubsCoBrowseWindowSendSystemDeniedWebRTCScreenSharePostWithRequestBuilder()
+        const;
 };
 
 }  // namespace QuorvaneAPIAcceptor

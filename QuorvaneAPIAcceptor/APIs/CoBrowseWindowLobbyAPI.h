@@ -14,15 +14,14 @@ namespace QuorvaneAPIAcceptor {
 
 // The co-browse window's lobby, under "/api/co-browse-window-lobby".
 class CoBrowseWindowLobbyAPI {
-  public:
+public:
     virtual ~CoBrowseWindowLobbyAPI() = default;
 
     virtual std::shared_ptr<RequestTask> coBrowseWindowLobbyRegister(
         const std::optional<RegisterCoBrowseWindowLobby>& registerCoBrowseWindowLobby,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCoBrowseWindowLobbyResponse> completion) const;
-    virtual RequestBuilderResult<RegisterCoBrowseWindowLobbyResponse>
-    coBrowseWindowLobbyRegisterWithRequestBuilder(
+    virtual RequestBuilderResult<RegisterCoBrowseWindowLobbyResponse> coBrowseWindowLobbyRegisterWithRequestBuilder(
         const std::optional<RegisterCoBrowseWindowLobby>& registerCoBrowseWindowLobby) const;
 };
 

@@ -14,22 +14,18 @@ namespace QuorvaneAPIAcceptor {
 // Hub-contract operations: a written contract of the hub's messages as HTTP requests; nothing
 // in the system calls them. Every argument is optional and the result is empty.
 class CoBrowseWindowLobbyHubClientAPI {
-  public:
+public:
     virtual ~CoBrowseWindowLobbyHubClientAPI() = default;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowLobbyCoBrowseStartedHead(
-        const std::optional<std::string>& coBrowseId,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::optional<std::string>& coBrowseId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCoBrowseWindowLobbyCoBrowseStartedHeadWithRequestBuilder(
+    virtual RequestBuilderResult<Empty> hubsCoBrowseWindowLobbyCoBrowseStartedHeadWithRequestBuilder(
         const std::optional<std::string>& coBrowseId) const;
 
     virtual std::shared_ptr<RequestTask> hubsCoBrowseWindowLobbyInboundRequestCancelledHead(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCoBrowseWindowLobbyInboundRequestCancelledHeadWithRequestBuilder() const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> hubsCoBrowseWindowLobbyInboundRequestCancelledHeadWithRequestBuilder() const;
 };
 
 }  // namespace QuorvaneAPIAcceptor

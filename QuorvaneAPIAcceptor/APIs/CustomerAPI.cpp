@@ -12,25 +12,22 @@ using QuorvaneRuntime::pathArgument;
 using QuorvaneRuntime::queryArgument;
 
 constexpr auto customerAcceptCoBrowseOperation =
-    operation("POST", "/api/customers/accept-co-browse", Authentication::required,
-              bodyArgument("acceptCoBrowse"));
+    operation("POST", "/api/customers/accept-co-browse", Authentication::required, bodyArgument("acceptCoBrowse"));
 constexpr auto customerAddFeedbackOperation =
-    operation("POST", "/api/customers/{coBrowseId}/feedback", Authentication::required,
-              pathArgument("coBrowseId"), bodyArgument("feedback"));
+    operation("POST", "/api/customers/{coBrowseId}/feedback", Authentication::required, pathArgument("coBrowseId"),
+              bodyArgument("feedback"));
 constexpr auto customerCancelCoBrowseRequestOperation =
     operation("POST", "/api/customers/cancel-co-browse-request", Authentication::required);
 constexpr auto customerDeclineCoBrowseOperation =
-    operation("POST", "/api/customers/decline-co-browse", Authentication::required,
-              bodyArgument("declineCoBrowse"));
-constexpr auto customerDeleteFileOperation = operation(
-    "DELETE", "/api/customers/file/{fileId}", Authentication::required, pathArgument("fileId"));
+    operation("POST", "/api/customers/decline-co-browse", Authentication::required, bodyArgument("declineCoBrowse"));
+constexpr auto customerDeleteFileOperation =
+    operation("DELETE", "/api/customers/file/{fileId}", Authentication::required, pathArgument("fileId"));
 constexpr auto customerEndCoBrowseAsCustomerOperation =
     operation("POST", "/api/customers/end-co-browse", Authentication::required);
-constexpr auto customerGetFileOperation = operation(
-    "GET", "/api/customers/file/{fileId}", Authentication::required, pathArgument("fileId"));
+constexpr auto customerGetFileOperation =
+    operation("GET", "/api/customers/file/{fileId}", Authentication::required, pathArgument("fileId"));
 constexpr auto customerJoinCoBrowseOperation =
-    operation("POST", "/api/customers/join-co-browse", Authentication::required,
-              bodyArgument("joinCoBrowse"));
+    operation("POST", "/api/customers/join-co-browse", Authentication::required, bodyArgument("joinCoBrowse"));
 constexpr auto customerOnCoBrowseInvitationReceivedOperation =
     operation("POST", "/api/customers/received-invitation", Authentication::required);
 constexpr auto customerOnFullSnapshotSentOperation =
@@ -48,11 +45,9 @@ constexpr auto customerSendCoBrowseChatMessageOperation =
               bodyArgument("coBrowseChatMessage"));
 constexpr auto customerStopSessionOperation =
     operation("POST", "/api/customers/stop-session", Authentication::required);
-constexpr auto customerTabClosedOperation =
-    operation("POST", "/api/customers/tab-closed", Authentication::required);
-constexpr auto customerUpdateParticipantOperation =
-    operation("POST", "/api/customers/update-participant", Authentication::required,
-              bodyArgument("coBrowseUpdateParticipant"));
+constexpr auto customerTabClosedOperation = operation("POST", "/api/customers/tab-closed", Authentication::required);
+constexpr auto customerUpdateParticipantOperation = operation(
+    "POST", "/api/customers/update-participant", Authentication::required, bodyArgument("coBrowseUpdateParticipant"));
 constexpr auto customerUploadFileOperation =
     operation("POST", "/api/customers/file", Authentication::required, formFileArgument("file"));
 
@@ -62,21 +57,20 @@ std::shared_ptr<RequestTask> CustomerAPI::customerAcceptCoBrowse(
     const std::optional<AcceptCoBrowse>& acceptCoBrowse,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<AcceptCoBrowseResponse> completion) const {
-    return Operations::run(customerAcceptCoBrowseWithRequestBuilder(acceptCoBrowse),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerAcceptCoBrowseWithRequestBuilder(acceptCoBrowse), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<AcceptCoBrowseResponse> CustomerAPI::customerAcceptCoBrowseWithRequestBuilder(
     const std::optional<AcceptCoBrowse>& acceptCoBrowse) const {
-    return Operations::prepare<AcceptCoBrowseResponse>(customerAcceptCoBrowseOperation,
-                                                       acceptCoBrowse);
+    return Operations::prepare<AcceptCoBrowseResponse>(customerAcceptCoBrowseOperation, acceptCoBrowse);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerAddFeedback(
     const std::string& coBrowseId, const std::optional<Feedback>& feedback,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerAddFeedbackWithRequestBuilder(coBrowseId, feedback),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerAddFeedbackWithRequestBuilder(coBrowseId, feedback), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerAddFeedbackWithRequestBuilder(
@@ -86,8 +80,8 @@ RequestBuilderResult<Empty> CustomerAPI::customerAddFeedbackWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerAPI::customerCancelCoBrowseRequest(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerCancelCoBrowseRequestWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerCancelCoBrowseRequestWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerCancelCoBrowseRequestWithRequestBuilder() const {
@@ -97,8 +91,8 @@ RequestBuilderResult<Empty> CustomerAPI::customerCancelCoBrowseRequestWithReques
 std::shared_ptr<RequestTask> CustomerAPI::customerDeclineCoBrowse(
     const std::optional<DeclineCoBrowse>& declineCoBrowse,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerDeclineCoBrowseWithRequestBuilder(declineCoBrowse),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerDeclineCoBrowseWithRequestBuilder(declineCoBrowse), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerDeclineCoBrowseWithRequestBuilder(
@@ -109,19 +103,18 @@ RequestBuilderResult<Empty> CustomerAPI::customerDeclineCoBrowseWithRequestBuild
 std::shared_ptr<RequestTask> CustomerAPI::customerDeleteFile(
     const std::string& fileId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
-    return Operations::run(customerDeleteFileWithRequestBuilder(fileId),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerDeleteFileWithRequestBuilder(fileId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty> CustomerAPI::customerDeleteFileWithRequestBuilder(
-    const std::string& fileId) const {
+RequestBuilderResult<Empty> CustomerAPI::customerDeleteFileWithRequestBuilder(const std::string& fileId) const {
     return Operations::prepare<Empty>(customerDeleteFileOperation, fileId);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerEndCoBrowseAsCustomer(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerEndCoBrowseAsCustomerWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerEndCoBrowseAsCustomerWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerEndCoBrowseAsCustomerWithRequestBuilder() const {
@@ -135,16 +128,15 @@ std::shared_ptr<RequestTask> CustomerAPI::customerGetFile(
                            std::move(completion));
 }
 
-RequestBuilderResult<Empty> CustomerAPI::customerGetFileWithRequestBuilder(
-    const std::string& fileId) const {
+RequestBuilderResult<Empty> CustomerAPI::customerGetFileWithRequestBuilder(const std::string& fileId) const {
     return Operations::prepare<Empty>(customerGetFileOperation, fileId);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerJoinCoBrowse(
-    const std::optional<JoinCoBrowse>& joinCoBrowse,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerJoinCoBrowseWithRequestBuilder(joinCoBrowse),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<JoinCoBrowse>& joinCoBrowse, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(customerJoinCoBrowseWithRequestBuilder(joinCoBrowse), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerJoinCoBrowseWithRequestBuilder(
@@ -154,19 +146,18 @@ RequestBuilderResult<Empty> CustomerAPI::customerJoinCoBrowseWithRequestBuilder(
 
 std::shared_ptr<RequestTask> CustomerAPI::customerOnCoBrowseInvitationReceived(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerOnCoBrowseInvitationReceivedWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerOnCoBrowseInvitationReceivedWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty> CustomerAPI::customerOnCoBrowseInvitationReceivedWithRequestBuilder()
-    const {
+RequestBuilderResult<Empty> CustomerAPI::customerOnCoBrowseInvitationReceivedWithRequestBuilder() const {
     return Operations::prepare<Empty>(customerOnCoBrowseInvitationReceivedOperation);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerOnFullSnapshotSent(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerOnFullSnapshotSentWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerOnFullSnapshotSentWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerOnFullSnapshotSentWithRequestBuilder() const {
@@ -180,8 +171,7 @@ std::shared_ptr<RequestTask> CustomerAPI::customerRequestCoBrowse(
                            std::move(completion));
 }
 
-RequestBuilderResult<RequestCoBrowseResponse>
-CustomerAPI::customerRequestCoBrowseWithRequestBuilder() const {
+RequestBuilderResult<RequestCoBrowseResponse> CustomerAPI::customerRequestCoBrowseWithRequestBuilder() const {
     return Operations::prepare<RequestCoBrowseResponse>(customerRequestCoBrowseOperation);
 }
 
@@ -189,16 +179,14 @@ std::shared_ptr<RequestTask> CustomerAPI::customerRequestCoBrowseAsVisitor(
     const std::optional<RequestCoBrowseAsVisitor>& requestCoBrowseAsVisitor,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RequestCoBrowseAsVisitorResponse> completion) const {
-    return Operations::run(
-        customerRequestCoBrowseAsVisitorWithRequestBuilder(requestCoBrowseAsVisitor),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerRequestCoBrowseAsVisitorWithRequestBuilder(requestCoBrowseAsVisitor),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<RequestCoBrowseAsVisitorResponse>
-CustomerAPI::customerRequestCoBrowseAsVisitorWithRequestBuilder(
+RequestBuilderResult<RequestCoBrowseAsVisitorResponse> CustomerAPI::customerRequestCoBrowseAsVisitorWithRequestBuilder(
     const std::optional<RequestCoBrowseAsVisitor>& requestCoBrowseAsVisitor) const {
-    return Operations::prepare<RequestCoBrowseAsVisitorResponse>(
-        customerRequestCoBrowseAsVisitorOperation, requestCoBrowseAsVisitor);
+    return Operations::prepare<RequestCoBrowseAsVisitorResponse>(customerRequestCoBrowseAsVisitorOperation,
+                                                                 requestCoBrowseAsVisitor);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerRespondToInvitation(
@@ -222,14 +210,12 @@ std::shared_ptr<RequestTask> CustomerAPI::customerSendCoBrowseChatMessage(
 
 RequestBuilderResult<Empty> CustomerAPI::customerSendCoBrowseChatMessageWithRequestBuilder(
     const std::optional<CoBrowseChatMessage>& coBrowseChatMessage) const {
-    return Operations::prepare<Empty>(customerSendCoBrowseChatMessageOperation,
-                                      coBrowseChatMessage);
+    return Operations::prepare<Empty>(customerSendCoBrowseChatMessageOperation, coBrowseChatMessage);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerStopSession(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerStopSessionWithRequestBuilder(), std::move(apiResponseQueue),
-                           std::move(completion));
+    return Operations::run(customerStopSessionWithRequestBuilder(), std::move(apiResponseQueue), std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerStopSessionWithRequestBuilder() const {
@@ -238,8 +224,7 @@ RequestBuilderResult<Empty> CustomerAPI::customerStopSessionWithRequestBuilder()
 
 std::shared_ptr<RequestTask> CustomerAPI::customerTabClosed(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(customerTabClosedWithRequestBuilder(), std::move(apiResponseQueue),
-                           std::move(completion));
+    return Operations::run(customerTabClosedWithRequestBuilder(), std::move(apiResponseQueue), std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerAPI::customerTabClosedWithRequestBuilder() const {
@@ -255,8 +240,7 @@ std::shared_ptr<RequestTask> CustomerAPI::customerUpdateParticipant(
 
 RequestBuilderResult<Empty> CustomerAPI::customerUpdateParticipantWithRequestBuilder(
     const std::optional<CoBrowseUpdateParticipant>& coBrowseUpdateParticipant) const {
-    return Operations::prepare<Empty>(customerUpdateParticipantOperation,
-                                      coBrowseUpdateParticipant);
+    return Operations::prepare<Empty>(customerUpdateParticipantOperation, coBrowseUpdateParticipant);
 }
 
 std::shared_ptr<RequestTask> CustomerAPI::customerUploadFile(

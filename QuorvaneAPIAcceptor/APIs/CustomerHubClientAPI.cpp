@@ -8,55 +8,52 @@ using QuorvaneRuntime::Authentication;
 using QuorvaneRuntime::operation;
 using QuorvaneRuntime::queryArgument;
 
-constexpr auto hubsCustomerChatMessageHeadOperation = operation(
-    "HEAD", "/hubs/customer/chatMessage", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerClickHeadOperation = operation(
-    "HEAD", "/hubs/customer/click", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerCoBrowseRequestCancelledByAgentHeadOperation = operation(
-    "HEAD", "/hubs/customer/coBrowseRequestCancelledByAgent", Authentication::notRequired);
+constexpr auto hubsCustomerChatMessageHeadOperation =
+    operation("HEAD", "/hubs/customer/chatMessage", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerClickHeadOperation =
+    operation("HEAD", "/hubs/customer/click", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerCoBrowseRequestCancelledByAgentHeadOperation =
+    operation("HEAD", "/hubs/customer/coBrowseRequestCancelledByAgent", Authentication::notRequired);
 constexpr auto hubsCustomerCoBrowseRequestTakenHeadOperation =
     operation("HEAD", "/hubs/customer/coBrowseRequestTaken", Authentication::notRequired);
-constexpr auto hubsCustomerCursorHeadOperation = operation(
-    "HEAD", "/hubs/customer/cursor", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerHighlightClearHeadOperation = operation(
-    "HEAD", "/hubs/customer/highlightClear", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerHighlightEndHeadOperation = operation(
-    "HEAD", "/hubs/customer/highlightEnd", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerHighlightHeadOperation = operation(
-    "HEAD", "/hubs/customer/highlight", Authentication::notRequired, queryArgument("payload"));
-constexpr auto hubsCustomerKickHeadOperation =
-    operation("HEAD", "/hubs/customer/kick", Authentication::notRequired);
+constexpr auto hubsCustomerCursorHeadOperation =
+    operation("HEAD", "/hubs/customer/cursor", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerHighlightClearHeadOperation =
+    operation("HEAD", "/hubs/customer/highlightClear", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerHighlightEndHeadOperation =
+    operation("HEAD", "/hubs/customer/highlightEnd", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerHighlightHeadOperation =
+    operation("HEAD", "/hubs/customer/highlight", Authentication::notRequired, queryArgument("payload"));
+constexpr auto hubsCustomerKickHeadOperation = operation("HEAD", "/hubs/customer/kick", Authentication::notRequired);
 constexpr auto hubsCustomerMeetingStateUpdatedHeadOperation =
-    operation("HEAD", "/hubs/customer/meetingStateUpdated", Authentication::notRequired,
-              queryArgument("model"));
-constexpr auto hubsCustomerProbeHeadOperation = operation(
-    "HEAD", "/hubs/customer/probe", Authentication::notRequired, queryArgument("probeId"));
-constexpr auto hubsCustomerReconnectHeadOperation = operation(
-    "HEAD", "/hubs/customer/reconnect", Authentication::notRequired, queryArgument("siloId"));
-constexpr auto hubsCustomerScrollHeadOperation = operation(
-    "HEAD", "/hubs/customer/scroll", Authentication::notRequired, queryArgument("payload"));
+    operation("HEAD", "/hubs/customer/meetingStateUpdated", Authentication::notRequired, queryArgument("model"));
+constexpr auto hubsCustomerProbeHeadOperation =
+    operation("HEAD", "/hubs/customer/probe", Authentication::notRequired, queryArgument("probeId"));
+constexpr auto hubsCustomerReconnectHeadOperation =
+    operation("HEAD", "/hubs/customer/reconnect", Authentication::notRequired, queryArgument("siloId"));
+constexpr auto hubsCustomerScrollHeadOperation =
+    operation("HEAD", "/hubs/customer/scroll", Authentication::notRequired, queryArgument("payload"));
 constexpr auto hubsCustomerSdkConfigUpdatedHeadOperation =
     operation("HEAD", "/hubs/customer/sdkConfigUpdated", Authentication::notRequired);
 constexpr auto hubsCustomerSnapshotRequiredHeadOperation =
     operation("HEAD", "/hubs/customer/snapshotRequired", Authentication::notRequired);
 constexpr auto hubsCustomerStateUpdatedHeadOperation =
-    operation("HEAD", "/hubs/customer/stateUpdated", Authentication::notRequired,
-              queryArgument("customerTabModel"));
+    operation("HEAD", "/hubs/customer/stateUpdated", Authentication::notRequired, queryArgument("customerTabModel"));
 constexpr auto hubsCustomerSystemDeniedWebRTCScreenShareHeadOperation =
     operation("HEAD", "/hubs/customer/systemDeniedWebRTCScreenShare", Authentication::notRequired);
 constexpr auto hubsCustomerToggleWebRTCScreenShareHeadOperation =
     operation("HEAD", "/hubs/customer/toggleWebRTCScreenShare", Authentication::notRequired);
 constexpr auto hubsCustomerUiUpdatedHeadOperation =
-    operation("HEAD", "/hubs/customer/uiUpdated", Authentication::notRequired,
-              queryArgument("newVersion"), queryArgument("forceRefresh"));
+    operation("HEAD", "/hubs/customer/uiUpdated", Authentication::notRequired, queryArgument("newVersion"),
+              queryArgument("forceRefresh"));
 
 }  // namespace
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerChatMessageHead(
     const std::optional<CoBrowseChatMessageEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerChatMessageHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerChatMessageHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerChatMessageHeadWithRequestBuilder(
@@ -65,10 +62,10 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerChatMessageHeadWit
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerClickHead(
-    const std::optional<CoBrowseClickEvent>& payload,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerClickHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<CoBrowseClickEvent>& payload, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsCustomerClickHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerClickHeadWithRequestBuilder(
@@ -82,27 +79,26 @@ std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCoBrowseRequestCa
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerCoBrowseRequestCancelledByAgentHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerCoBrowseRequestCancelledByAgentHeadWithRequestBuilder()
+    const {
     return Operations::prepare<Empty>(hubsCustomerCoBrowseRequestCancelledByAgentHeadOperation);
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCoBrowseRequestTakenHead(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerCoBrowseRequestTakenHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsCustomerCoBrowseRequestTakenHeadOperation);
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerCursorHead(
     const std::optional<CoBrowseCursorEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerCursorHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerCursorHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerCursorHeadWithRequestBuilder(
@@ -113,8 +109,8 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerCursorHeadWithRequ
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightClearHead(
     const std::optional<CoBrowseHighlightClearEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerHighlightClearHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerHighlightClearHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightClearHeadWithRequestBuilder(
@@ -125,8 +121,8 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightClearHead
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightEndHead(
     const std::optional<CoBrowseHighlightEndEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerHighlightEndHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerHighlightEndHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightEndHeadWithRequestBuilder(
@@ -137,8 +133,8 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightEndHeadWi
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerHighlightHead(
     const std::optional<CoBrowseHighlightEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerHighlightHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerHighlightHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerHighlightHeadWithRequestBuilder(
@@ -157,23 +153,22 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerKickHeadWithReques
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerMeetingStateUpdatedHead(
-    const std::optional<MeetingModel>& model,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(model),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<MeetingModel>& model, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(model), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerMeetingStateUpdatedHeadWithRequestBuilder(
     const std::optional<MeetingModel>& model) const {
     return Operations::prepare<Empty>(hubsCustomerMeetingStateUpdatedHeadOperation, model);
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerProbeHead(
-    const std::optional<std::string>& probeId,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerProbeHeadWithRequestBuilder(probeId),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& probeId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsCustomerProbeHeadWithRequestBuilder(probeId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerProbeHeadWithRequestBuilder(
@@ -182,10 +177,10 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerProbeHeadWithReque
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerReconnectHead(
-    const std::optional<std::string>& siloId,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerReconnectHeadWithRequestBuilder(siloId),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& siloId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Empty> completion) const {
+    return Operations::run(hubsCustomerReconnectHeadWithRequestBuilder(siloId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerReconnectHeadWithRequestBuilder(
@@ -196,8 +191,8 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerReconnectHeadWithR
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerScrollHead(
     const std::optional<CoBrowseScrollEvent>& payload,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerScrollHeadWithRequestBuilder(payload),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerScrollHeadWithRequestBuilder(payload), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerScrollHeadWithRequestBuilder(
@@ -207,23 +202,21 @@ RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerScrollHeadWithRequ
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSdkConfigUpdatedHead(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerSdkConfigUpdatedHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsCustomerSdkConfigUpdatedHeadOperation);
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSnapshotRequiredHead(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerSnapshotRequiredHeadWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerSnapshotRequiredHeadWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerSnapshotRequiredHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerSnapshotRequiredHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsCustomerSnapshotRequiredHeadOperation);
 }
 
@@ -245,19 +238,18 @@ std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerSystemDeniedWebRT
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerSystemDeniedWebRTCScreenShareHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerSystemDeniedWebRTCScreenShareHeadWithRequestBuilder()
+    const {
     return Operations::prepare<Empty>(hubsCustomerSystemDeniedWebRTCScreenShareHeadOperation);
 }
 
 std::shared_ptr<RequestTask> CustomerHubClientAPI::hubsCustomerToggleWebRTCScreenShareHead(
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder(),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder(), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<Empty>
-CustomerHubClientAPI::hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder() const {
+RequestBuilderResult<Empty> CustomerHubClientAPI::hubsCustomerToggleWebRTCScreenShareHeadWithRequestBuilder() const {
     return Operations::prepare<Empty>(hubsCustomerToggleWebRTCScreenShareHeadOperation);
 }
 

@@ -15,22 +15,18 @@ namespace QuorvaneAPIAcceptor {
 // Hub-contract operations: a written contract of the hub's messages as HTTP requests; nothing
 // in the system calls them. Every argument is optional and the result is empty.
 class CustomerMeetingWindowHubClientAPI {
-  public:
+public:
     virtual ~CustomerMeetingWindowHubClientAPI() = default;
 
     virtual std::shared_ptr<RequestTask> hubsCustomerMeetingWindowMeetingStateUpdatedHead(
-        const std::optional<MeetingModel>& model,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::optional<MeetingModel>& model, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(
+    virtual RequestBuilderResult<Empty> hubsCustomerMeetingWindowMeetingStateUpdatedHeadWithRequestBuilder(
         const std::optional<MeetingModel>& model) const;
 
     virtual std::shared_ptr<RequestTask> hubsCustomerMeetingWindowToggleWebRTCScreenShareHead(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
-    virtual RequestBuilderResult<Empty>
-    hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder() const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
+    virtual RequestBuilderResult<Empty> hubsCustomerMeetingWindowToggleWebRTCScreenShareHeadWithRequestBuilder() const;
 };
 
 }  // namespace QuorvaneAPIAcceptor

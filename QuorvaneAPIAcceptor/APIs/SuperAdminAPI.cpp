@@ -9,16 +9,16 @@ using QuorvaneRuntime::operation;
 using QuorvaneRuntime::pathArgument;
 
 constexpr auto superAdminKickMobileUsersOperation =
-    operation("POST", "/api/super-admin/organisations/{organisationId}/kick-mobile",
-              Authentication::required, pathArgument("organisationId"));
+    operation("POST", "/api/super-admin/organisations/{organisationId}/kick-mobile", Authentication::required,
+              pathArgument("organisationId"));
 
 }  // namespace
 
 std::shared_ptr<RequestTask> SuperAdminAPI::superAdminKickMobileUsers(
     const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Empty> completion) const {
-    return Operations::run(superAdminKickMobileUsersWithRequestBuilder(organisationId),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(superAdminKickMobileUsersWithRequestBuilder(organisationId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> SuperAdminAPI::superAdminKickMobileUsersWithRequestBuilder(

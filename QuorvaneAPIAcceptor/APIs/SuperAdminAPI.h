@@ -12,12 +12,11 @@ namespace QuorvaneAPIAcceptor {
 
 // Administration of the acceptor service, under "/api/super-admin".
 class SuperAdminAPI {
-  public:
+public:
     virtual ~SuperAdminAPI() = default;
 
     virtual std::shared_ptr<RequestTask> superAdminKickMobileUsers(
-        const std::string& organisationId,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> superAdminKickMobileUsersWithRequestBuilder(
         const std::string& organisationId) const;

@@ -8,17 +8,16 @@ using QuorvaneRuntime::Authentication;
 using QuorvaneRuntime::bodyArgument;
 using QuorvaneRuntime::operation;
 
-constexpr auto visitorJoinCoBrowseOperation =
-    operation("POST", "/api/visitors/join-co-browse", Authentication::notRequired,
-              bodyArgument("joinCoBrowseAsVisitor"));
+constexpr auto visitorJoinCoBrowseOperation = operation(
+    "POST", "/api/visitors/join-co-browse", Authentication::notRequired, bodyArgument("joinCoBrowseAsVisitor"));
 
 }  // namespace
 
 std::shared_ptr<RequestTask> VisitorAPI::visitorJoinCoBrowse(
     const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(visitorJoinCoBrowseWithRequestBuilder(joinCoBrowseAsVisitor),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(visitorJoinCoBrowseWithRequestBuilder(joinCoBrowseAsVisitor), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> VisitorAPI::visitorJoinCoBrowseWithRequestBuilder(

@@ -13,13 +13,12 @@ namespace QuorvaneAPIAcceptor {
 
 // A visitor joining a co-browse, under "/api/visitors".
 class VisitorAPI {
-  public:
+public:
     virtual ~VisitorAPI() = default;
 
     virtual std::shared_ptr<RequestTask> visitorJoinCoBrowse(
         const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> visitorJoinCoBrowseWithRequestBuilder(
         const std::optional<JoinCoBrowseAsVisitor>& joinCoBrowseAsVisitor) const;
 };

@@ -12,9 +12,7 @@ struct AcceptCoBrowse {
     std::string coBrowseId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &AcceptCoBrowse::coBrowseId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &AcceptCoBrowse::coBrowseId)};
     }
 
     bool operator==(const AcceptCoBrowse&) const = default;

@@ -11,9 +11,7 @@ struct AcceptCoBrowseResponse {
     bool needsCoBrowseWindow{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("needsCoBrowseWindow", &AcceptCoBrowseResponse::needsCoBrowseWindow)
-        };
+        return std::tuple{QuorvaneRuntime::field("needsCoBrowseWindow", &AcceptCoBrowseResponse::needsCoBrowseWindow)};
     }
 
     bool operator==(const AcceptCoBrowseResponse&) const = default;

@@ -16,11 +16,9 @@ struct ActionPoint {
     std::optional<std::int64_t> timestamp;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("speaker", &ActionPoint::speaker),
-            QuorvaneRuntime::field("text", &ActionPoint::text),
-            QuorvaneRuntime::field("timestamp", &ActionPoint::timestamp)
-        };
+        return std::tuple{QuorvaneRuntime::field("speaker", &ActionPoint::speaker),
+                          QuorvaneRuntime::field("text", &ActionPoint::text),
+                          QuorvaneRuntime::field("timestamp", &ActionPoint::timestamp)};
     }
 
     bool operator==(const ActionPoint&) const = default;

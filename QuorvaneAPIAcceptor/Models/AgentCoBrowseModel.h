@@ -31,22 +31,20 @@ struct AgentCoBrowseModel {
     std::optional<std::vector<CoBrowseParticipant>> participants;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("_source", &AgentCoBrowseModel::source),
-            QuorvaneRuntime::field("coBrowseId", &AgentCoBrowseModel::coBrowseId),
-            QuorvaneRuntime::field("customerTabId", &AgentCoBrowseModel::customerTabId),
-            QuorvaneRuntime::field("dateCreated", &AgentCoBrowseModel::dateCreated),
-            QuorvaneRuntime::field("dateEnded", &AgentCoBrowseModel::dateEnded),
-            QuorvaneRuntime::field("dateDeclined", &AgentCoBrowseModel::dateDeclined),
-            QuorvaneRuntime::field("isVisitor", &AgentCoBrowseModel::isVisitor),
-            QuorvaneRuntime::field("customerId", &AgentCoBrowseModel::customerId),
-            QuorvaneRuntime::field("customerName", &AgentCoBrowseModel::customerName),
-            QuorvaneRuntime::field("customerEmail", &AgentCoBrowseModel::customerEmail),
-            QuorvaneRuntime::secretField("webRTCURL", &AgentCoBrowseModel::webRTCURL),
-            QuorvaneRuntime::field("dateAccepted", &AgentCoBrowseModel::dateAccepted),
-            QuorvaneRuntime::field("customerActiveStatus", &AgentCoBrowseModel::customerActiveStatus),
-            QuorvaneRuntime::field("participants", &AgentCoBrowseModel::participants)
-        };
+        return std::tuple{QuorvaneRuntime::field("_source", &AgentCoBrowseModel::source),
+                          QuorvaneRuntime::field("coBrowseId", &AgentCoBrowseModel::coBrowseId),
+                          QuorvaneRuntime::field("customerTabId", &AgentCoBrowseModel::customerTabId),
+                          QuorvaneRuntime::field("dateCreated", &AgentCoBrowseModel::dateCreated),
+                          QuorvaneRuntime::field("dateEnded", &AgentCoBrowseModel::dateEnded),
+                          QuorvaneRuntime::field("dateDeclined", &AgentCoBrowseModel::dateDeclined),
+                          QuorvaneRuntime::field("isVisitor", &AgentCoBrowseModel::isVisitor),
+                          QuorvaneRuntime::field("customerId", &AgentCoBrowseModel::customerId),
+                          QuorvaneRuntime::field("customerName", &AgentCoBrowseModel::customerName),
+                          QuorvaneRuntime::field("customerEmail", &AgentCoBrowseModel::customerEmail),
+                          QuorvaneRuntime::secretField("webRTCURL", &AgentCoBrowseModel::webRTCURL),
+                          QuorvaneRuntime::field("dateAccepted", &AgentCoBrowseModel::dateAccepted),
+                          QuorvaneRuntime::field("customerActiveStatus", &AgentCoBrowseModel::customerActiveStatus),
+                          QuorvaneRuntime::field("participants", &AgentCoBrowseModel::participants)};
     }
 
     bool operator==(const AgentCoBrowseModel&) const = default;

@@ -38,8 +38,7 @@ constexpr auto wireCases(AgentCoBrowseStateSourceEvent) {
         QuorvaneRuntime::enumCase(customerConnected, "CustomerConnected"),
         QuorvaneRuntime::enumCase(customerDisconnected, "CustomerDisconnected"),
         QuorvaneRuntime::enumCase(customerCoBrowseWindowConnected, "CustomerCoBrowseWindowConnected"),
-        QuorvaneRuntime::enumCase(customerCoBrowseWindowDisconnected, "CustomerCoBrowseWindowDisconnected")
-    };
+        QuorvaneRuntime::enumCase(customerCoBrowseWindowDisconnected, "CustomerCoBrowseWindowDisconnected")};
 }
 
 }  // namespace QuorvaneAPIAcceptor

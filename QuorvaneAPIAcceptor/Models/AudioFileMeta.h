@@ -22,14 +22,12 @@ struct AudioFileMeta {
     std::optional<std::int64_t> duration;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("fileName", &AudioFileMeta::fileName),
-            QuorvaneRuntime::field("startTimestamp", &AudioFileMeta::startTimestamp),
-            QuorvaneRuntime::field("transcriptParts", &AudioFileMeta::transcriptParts),
-            QuorvaneRuntime::field("actionPoints", &AudioFileMeta::actionPoints),
-            QuorvaneRuntime::field("summary", &AudioFileMeta::summary),
-            QuorvaneRuntime::field("duration", &AudioFileMeta::duration)
-        };
+        return std::tuple{QuorvaneRuntime::field("fileName", &AudioFileMeta::fileName),
+                          QuorvaneRuntime::field("startTimestamp", &AudioFileMeta::startTimestamp),
+                          QuorvaneRuntime::field("transcriptParts", &AudioFileMeta::transcriptParts),
+                          QuorvaneRuntime::field("actionPoints", &AudioFileMeta::actionPoints),
+                          QuorvaneRuntime::field("summary", &AudioFileMeta::summary),
+                          QuorvaneRuntime::field("duration", &AudioFileMeta::duration)};
     }
 
     bool operator==(const AudioFileMeta&) const = default;

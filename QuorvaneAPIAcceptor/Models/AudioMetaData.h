@@ -17,11 +17,9 @@ struct AudioMetaData {
     std::optional<std::vector<AudioFileMeta>> files;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("cobrowseId", &AudioMetaData::cobrowseId),
-            QuorvaneRuntime::field("organisationId", &AudioMetaData::organisationId),
-            QuorvaneRuntime::field("files", &AudioMetaData::files)
-        };
+        return std::tuple{QuorvaneRuntime::field("cobrowseId", &AudioMetaData::cobrowseId),
+                          QuorvaneRuntime::field("organisationId", &AudioMetaData::organisationId),
+                          QuorvaneRuntime::field("files", &AudioMetaData::files)};
     }
 
     bool operator==(const AudioMetaData&) const = default;

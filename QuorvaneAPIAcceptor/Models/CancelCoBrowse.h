@@ -11,11 +11,7 @@ namespace QuorvaneAPIAcceptor {
 struct CancelCoBrowse {
     std::string id;
 
-    static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &CancelCoBrowse::id)
-        };
-    }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("id", &CancelCoBrowse::id)}; }
 
     bool operator==(const CancelCoBrowse&) const = default;
 };

@@ -22,17 +22,15 @@ struct CoBrowseChatMessage {
     std::optional<std::string> fileType;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &CoBrowseChatMessage::coBrowseId),
-            QuorvaneRuntime::field("participantId", &CoBrowseChatMessage::participantId),
-            QuorvaneRuntime::field("participantType", &CoBrowseChatMessage::participantType),
-            QuorvaneRuntime::field("message", &CoBrowseChatMessage::message),
-            QuorvaneRuntime::field("name", &CoBrowseChatMessage::name),
-            QuorvaneRuntime::field("timestamp", &CoBrowseChatMessage::timestamp),
-            QuorvaneRuntime::field("fileName", &CoBrowseChatMessage::fileName),
-            QuorvaneRuntime::field("fileId", &CoBrowseChatMessage::fileId),
-            QuorvaneRuntime::field("fileType", &CoBrowseChatMessage::fileType)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &CoBrowseChatMessage::coBrowseId),
+                          QuorvaneRuntime::field("participantId", &CoBrowseChatMessage::participantId),
+                          QuorvaneRuntime::field("participantType", &CoBrowseChatMessage::participantType),
+                          QuorvaneRuntime::field("message", &CoBrowseChatMessage::message),
+                          QuorvaneRuntime::field("name", &CoBrowseChatMessage::name),
+                          QuorvaneRuntime::field("timestamp", &CoBrowseChatMessage::timestamp),
+                          QuorvaneRuntime::field("fileName", &CoBrowseChatMessage::fileName),
+                          QuorvaneRuntime::field("fileId", &CoBrowseChatMessage::fileId),
+                          QuorvaneRuntime::field("fileType", &CoBrowseChatMessage::fileType)};
     }
 
     bool operator==(const CoBrowseChatMessage&) const = default;

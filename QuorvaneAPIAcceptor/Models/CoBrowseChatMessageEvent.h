@@ -22,17 +22,15 @@ struct CoBrowseChatMessageEvent {
     std::optional<std::string> ft;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("i", &CoBrowseChatMessageEvent::i),
-            QuorvaneRuntime::field("t", &CoBrowseChatMessageEvent::t),
-            QuorvaneRuntime::field("n", &CoBrowseChatMessageEvent::n),
-            QuorvaneRuntime::field("m", &CoBrowseChatMessageEvent::m),
-            QuorvaneRuntime::field("f", &CoBrowseChatMessageEvent::f),
-            QuorvaneRuntime::field("fi", &CoBrowseChatMessageEvent::fi),
-            QuorvaneRuntime::field("fn", &CoBrowseChatMessageEvent::fn),
-            QuorvaneRuntime::field("pt", &CoBrowseChatMessageEvent::pt),
-            QuorvaneRuntime::field("ft", &CoBrowseChatMessageEvent::ft)
-        };
+        return std::tuple{QuorvaneRuntime::field("i", &CoBrowseChatMessageEvent::i),
+                          QuorvaneRuntime::field("t", &CoBrowseChatMessageEvent::t),
+                          QuorvaneRuntime::field("n", &CoBrowseChatMessageEvent::n),
+                          QuorvaneRuntime::field("m", &CoBrowseChatMessageEvent::m),
+                          QuorvaneRuntime::field("f", &CoBrowseChatMessageEvent::f),
+                          QuorvaneRuntime::field("fi", &CoBrowseChatMessageEvent::fi),
+                          QuorvaneRuntime::field("fn", &CoBrowseChatMessageEvent::fn),
+                          QuorvaneRuntime::field("pt", &CoBrowseChatMessageEvent::pt),
+                          QuorvaneRuntime::field("ft", &CoBrowseChatMessageEvent::ft)};
     }
 
     bool operator==(const CoBrowseChatMessageEvent&) const = default;

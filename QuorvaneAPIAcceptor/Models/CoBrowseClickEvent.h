@@ -13,10 +13,8 @@ struct CoBrowseClickEvent {
     std::int64_t y{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("x", &CoBrowseClickEvent::x),
-            QuorvaneRuntime::field("y", &CoBrowseClickEvent::y)
-        };
+        return std::tuple{QuorvaneRuntime::field("x", &CoBrowseClickEvent::x),
+                          QuorvaneRuntime::field("y", &CoBrowseClickEvent::y)};
     }
 
     bool operator==(const CoBrowseClickEvent&) const = default;

@@ -15,11 +15,9 @@ struct CoBrowseCursorEvent {
     std::int64_t y{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("i", &CoBrowseCursorEvent::i),
-            QuorvaneRuntime::field("x", &CoBrowseCursorEvent::x),
-            QuorvaneRuntime::field("y", &CoBrowseCursorEvent::y)
-        };
+        return std::tuple{QuorvaneRuntime::field("i", &CoBrowseCursorEvent::i),
+                          QuorvaneRuntime::field("x", &CoBrowseCursorEvent::x),
+                          QuorvaneRuntime::field("y", &CoBrowseCursorEvent::y)};
     }
 
     bool operator==(const CoBrowseCursorEvent&) const = default;

@@ -11,11 +11,7 @@ namespace QuorvaneAPIAcceptor {
 struct CoBrowseHighlightClearEvent {
     std::string i;
 
-    static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("i", &CoBrowseHighlightClearEvent::i)
-        };
-    }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("i", &CoBrowseHighlightClearEvent::i)}; }
 
     bool operator==(const CoBrowseHighlightClearEvent&) const = default;
 };

@@ -11,11 +11,7 @@ namespace QuorvaneAPIAcceptor {
 struct CoBrowseHighlightEndEvent {
     std::string i;
 
-    static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("i", &CoBrowseHighlightEndEvent::i)
-        };
-    }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("i", &CoBrowseHighlightEndEvent::i)}; }
 
     bool operator==(const CoBrowseHighlightEndEvent&) const = default;
 };

@@ -15,11 +15,9 @@ struct CoBrowseHighlightEvent {
     std::int64_t y{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("i", &CoBrowseHighlightEvent::i),
-            QuorvaneRuntime::field("x", &CoBrowseHighlightEvent::x),
-            QuorvaneRuntime::field("y", &CoBrowseHighlightEvent::y)
-        };
+        return std::tuple{QuorvaneRuntime::field("i", &CoBrowseHighlightEvent::i),
+                          QuorvaneRuntime::field("x", &CoBrowseHighlightEvent::x),
+                          QuorvaneRuntime::field("y", &CoBrowseHighlightEvent::y)};
     }
 
     bool operator==(const CoBrowseHighlightEvent&) const = default;

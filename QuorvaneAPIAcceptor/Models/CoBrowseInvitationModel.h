@@ -20,8 +20,7 @@ struct CoBrowseInvitationModel {
             QuorvaneRuntime::field("coBrowseId", &CoBrowseInvitationModel::coBrowseId),
             QuorvaneRuntime::field("agentName", &CoBrowseInvitationModel::agentName),
             QuorvaneRuntime::field("agentId", &CoBrowseInvitationModel::agentId),
-            QuorvaneRuntime::field("agentProfilePictureURL", &CoBrowseInvitationModel::agentProfilePictureURL)
-        };
+            QuorvaneRuntime::field("agentProfilePictureURL", &CoBrowseInvitationModel::agentProfilePictureURL)};
     }
 
     bool operator==(const CoBrowseInvitationModel&) const = default;

@@ -18,13 +18,11 @@ struct CoBrowseMirrorModel {
     std::optional<std::string> dateAccepted;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
-            QuorvaneRuntime::field("agentName", &CoBrowseMirrorModel::agentName),
-            QuorvaneRuntime::field("agentId", &CoBrowseMirrorModel::agentId),
-            QuorvaneRuntime::secretField("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
-            QuorvaneRuntime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &CoBrowseMirrorModel::coBrowseId),
+                          QuorvaneRuntime::field("agentName", &CoBrowseMirrorModel::agentName),
+                          QuorvaneRuntime::field("agentId", &CoBrowseMirrorModel::agentId),
+                          QuorvaneRuntime::secretField("webRTCURL", &CoBrowseMirrorModel::webRTCURL),
+                          QuorvaneRuntime::field("dateAccepted", &CoBrowseMirrorModel::dateAccepted)};
     }
 
     bool operator==(const CoBrowseMirrorModel&) const = default;

@@ -61,8 +61,7 @@ struct CoBrowseModel {
             QuorvaneRuntime::field("dateCustomerReceivedInvitation", &CoBrowseModel::dateCustomerReceivedInvitation),
             QuorvaneRuntime::field("dateCustomerSentFirstPaint", &CoBrowseModel::dateCustomerSentFirstPaint),
             QuorvaneRuntime::field("dateAgentReceivedFirstPaint", &CoBrowseModel::dateAgentReceivedFirstPaint),
-            QuorvaneRuntime::field("hubspotIntegration", &CoBrowseModel::hubspotIntegration)
-        };
+            QuorvaneRuntime::field("hubspotIntegration", &CoBrowseModel::hubspotIntegration)};
     }
 
     bool operator==(const CoBrowseModel&) const = default;

@@ -27,21 +27,19 @@ struct CoBrowseParticipant {
     std::optional<CoBrowseParticipantWebRTCTracksMeta> webRTCTracksMeta;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &CoBrowseParticipant::id),
-            QuorvaneRuntime::field("name", &CoBrowseParticipant::name),
-            QuorvaneRuntime::field("isHost", &CoBrowseParticipant::isHost),
-            QuorvaneRuntime::field("isAgent", &CoBrowseParticipant::isAgent),
-            QuorvaneRuntime::field("isCustomer", &CoBrowseParticipant::isCustomer),
-            QuorvaneRuntime::field("audioEnabled", &CoBrowseParticipant::audioEnabled),
-            QuorvaneRuntime::field("videoEnabled", &CoBrowseParticipant::videoEnabled),
-            QuorvaneRuntime::field("screenShareEnabled", &CoBrowseParticipant::screenShareEnabled),
-            QuorvaneRuntime::field("highlightEnabled", &CoBrowseParticipant::highlightEnabled),
-            QuorvaneRuntime::field("webRTCId", &CoBrowseParticipant::webRTCId),
-            QuorvaneRuntime::field("webRTCStatus", &CoBrowseParticipant::webRTCStatus),
-            QuorvaneRuntime::field("colorIndex", &CoBrowseParticipant::colorIndex),
-            QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseParticipant::webRTCTracksMeta)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &CoBrowseParticipant::id),
+                          QuorvaneRuntime::field("name", &CoBrowseParticipant::name),
+                          QuorvaneRuntime::field("isHost", &CoBrowseParticipant::isHost),
+                          QuorvaneRuntime::field("isAgent", &CoBrowseParticipant::isAgent),
+                          QuorvaneRuntime::field("isCustomer", &CoBrowseParticipant::isCustomer),
+                          QuorvaneRuntime::field("audioEnabled", &CoBrowseParticipant::audioEnabled),
+                          QuorvaneRuntime::field("videoEnabled", &CoBrowseParticipant::videoEnabled),
+                          QuorvaneRuntime::field("screenShareEnabled", &CoBrowseParticipant::screenShareEnabled),
+                          QuorvaneRuntime::field("highlightEnabled", &CoBrowseParticipant::highlightEnabled),
+                          QuorvaneRuntime::field("webRTCId", &CoBrowseParticipant::webRTCId),
+                          QuorvaneRuntime::field("webRTCStatus", &CoBrowseParticipant::webRTCStatus),
+                          QuorvaneRuntime::field("colorIndex", &CoBrowseParticipant::colorIndex),
+                          QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseParticipant::webRTCTracksMeta)};
     }
 
     bool operator==(const CoBrowseParticipant&) const = default;

@@ -18,8 +18,7 @@ struct CoBrowseParticipantWebRTCTrackMetaBlocked {
         return std::tuple{
             QuorvaneRuntime::field("byDeviceMissing", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceMissing),
             QuorvaneRuntime::field("byDeviceInUse", &CoBrowseParticipantWebRTCTrackMetaBlocked::byDeviceInUse),
-            QuorvaneRuntime::field("byPermissions", &CoBrowseParticipantWebRTCTrackMetaBlocked::byPermissions)
-        };
+            QuorvaneRuntime::field("byPermissions", &CoBrowseParticipantWebRTCTrackMetaBlocked::byPermissions)};
     }
 
     bool operator==(const CoBrowseParticipantWebRTCTrackMetaBlocked&) const = default;
@@ -35,8 +34,7 @@ struct CoBrowseParticipantWebRTCTrackMetaOff {
         return std::tuple{
             QuorvaneRuntime::field("byUser", &CoBrowseParticipantWebRTCTrackMetaOff::byUser),
             QuorvaneRuntime::field("byRemoteRequest", &CoBrowseParticipantWebRTCTrackMetaOff::byRemoteRequest),
-            QuorvaneRuntime::field("byBandwidth", &CoBrowseParticipantWebRTCTrackMetaOff::byBandwidth)
-        };
+            QuorvaneRuntime::field("byBandwidth", &CoBrowseParticipantWebRTCTrackMetaOff::byBandwidth)};
     }
 
     bool operator==(const CoBrowseParticipantWebRTCTrackMetaOff&) const = default;
@@ -49,11 +47,9 @@ struct CoBrowseParticipantWebRTCTrackMeta {
     std::optional<CoBrowseParticipantWebRTCTrackMetaOff> off;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("state", &CoBrowseParticipantWebRTCTrackMeta::state),
-            QuorvaneRuntime::field("blocked", &CoBrowseParticipantWebRTCTrackMeta::blocked),
-            QuorvaneRuntime::field("off", &CoBrowseParticipantWebRTCTrackMeta::off)
-        };
+        return std::tuple{QuorvaneRuntime::field("state", &CoBrowseParticipantWebRTCTrackMeta::state),
+                          QuorvaneRuntime::field("blocked", &CoBrowseParticipantWebRTCTrackMeta::blocked),
+                          QuorvaneRuntime::field("off", &CoBrowseParticipantWebRTCTrackMeta::off)};
     }
 
     bool operator==(const CoBrowseParticipantWebRTCTrackMeta&) const = default;
@@ -66,11 +62,9 @@ struct CoBrowseParticipantWebRTCTracksMeta {
     std::optional<CoBrowseParticipantWebRTCTrackMeta> screen;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("audio", &CoBrowseParticipantWebRTCTracksMeta::audio),
-            QuorvaneRuntime::field("video", &CoBrowseParticipantWebRTCTracksMeta::video),
-            QuorvaneRuntime::field("screen", &CoBrowseParticipantWebRTCTracksMeta::screen)
-        };
+        return std::tuple{QuorvaneRuntime::field("audio", &CoBrowseParticipantWebRTCTracksMeta::audio),
+                          QuorvaneRuntime::field("video", &CoBrowseParticipantWebRTCTracksMeta::video),
+                          QuorvaneRuntime::field("screen", &CoBrowseParticipantWebRTCTracksMeta::screen)};
     }
 
     bool operator==(const CoBrowseParticipantWebRTCTracksMeta&) const = default;

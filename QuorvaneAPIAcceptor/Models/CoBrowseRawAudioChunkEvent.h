@@ -22,14 +22,12 @@ struct CoBrowseRawAudioChunkEvent {
     std::optional<std::int64_t> d;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("tp", &CoBrowseRawAudioChunkEvent::tp),
-            QuorvaneRuntime::field("b", &CoBrowseRawAudioChunkEvent::b),
-            QuorvaneRuntime::field("ts", &CoBrowseRawAudioChunkEvent::ts),
-            QuorvaneRuntime::field("if", &CoBrowseRawAudioChunkEvent::_if),
-            QuorvaneRuntime::field("sp", &CoBrowseRawAudioChunkEvent::sp),
-            QuorvaneRuntime::field("d", &CoBrowseRawAudioChunkEvent::d)
-        };
+        return std::tuple{QuorvaneRuntime::field("tp", &CoBrowseRawAudioChunkEvent::tp),
+                          QuorvaneRuntime::field("b", &CoBrowseRawAudioChunkEvent::b),
+                          QuorvaneRuntime::field("ts", &CoBrowseRawAudioChunkEvent::ts),
+                          QuorvaneRuntime::field("if", &CoBrowseRawAudioChunkEvent::_if),
+                          QuorvaneRuntime::field("sp", &CoBrowseRawAudioChunkEvent::sp),
+                          QuorvaneRuntime::field("d", &CoBrowseRawAudioChunkEvent::d)};
     }
 
     bool operator==(const CoBrowseRawAudioChunkEvent&) const = default;

@@ -24,19 +24,17 @@ struct CoBrowseRequestModel {
     std::optional<QuorvanePlatform::Date> dateCancelled;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &CoBrowseRequestModel::id),
-            QuorvaneRuntime::field("organisationId", &CoBrowseRequestModel::organisationId),
-            QuorvaneRuntime::field("customerId", &CoBrowseRequestModel::customerId),
-            QuorvaneRuntime::field("dateRequested", &CoBrowseRequestModel::dateRequested),
-            QuorvaneRuntime::field("isVisitor", &CoBrowseRequestModel::isVisitor),
-            QuorvaneRuntime::field("requestedAtUrl", &CoBrowseRequestModel::requestedAtUrl),
-            QuorvaneRuntime::field("customerName", &CoBrowseRequestModel::customerName),
-            QuorvaneRuntime::field("customerEmail", &CoBrowseRequestModel::customerEmail),
-            QuorvaneRuntime::field("dateAccepted", &CoBrowseRequestModel::dateAccepted),
-            QuorvaneRuntime::field("agentId", &CoBrowseRequestModel::agentId),
-            QuorvaneRuntime::field("dateCancelled", &CoBrowseRequestModel::dateCancelled)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &CoBrowseRequestModel::id),
+                          QuorvaneRuntime::field("organisationId", &CoBrowseRequestModel::organisationId),
+                          QuorvaneRuntime::field("customerId", &CoBrowseRequestModel::customerId),
+                          QuorvaneRuntime::field("dateRequested", &CoBrowseRequestModel::dateRequested),
+                          QuorvaneRuntime::field("isVisitor", &CoBrowseRequestModel::isVisitor),
+                          QuorvaneRuntime::field("requestedAtUrl", &CoBrowseRequestModel::requestedAtUrl),
+                          QuorvaneRuntime::field("customerName", &CoBrowseRequestModel::customerName),
+                          QuorvaneRuntime::field("customerEmail", &CoBrowseRequestModel::customerEmail),
+                          QuorvaneRuntime::field("dateAccepted", &CoBrowseRequestModel::dateAccepted),
+                          QuorvaneRuntime::field("agentId", &CoBrowseRequestModel::agentId),
+                          QuorvaneRuntime::field("dateCancelled", &CoBrowseRequestModel::dateCancelled)};
     }
 
     bool operator==(const CoBrowseRequestModel&) const = default;

@@ -14,11 +14,9 @@ struct CoBrowseScrollEvent {
     std::int64_t l{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("n", &CoBrowseScrollEvent::n),
-            QuorvaneRuntime::field("t", &CoBrowseScrollEvent::t),
-            QuorvaneRuntime::field("l", &CoBrowseScrollEvent::l)
-        };
+        return std::tuple{QuorvaneRuntime::field("n", &CoBrowseScrollEvent::n),
+                          QuorvaneRuntime::field("t", &CoBrowseScrollEvent::t),
+                          QuorvaneRuntime::field("l", &CoBrowseScrollEvent::l)};
     }
 
     bool operator==(const CoBrowseScrollEvent&) const = default;

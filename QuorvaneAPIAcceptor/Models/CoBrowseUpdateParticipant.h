@@ -21,15 +21,13 @@ struct CoBrowseUpdateParticipant {
     std::optional<CoBrowseParticipantWebRTCTracksMeta> webRTCTracksMeta;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("audioEnabled", &CoBrowseUpdateParticipant::audioEnabled),
-            QuorvaneRuntime::field("videoEnabled", &CoBrowseUpdateParticipant::videoEnabled),
-            QuorvaneRuntime::field("screenShareEnabled", &CoBrowseUpdateParticipant::screenShareEnabled),
-            QuorvaneRuntime::field("highlightEnabled", &CoBrowseUpdateParticipant::highlightEnabled),
-            QuorvaneRuntime::field("webRTCId", &CoBrowseUpdateParticipant::webRTCId),
-            QuorvaneRuntime::field("webRTCStatus", &CoBrowseUpdateParticipant::webRTCStatus),
-            QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseUpdateParticipant::webRTCTracksMeta)
-        };
+        return std::tuple{QuorvaneRuntime::field("audioEnabled", &CoBrowseUpdateParticipant::audioEnabled),
+                          QuorvaneRuntime::field("videoEnabled", &CoBrowseUpdateParticipant::videoEnabled),
+                          QuorvaneRuntime::field("screenShareEnabled", &CoBrowseUpdateParticipant::screenShareEnabled),
+                          QuorvaneRuntime::field("highlightEnabled", &CoBrowseUpdateParticipant::highlightEnabled),
+                          QuorvaneRuntime::field("webRTCId", &CoBrowseUpdateParticipant::webRTCId),
+                          QuorvaneRuntime::field("webRTCStatus", &CoBrowseUpdateParticipant::webRTCStatus),
+                          QuorvaneRuntime::field("webRTCTracksMeta", &CoBrowseUpdateParticipant::webRTCTracksMeta)};
     }
 
     bool operator==(const CoBrowseUpdateParticipant&) const = default;

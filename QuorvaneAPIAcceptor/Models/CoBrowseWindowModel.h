@@ -24,16 +24,14 @@ struct CoBrowseWindowModel {
     std::optional<std::vector<CoBrowseParticipant>> participants;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("source", &CoBrowseWindowModel::source),
-            QuorvaneRuntime::field("coBrowseId", &CoBrowseWindowModel::coBrowseId),
-            QuorvaneRuntime::field("agentId", &CoBrowseWindowModel::agentId),
-            QuorvaneRuntime::field("agentName", &CoBrowseWindowModel::agentName),
-            QuorvaneRuntime::field("customerName", &CoBrowseWindowModel::customerName),
-            QuorvaneRuntime::field("dateEnded", &CoBrowseWindowModel::dateEnded),
-            QuorvaneRuntime::secretField("webRTCURL", &CoBrowseWindowModel::webRTCURL),
-            QuorvaneRuntime::field("participants", &CoBrowseWindowModel::participants)
-        };
+        return std::tuple{QuorvaneRuntime::field("source", &CoBrowseWindowModel::source),
+                          QuorvaneRuntime::field("coBrowseId", &CoBrowseWindowModel::coBrowseId),
+                          QuorvaneRuntime::field("agentId", &CoBrowseWindowModel::agentId),
+                          QuorvaneRuntime::field("agentName", &CoBrowseWindowModel::agentName),
+                          QuorvaneRuntime::field("customerName", &CoBrowseWindowModel::customerName),
+                          QuorvaneRuntime::field("dateEnded", &CoBrowseWindowModel::dateEnded),
+                          QuorvaneRuntime::secretField("webRTCURL", &CoBrowseWindowModel::webRTCURL),
+                          QuorvaneRuntime::field("participants", &CoBrowseWindowModel::participants)};
     }
 
     bool operator==(const CoBrowseWindowModel&) const = default;

@@ -21,17 +21,15 @@ enum class CoBrowseWindowStateSourceEvent {
 
 constexpr auto wireCases(CoBrowseWindowStateSourceEvent) {
     using enum CoBrowseWindowStateSourceEvent;
-    return std::array{
-        QuorvaneRuntime::enumCase(coBrowseEnded, "CoBrowseEnded"),
-        QuorvaneRuntime::enumCase(coBrowseWindowConnected, "CoBrowseWindowConnected"),
-        QuorvaneRuntime::enumCase(coBrowseWindowDisconnected, "CoBrowseWindowDisconnected"),
-        QuorvaneRuntime::enumCase(customerConnected, "CustomerConnected"),
-        QuorvaneRuntime::enumCase(customerDisconnected, "CustomerDisconnected"),
-        QuorvaneRuntime::enumCase(customerAccepted, "CustomerAccepted"),
-        QuorvaneRuntime::enumCase(agentConnected, "AgentConnected"),
-        QuorvaneRuntime::enumCase(agentDisconnected, "AgentDisconnected"),
-        QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated")
-    };
+    return std::array{QuorvaneRuntime::enumCase(coBrowseEnded, "CoBrowseEnded"),
+                      QuorvaneRuntime::enumCase(coBrowseWindowConnected, "CoBrowseWindowConnected"),
+                      QuorvaneRuntime::enumCase(coBrowseWindowDisconnected, "CoBrowseWindowDisconnected"),
+                      QuorvaneRuntime::enumCase(customerConnected, "CustomerConnected"),
+                      QuorvaneRuntime::enumCase(customerDisconnected, "CustomerDisconnected"),
+                      QuorvaneRuntime::enumCase(customerAccepted, "CustomerAccepted"),
+                      QuorvaneRuntime::enumCase(agentConnected, "AgentConnected"),
+                      QuorvaneRuntime::enumCase(agentDisconnected, "AgentDisconnected"),
+                      QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated")};
 }
 
 }  // namespace QuorvaneAPIAcceptor

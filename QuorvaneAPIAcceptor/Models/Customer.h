@@ -35,26 +35,24 @@ struct Customer {
     std::optional<std::string> isInMeetingId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &Customer::id),
-            QuorvaneRuntime::field("externalId", &Customer::externalId),
-            QuorvaneRuntime::field("name", &Customer::name),
-            QuorvaneRuntime::field("email", &Customer::email),
-            QuorvaneRuntime::field("organisationId", &Customer::organisationId),
-            QuorvaneRuntime::field("dateCreated", &Customer::dateCreated),
-            QuorvaneRuntime::field("dateLastUpdated", &Customer::dateLastUpdated),
-            QuorvaneRuntime::field("isInCall", &Customer::isInCall),
-            QuorvaneRuntime::field("isInCallLastUpdated", &Customer::isInCallLastUpdated),
-            QuorvaneRuntime::field("isInCallId", &Customer::isInCallId),
-            QuorvaneRuntime::field("isInCallWithAgentId", &Customer::isInCallWithAgentId),
-            QuorvaneRuntime::field("env", &Customer::env),
-            QuorvaneRuntime::field("roles", &Customer::roles),
-            QuorvaneRuntime::field("devices", &Customer::devices),
-            QuorvaneRuntime::field("customData", &Customer::customData),
-            QuorvaneRuntime::field("isInMeeting", &Customer::isInMeeting),
-            QuorvaneRuntime::field("isInMeetingLastUpdated", &Customer::isInMeetingLastUpdated),
-            QuorvaneRuntime::field("isInMeetingId", &Customer::isInMeetingId)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &Customer::id),
+                          QuorvaneRuntime::field("externalId", &Customer::externalId),
+                          QuorvaneRuntime::field("name", &Customer::name),
+                          QuorvaneRuntime::field("email", &Customer::email),
+                          QuorvaneRuntime::field("organisationId", &Customer::organisationId),
+                          QuorvaneRuntime::field("dateCreated", &Customer::dateCreated),
+                          QuorvaneRuntime::field("dateLastUpdated", &Customer::dateLastUpdated),
+                          QuorvaneRuntime::field("isInCall", &Customer::isInCall),
+                          QuorvaneRuntime::field("isInCallLastUpdated", &Customer::isInCallLastUpdated),
+                          QuorvaneRuntime::field("isInCallId", &Customer::isInCallId),
+                          QuorvaneRuntime::field("isInCallWithAgentId", &Customer::isInCallWithAgentId),
+                          QuorvaneRuntime::field("env", &Customer::env),
+                          QuorvaneRuntime::field("roles", &Customer::roles),
+                          QuorvaneRuntime::field("devices", &Customer::devices),
+                          QuorvaneRuntime::field("customData", &Customer::customData),
+                          QuorvaneRuntime::field("isInMeeting", &Customer::isInMeeting),
+                          QuorvaneRuntime::field("isInMeetingLastUpdated", &Customer::isInMeetingLastUpdated),
+                          QuorvaneRuntime::field("isInMeetingId", &Customer::isInMeetingId)};
     }
 
     bool operator==(const Customer&) const = default;

@@ -18,13 +18,11 @@ struct CustomerDevice {
     std::optional<std::string> userAgent;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &CustomerDevice::id),
-            QuorvaneRuntime::field("dateCreated", &CustomerDevice::dateCreated),
-            QuorvaneRuntime::field("dateLastUpdated", &CustomerDevice::dateLastUpdated),
-            QuorvaneRuntime::field("domain", &CustomerDevice::domain),
-            QuorvaneRuntime::field("userAgent", &CustomerDevice::userAgent)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &CustomerDevice::id),
+                          QuorvaneRuntime::field("dateCreated", &CustomerDevice::dateCreated),
+                          QuorvaneRuntime::field("dateLastUpdated", &CustomerDevice::dateLastUpdated),
+                          QuorvaneRuntime::field("domain", &CustomerDevice::domain),
+                          QuorvaneRuntime::field("userAgent", &CustomerDevice::userAgent)};
     }
 
     bool operator==(const CustomerDevice&) const = default;

@@ -18,12 +18,10 @@ struct CustomerEvent {
     std::int64_t timestamp{};
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("content", &CustomerEvent::content),
-            QuorvaneRuntime::field("type", &CustomerEvent::type),
-            QuorvaneRuntime::field("payload", &CustomerEvent::payload),
-            QuorvaneRuntime::field("timestamp", &CustomerEvent::timestamp)
-        };
+        return std::tuple{QuorvaneRuntime::field("content", &CustomerEvent::content),
+                          QuorvaneRuntime::field("type", &CustomerEvent::type),
+                          QuorvaneRuntime::field("payload", &CustomerEvent::payload),
+                          QuorvaneRuntime::field("timestamp", &CustomerEvent::timestamp)};
     }
 
     bool operator==(const CustomerEvent&) const = default;

@@ -39,8 +39,7 @@ struct CustomerTabModel {
             QuorvaneRuntime::field("coBrowseRequestQueuePosition", &CustomerTabModel::coBrowseRequestQueuePosition),
             QuorvaneRuntime::field("participants", &CustomerTabModel::participants),
             QuorvaneRuntime::field("meetingInvitation", &CustomerTabModel::meetingInvitation),
-            QuorvaneRuntime::field("meeting", &CustomerTabModel::meeting)
-        };
+            QuorvaneRuntime::field("meeting", &CustomerTabModel::meeting)};
     }
 
     bool operator==(const CustomerTabModel&) const = default;

@@ -59,8 +59,7 @@ constexpr auto wireCases(CustomerTabStateSourceEvent) {
         QuorvaneRuntime::enumCase(meetingInvitationReceived, "MeetingInvitationReceived", {18, 106, 199}),
         QuorvaneRuntime::enumCase(meetingInvitationDeclined, "MeetingInvitationDeclined", {19, 107, 200}),
         QuorvaneRuntime::enumCase(meetingInvitationAccepted, "MeetingInvitationAccepted", {20, 108, 201}),
-        QuorvaneRuntime::enumCase(meetingLeft, "MeetingLeft", {21, 109, 202})
-    };
+        QuorvaneRuntime::enumCase(meetingLeft, "MeetingLeft", {21, 109, 202})};
 }
 
 }  // namespace QuorvaneAPIAcceptor

@@ -12,9 +12,7 @@ struct DeclineCoBrowse {
     std::string coBrowseId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &DeclineCoBrowse::coBrowseId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &DeclineCoBrowse::coBrowseId)};
     }
 
     bool operator==(const DeclineCoBrowse&) const = default;

@@ -12,9 +12,7 @@ struct EndCoBrowse {
     std::string coBrowseId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &EndCoBrowse::coBrowseId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &EndCoBrowse::coBrowseId)};
     }
 
     bool operator==(const EndCoBrowse&) const = default;

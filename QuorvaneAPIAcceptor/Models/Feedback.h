@@ -14,10 +14,8 @@ struct Feedback {
     std::optional<std::string> message;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("type", &Feedback::type),
-            QuorvaneRuntime::field("message", &Feedback::message)
-        };
+        return std::tuple{QuorvaneRuntime::field("type", &Feedback::type),
+                          QuorvaneRuntime::field("message", &Feedback::message)};
     }
 
     bool operator==(const Feedback&) const = default;

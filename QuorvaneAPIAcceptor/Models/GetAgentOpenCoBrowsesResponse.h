@@ -13,9 +13,7 @@ struct GetAgentOpenCoBrowsesResponse {
     std::vector<CoBrowseModel> coBrowses;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowses", &GetAgentOpenCoBrowsesResponse::coBrowses)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowses", &GetAgentOpenCoBrowsesResponse::coBrowses)};
     }
 
     bool operator==(const GetAgentOpenCoBrowsesResponse&) const = default;

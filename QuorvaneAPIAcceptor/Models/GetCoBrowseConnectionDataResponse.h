@@ -13,10 +13,8 @@ struct GetCoBrowseConnectionDataResponse {
     std::string accessToken;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
-            QuorvaneRuntime::secretField("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)
-        };
+        return std::tuple{QuorvaneRuntime::field("siloId", &GetCoBrowseConnectionDataResponse::siloId),
+                          QuorvaneRuntime::secretField("accessToken", &GetCoBrowseConnectionDataResponse::accessToken)};
     }
 
     bool operator==(const GetCoBrowseConnectionDataResponse&) const = default;

@@ -16,10 +16,8 @@ struct GetCoBrowseRequestsResponse {
     std::optional<std::int64_t> total;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseRequests", &GetCoBrowseRequestsResponse::coBrowseRequests),
-            QuorvaneRuntime::field("total", &GetCoBrowseRequestsResponse::total)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseRequests", &GetCoBrowseRequestsResponse::coBrowseRequests),
+                          QuorvaneRuntime::field("total", &GetCoBrowseRequestsResponse::total)};
     }
 
     bool operator==(const GetCoBrowseRequestsResponse&) const = default;

@@ -13,10 +13,8 @@ struct GetMeetingConnectionDataResponse {
     std::string accessToken;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
-            QuorvaneRuntime::secretField("accessToken", &GetMeetingConnectionDataResponse::accessToken)
-        };
+        return std::tuple{QuorvaneRuntime::field("siloId", &GetMeetingConnectionDataResponse::siloId),
+                          QuorvaneRuntime::secretField("accessToken", &GetMeetingConnectionDataResponse::accessToken)};
     }
 
     bool operator==(const GetMeetingConnectionDataResponse&) const = default;

@@ -15,11 +15,9 @@ struct HubspotCoBrowseIntegration {
     std::optional<std::string> threadId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("hubId", &HubspotCoBrowseIntegration::hubId),
-            QuorvaneRuntime::field("ticketId", &HubspotCoBrowseIntegration::ticketId),
-            QuorvaneRuntime::field("threadId", &HubspotCoBrowseIntegration::threadId)
-        };
+        return std::tuple{QuorvaneRuntime::field("hubId", &HubspotCoBrowseIntegration::hubId),
+                          QuorvaneRuntime::field("ticketId", &HubspotCoBrowseIntegration::ticketId),
+                          QuorvaneRuntime::field("threadId", &HubspotCoBrowseIntegration::threadId)};
     }
 
     bool operator==(const HubspotCoBrowseIntegration&) const = default;

@@ -15,11 +15,9 @@ struct IntercomCoBrowseIntegration {
     std::optional<std::string> workspaceId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("conversationId", &IntercomCoBrowseIntegration::conversationId),
-            QuorvaneRuntime::field("adminId", &IntercomCoBrowseIntegration::adminId),
-            QuorvaneRuntime::field("workspaceId", &IntercomCoBrowseIntegration::workspaceId)
-        };
+        return std::tuple{QuorvaneRuntime::field("conversationId", &IntercomCoBrowseIntegration::conversationId),
+                          QuorvaneRuntime::field("adminId", &IntercomCoBrowseIntegration::adminId),
+                          QuorvaneRuntime::field("workspaceId", &IntercomCoBrowseIntegration::workspaceId)};
     }
 
     bool operator==(const IntercomCoBrowseIntegration&) const = default;

@@ -12,9 +12,7 @@ struct JoinCoBrowse {
     std::string coBrowseId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &JoinCoBrowse::coBrowseId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &JoinCoBrowse::coBrowseId)};
     }
 
     bool operator==(const JoinCoBrowse&) const = default;

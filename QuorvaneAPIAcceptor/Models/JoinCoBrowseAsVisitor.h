@@ -13,10 +13,8 @@ struct JoinCoBrowseAsVisitor {
     std::string externalId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &JoinCoBrowseAsVisitor::coBrowseId),
-            QuorvaneRuntime::field("externalId", &JoinCoBrowseAsVisitor::externalId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &JoinCoBrowseAsVisitor::coBrowseId),
+                          QuorvaneRuntime::field("externalId", &JoinCoBrowseAsVisitor::externalId)};
     }
 
     bool operator==(const JoinCoBrowseAsVisitor&) const = default;

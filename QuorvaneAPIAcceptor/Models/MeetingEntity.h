@@ -24,16 +24,14 @@ struct MeetingEntity {
     std::optional<std::vector<MeetingInvitation>> invitations;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &MeetingEntity::id),
-            QuorvaneRuntime::field("eTag", &MeetingEntity::eTag),
-            QuorvaneRuntime::field("organisationId", &MeetingEntity::organisationId),
-            QuorvaneRuntime::secretField("rtcUrl", &MeetingEntity::rtcUrl),
-            QuorvaneRuntime::field("dateCreated", &MeetingEntity::dateCreated),
-            QuorvaneRuntime::field("dateLastUpdated", &MeetingEntity::dateLastUpdated),
-            QuorvaneRuntime::field("participants", &MeetingEntity::participants),
-            QuorvaneRuntime::field("invitations", &MeetingEntity::invitations)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &MeetingEntity::id),
+                          QuorvaneRuntime::field("eTag", &MeetingEntity::eTag),
+                          QuorvaneRuntime::field("organisationId", &MeetingEntity::organisationId),
+                          QuorvaneRuntime::secretField("rtcUrl", &MeetingEntity::rtcUrl),
+                          QuorvaneRuntime::field("dateCreated", &MeetingEntity::dateCreated),
+                          QuorvaneRuntime::field("dateLastUpdated", &MeetingEntity::dateLastUpdated),
+                          QuorvaneRuntime::field("participants", &MeetingEntity::participants),
+                          QuorvaneRuntime::field("invitations", &MeetingEntity::invitations)};
     }
 
     bool operator==(const MeetingEntity&) const = default;

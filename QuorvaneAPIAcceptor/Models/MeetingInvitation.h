@@ -18,13 +18,11 @@ struct MeetingInvitation {
     std::optional<QuorvanePlatform::Date> dateDeclined;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &MeetingInvitation::id),
-            QuorvaneRuntime::field("name", &MeetingInvitation::name),
-            QuorvaneRuntime::field("email", &MeetingInvitation::email),
-            QuorvaneRuntime::field("type", &MeetingInvitation::type),
-            QuorvaneRuntime::field("dateDeclined", &MeetingInvitation::dateDeclined)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &MeetingInvitation::id),
+                          QuorvaneRuntime::field("name", &MeetingInvitation::name),
+                          QuorvaneRuntime::field("email", &MeetingInvitation::email),
+                          QuorvaneRuntime::field("type", &MeetingInvitation::type),
+                          QuorvaneRuntime::field("dateDeclined", &MeetingInvitation::dateDeclined)};
     }
 
     bool operator==(const MeetingInvitation&) const = default;

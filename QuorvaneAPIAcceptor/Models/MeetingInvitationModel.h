@@ -20,8 +20,7 @@ struct MeetingInvitationModel {
             QuorvaneRuntime::field("meetingId", &MeetingInvitationModel::meetingId),
             QuorvaneRuntime::field("agentId", &MeetingInvitationModel::agentId),
             QuorvaneRuntime::field("agentName", &MeetingInvitationModel::agentName),
-            QuorvaneRuntime::field("agentProfilePictureUrl", &MeetingInvitationModel::agentProfilePictureUrl)
-        };
+            QuorvaneRuntime::field("agentProfilePictureUrl", &MeetingInvitationModel::agentProfilePictureUrl)};
     }
 
     bool operator==(const MeetingInvitationModel&) const = default;

@@ -14,10 +14,8 @@ struct MeetingModel {
     MeetingEntity meeting;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("sourceEvent", &MeetingModel::sourceEvent),
-            QuorvaneRuntime::field("meeting", &MeetingModel::meeting)
-        };
+        return std::tuple{QuorvaneRuntime::field("sourceEvent", &MeetingModel::sourceEvent),
+                          QuorvaneRuntime::field("meeting", &MeetingModel::meeting)};
     }
 
     bool operator==(const MeetingModel&) const = default;

@@ -28,22 +28,20 @@ struct MeetingParticipant {
     std::optional<std::string> profilePictureUrl;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("id", &MeetingParticipant::id),
-            QuorvaneRuntime::field("name", &MeetingParticipant::name),
-            QuorvaneRuntime::field("email", &MeetingParticipant::email),
-            QuorvaneRuntime::field("type", &MeetingParticipant::type),
-            QuorvaneRuntime::field("colorIndex", &MeetingParticipant::colorIndex),
-            QuorvaneRuntime::field("isConnected", &MeetingParticipant::isConnected),
-            QuorvaneRuntime::field("audioEnabled", &MeetingParticipant::audioEnabled),
-            QuorvaneRuntime::field("videoEnabled", &MeetingParticipant::videoEnabled),
-            QuorvaneRuntime::field("screenShareEnabled", &MeetingParticipant::screenShareEnabled),
-            QuorvaneRuntime::field("highlightEnabled", &MeetingParticipant::highlightEnabled),
-            QuorvaneRuntime::field("rtcId", &MeetingParticipant::rtcId),
-            QuorvaneRuntime::field("rtcStatus", &MeetingParticipant::rtcStatus),
-            QuorvaneRuntime::field("rtcTracksMeta", &MeetingParticipant::rtcTracksMeta),
-            QuorvaneRuntime::field("profilePictureUrl", &MeetingParticipant::profilePictureUrl)
-        };
+        return std::tuple{QuorvaneRuntime::field("id", &MeetingParticipant::id),
+                          QuorvaneRuntime::field("name", &MeetingParticipant::name),
+                          QuorvaneRuntime::field("email", &MeetingParticipant::email),
+                          QuorvaneRuntime::field("type", &MeetingParticipant::type),
+                          QuorvaneRuntime::field("colorIndex", &MeetingParticipant::colorIndex),
+                          QuorvaneRuntime::field("isConnected", &MeetingParticipant::isConnected),
+                          QuorvaneRuntime::field("audioEnabled", &MeetingParticipant::audioEnabled),
+                          QuorvaneRuntime::field("videoEnabled", &MeetingParticipant::videoEnabled),
+                          QuorvaneRuntime::field("screenShareEnabled", &MeetingParticipant::screenShareEnabled),
+                          QuorvaneRuntime::field("highlightEnabled", &MeetingParticipant::highlightEnabled),
+                          QuorvaneRuntime::field("rtcId", &MeetingParticipant::rtcId),
+                          QuorvaneRuntime::field("rtcStatus", &MeetingParticipant::rtcStatus),
+                          QuorvaneRuntime::field("rtcTracksMeta", &MeetingParticipant::rtcTracksMeta),
+                          QuorvaneRuntime::field("profilePictureUrl", &MeetingParticipant::profilePictureUrl)};
     }
 
     bool operator==(const MeetingParticipant&) const = default;

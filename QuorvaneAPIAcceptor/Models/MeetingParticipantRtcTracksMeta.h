@@ -18,8 +18,7 @@ struct MeetingParticipantRtcTrackMetaBlocked {
         return std::tuple{
             QuorvaneRuntime::field("byDeviceMissing", &MeetingParticipantRtcTrackMetaBlocked::byDeviceMissing),
             QuorvaneRuntime::field("byDeviceInUse", &MeetingParticipantRtcTrackMetaBlocked::byDeviceInUse),
-            QuorvaneRuntime::field("byPermissions", &MeetingParticipantRtcTrackMetaBlocked::byPermissions)
-        };
+            QuorvaneRuntime::field("byPermissions", &MeetingParticipantRtcTrackMetaBlocked::byPermissions)};
     }
 
     bool operator==(const MeetingParticipantRtcTrackMetaBlocked&) const = default;
@@ -35,8 +34,7 @@ struct MeetingParticipantRtcTrackMetaOff {
         return std::tuple{
             QuorvaneRuntime::field("byUser", &MeetingParticipantRtcTrackMetaOff::byUser),
             QuorvaneRuntime::field("byRemoteRequest", &MeetingParticipantRtcTrackMetaOff::byRemoteRequest),
-            QuorvaneRuntime::field("byBandwidth", &MeetingParticipantRtcTrackMetaOff::byBandwidth)
-        };
+            QuorvaneRuntime::field("byBandwidth", &MeetingParticipantRtcTrackMetaOff::byBandwidth)};
     }
 
     bool operator==(const MeetingParticipantRtcTrackMetaOff&) const = default;
@@ -49,11 +47,9 @@ struct MeetingParticipantRtcTrackMeta {
     std::optional<MeetingParticipantRtcTrackMetaOff> off;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("state", &MeetingParticipantRtcTrackMeta::state),
-            QuorvaneRuntime::field("blocked", &MeetingParticipantRtcTrackMeta::blocked),
-            QuorvaneRuntime::field("off", &MeetingParticipantRtcTrackMeta::off)
-        };
+        return std::tuple{QuorvaneRuntime::field("state", &MeetingParticipantRtcTrackMeta::state),
+                          QuorvaneRuntime::field("blocked", &MeetingParticipantRtcTrackMeta::blocked),
+                          QuorvaneRuntime::field("off", &MeetingParticipantRtcTrackMeta::off)};
     }
 
     bool operator==(const MeetingParticipantRtcTrackMeta&) const = default;
@@ -66,11 +62,9 @@ struct MeetingParticipantRtcTracksMeta {
     std::optional<MeetingParticipantRtcTrackMeta> screen;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("audio", &MeetingParticipantRtcTracksMeta::audio),
-            QuorvaneRuntime::field("video", &MeetingParticipantRtcTracksMeta::video),
-            QuorvaneRuntime::field("screen", &MeetingParticipantRtcTracksMeta::screen)
-        };
+        return std::tuple{QuorvaneRuntime::field("audio", &MeetingParticipantRtcTracksMeta::audio),
+                          QuorvaneRuntime::field("video", &MeetingParticipantRtcTracksMeta::video),
+                          QuorvaneRuntime::field("screen", &MeetingParticipantRtcTracksMeta::screen)};
     }
 
     bool operator==(const MeetingParticipantRtcTracksMeta&) const = default;

@@ -17,13 +17,11 @@ enum class MeetingStateSourceEvent {
 
 constexpr auto wireCases(MeetingStateSourceEvent) {
     using enum MeetingStateSourceEvent;
-    return std::array{
-        QuorvaneRuntime::enumCase(participantAdded, "ParticipantAdded"),
-        QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated"),
-        QuorvaneRuntime::enumCase(participantRemoved, "ParticipantRemoved"),
-        QuorvaneRuntime::enumCase(invitationAdded, "InvitationAdded"),
-        QuorvaneRuntime::enumCase(invitationRemoved, "InvitationRemoved")
-    };
+    return std::array{QuorvaneRuntime::enumCase(participantAdded, "ParticipantAdded"),
+                      QuorvaneRuntime::enumCase(participantUpdated, "ParticipantUpdated"),
+                      QuorvaneRuntime::enumCase(participantRemoved, "ParticipantRemoved"),
+                      QuorvaneRuntime::enumCase(invitationAdded, "InvitationAdded"),
+                      QuorvaneRuntime::enumCase(invitationRemoved, "InvitationRemoved")};
 }
 
 }  // namespace QuorvaneAPIAcceptor

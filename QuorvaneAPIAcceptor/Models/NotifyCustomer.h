@@ -12,11 +12,7 @@ namespace QuorvaneAPIAcceptor {
 struct NotifyCustomer {
     std::optional<std::string> email;
 
-    static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("email", &NotifyCustomer::email)
-        };
-    }
+    static constexpr auto fields() { return std::tuple{QuorvaneRuntime::field("email", &NotifyCustomer::email)}; }
 
     bool operator==(const NotifyCustomer&) const = default;
 };

@@ -12,9 +12,7 @@ struct RegisterCoBrowseWindow {
     std::string coBrowseId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &RegisterCoBrowseWindow::coBrowseId)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &RegisterCoBrowseWindow::coBrowseId)};
     }
 
     bool operator==(const RegisterCoBrowseWindow&) const = default;

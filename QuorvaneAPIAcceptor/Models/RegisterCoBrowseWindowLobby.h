@@ -13,10 +13,8 @@ struct RegisterCoBrowseWindowLobby {
     std::string organisationId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("customerId", &RegisterCoBrowseWindowLobby::customerId),
-            QuorvaneRuntime::field("organisationId", &RegisterCoBrowseWindowLobby::organisationId)
-        };
+        return std::tuple{QuorvaneRuntime::field("customerId", &RegisterCoBrowseWindowLobby::customerId),
+                          QuorvaneRuntime::field("organisationId", &RegisterCoBrowseWindowLobby::organisationId)};
     }
 
     bool operator==(const RegisterCoBrowseWindowLobby&) const = default;

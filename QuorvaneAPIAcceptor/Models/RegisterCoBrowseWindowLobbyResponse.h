@@ -13,8 +13,7 @@ struct RegisterCoBrowseWindowLobbyResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)
-        };
+            QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowLobbyResponse::accessToken)};
     }
 
     bool operator==(const RegisterCoBrowseWindowLobbyResponse&) const = default;

@@ -12,9 +12,7 @@ struct RegisterCoBrowseWindowResponse {
     std::string accessToken;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowResponse::accessToken)
-        };
+        return std::tuple{QuorvaneRuntime::secretField("accessToken", &RegisterCoBrowseWindowResponse::accessToken)};
     }
 
     bool operator==(const RegisterCoBrowseWindowResponse&) const = default;

@@ -14,10 +14,8 @@ struct RequestCoBrowseAsVisitor {
     std::optional<std::string> email;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("name", &RequestCoBrowseAsVisitor::name),
-            QuorvaneRuntime::field("email", &RequestCoBrowseAsVisitor::email)
-        };
+        return std::tuple{QuorvaneRuntime::field("name", &RequestCoBrowseAsVisitor::name),
+                          QuorvaneRuntime::field("email", &RequestCoBrowseAsVisitor::email)};
     }
 
     bool operator==(const RequestCoBrowseAsVisitor&) const = default;

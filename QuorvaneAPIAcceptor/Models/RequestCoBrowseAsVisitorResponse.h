@@ -12,9 +12,7 @@ struct RequestCoBrowseAsVisitorResponse {
     Customer customer;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("customer", &RequestCoBrowseAsVisitorResponse::customer)
-        };
+        return std::tuple{QuorvaneRuntime::field("customer", &RequestCoBrowseAsVisitorResponse::customer)};
     }
 
     bool operator==(const RequestCoBrowseAsVisitorResponse&) const = default;

@@ -12,8 +12,7 @@ struct RequestCoBrowseResponse {
 
     static constexpr auto fields() {
         return std::tuple{
-            QuorvaneRuntime::field("needsCoBrowseWindowLobby", &RequestCoBrowseResponse::needsCoBrowseWindowLobby)
-        };
+            QuorvaneRuntime::field("needsCoBrowseWindowLobby", &RequestCoBrowseResponse::needsCoBrowseWindowLobby)};
     }
 
     bool operator==(const RequestCoBrowseResponse&) const = default;

@@ -14,11 +14,9 @@ struct SendCoBrowseEmail {
     std::string email;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("coBrowseId", &SendCoBrowseEmail::coBrowseId),
-            QuorvaneRuntime::field("url", &SendCoBrowseEmail::url),
-            QuorvaneRuntime::field("email", &SendCoBrowseEmail::email)
-        };
+        return std::tuple{QuorvaneRuntime::field("coBrowseId", &SendCoBrowseEmail::coBrowseId),
+                          QuorvaneRuntime::field("url", &SendCoBrowseEmail::url),
+                          QuorvaneRuntime::field("email", &SendCoBrowseEmail::email)};
     }
 
     bool operator==(const SendCoBrowseEmail&) const = default;

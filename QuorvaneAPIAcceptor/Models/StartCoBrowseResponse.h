@@ -15,8 +15,7 @@ struct StartCoBrowseResponse {
     static constexpr auto fields() {
         return std::tuple{
             QuorvaneRuntime::field("coBrowse", &StartCoBrowseResponse::coBrowse),
-            QuorvaneRuntime::field("customerHasOpenSockets", &StartCoBrowseResponse::customerHasOpenSockets)
-        };
+            QuorvaneRuntime::field("customerHasOpenSockets", &StartCoBrowseResponse::customerHasOpenSockets)};
     }
 
     bool operator==(const StartCoBrowseResponse&) const = default;

@@ -23,8 +23,7 @@ struct StartCoBrowseWithCustomer {
             QuorvaneRuntime::field("customerId", &StartCoBrowseWithCustomer::customerId),
             QuorvaneRuntime::field("zendeskIntegration", &StartCoBrowseWithCustomer::zendeskIntegration),
             QuorvaneRuntime::field("intercomIntegration", &StartCoBrowseWithCustomer::intercomIntegration),
-            QuorvaneRuntime::field("hubspotIntegration", &StartCoBrowseWithCustomer::hubspotIntegration)
-        };
+            QuorvaneRuntime::field("hubspotIntegration", &StartCoBrowseWithCustomer::hubspotIntegration)};
     }
 
     bool operator==(const StartCoBrowseWithCustomer&) const = default;

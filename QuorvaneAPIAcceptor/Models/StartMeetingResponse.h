@@ -13,9 +13,7 @@ struct StartMeetingResponse {
     std::optional<std::string> meetingId;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("meetingId", &StartMeetingResponse::meetingId)
-        };
+        return std::tuple{QuorvaneRuntime::field("meetingId", &StartMeetingResponse::meetingId)};
     }
 
     bool operator==(const StartMeetingResponse&) const = default;

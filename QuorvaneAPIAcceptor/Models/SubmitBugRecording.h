@@ -20,15 +20,13 @@ struct SubmitBugRecording {
     std::optional<std::int64_t> endTimestamp;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("customerId", &SubmitBugRecording::customerId),
-            QuorvaneRuntime::field("customerName", &SubmitBugRecording::customerName),
-            QuorvaneRuntime::field("customerEmail", &SubmitBugRecording::customerEmail),
-            QuorvaneRuntime::field("description", &SubmitBugRecording::description),
-            QuorvaneRuntime::field("url", &SubmitBugRecording::url),
-            QuorvaneRuntime::field("startTimestamp", &SubmitBugRecording::startTimestamp),
-            QuorvaneRuntime::field("endTimestamp", &SubmitBugRecording::endTimestamp)
-        };
+        return std::tuple{QuorvaneRuntime::field("customerId", &SubmitBugRecording::customerId),
+                          QuorvaneRuntime::field("customerName", &SubmitBugRecording::customerName),
+                          QuorvaneRuntime::field("customerEmail", &SubmitBugRecording::customerEmail),
+                          QuorvaneRuntime::field("description", &SubmitBugRecording::description),
+                          QuorvaneRuntime::field("url", &SubmitBugRecording::url),
+                          QuorvaneRuntime::field("startTimestamp", &SubmitBugRecording::startTimestamp),
+                          QuorvaneRuntime::field("endTimestamp", &SubmitBugRecording::endTimestamp)};
     }
 
     bool operator==(const SubmitBugRecording&) const = default;

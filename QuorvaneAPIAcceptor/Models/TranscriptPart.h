@@ -19,12 +19,10 @@ struct TranscriptPart {
     std::optional<std::string> text;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("timestamp", &TranscriptPart::timestamp),
-            QuorvaneRuntime::field("speaker", &TranscriptPart::speaker),
-            QuorvaneRuntime::field("sentences", &TranscriptPart::sentences),
-            QuorvaneRuntime::field("text", &TranscriptPart::text)
-        };
+        return std::tuple{QuorvaneRuntime::field("timestamp", &TranscriptPart::timestamp),
+                          QuorvaneRuntime::field("speaker", &TranscriptPart::speaker),
+                          QuorvaneRuntime::field("sentences", &TranscriptPart::sentences),
+                          QuorvaneRuntime::field("text", &TranscriptPart::text)};
     }
 
     bool operator==(const TranscriptPart&) const = default;

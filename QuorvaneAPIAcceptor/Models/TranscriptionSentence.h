@@ -18,13 +18,11 @@ struct TranscriptionSentence {
     std::optional<std::string> speaker;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("text", &TranscriptionSentence::text),
-            QuorvaneRuntime::field("sentiment", &TranscriptionSentence::sentiment),
-            QuorvaneRuntime::field("startTimestamp", &TranscriptionSentence::startTimestamp),
-            QuorvaneRuntime::field("endTimestamp", &TranscriptionSentence::endTimestamp),
-            QuorvaneRuntime::field("speaker", &TranscriptionSentence::speaker)
-        };
+        return std::tuple{QuorvaneRuntime::field("text", &TranscriptionSentence::text),
+                          QuorvaneRuntime::field("sentiment", &TranscriptionSentence::sentiment),
+                          QuorvaneRuntime::field("startTimestamp", &TranscriptionSentence::startTimestamp),
+                          QuorvaneRuntime::field("endTimestamp", &TranscriptionSentence::endTimestamp),
+                          QuorvaneRuntime::field("speaker", &TranscriptionSentence::speaker)};
     }
 
     bool operator==(const TranscriptionSentence&) const = default;

@@ -16,11 +16,9 @@ struct ZendeskCoBrowseIntegration {
     std::optional<std::string> ticketUrl;
 
     static constexpr auto fields() {
-        return std::tuple{
-            QuorvaneRuntime::field("ticketId", &ZendeskCoBrowseIntegration::ticketId),
-            QuorvaneRuntime::field("agentId", &ZendeskCoBrowseIntegration::agentId),
-            QuorvaneRuntime::field("ticketUrl", &ZendeskCoBrowseIntegration::ticketUrl)
-        };
+        return std::tuple{QuorvaneRuntime::field("ticketId", &ZendeskCoBrowseIntegration::ticketId),
+                          QuorvaneRuntime::field("agentId", &ZendeskCoBrowseIntegration::agentId),
+                          QuorvaneRuntime::field("ticketUrl", &ZendeskCoBrowseIntegration::ticketUrl)};
     }
 
     bool operator==(const ZendeskCoBrowseIntegration&) const = default;

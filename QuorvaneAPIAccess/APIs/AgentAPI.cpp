@@ -11,20 +11,18 @@ using QuorvaneRuntime::pathArgument;
 using QuorvaneRuntime::queryArgument;
 
 constexpr auto agentAddFeedbackOperation =
-    operation("POST", "/api/agents/{coBrowseId}/feedback", Authentication::required,
-              pathArgument("coBrowseId"), bodyArgument("feedback"));
+    operation("POST", "/api/agents/{coBrowseId}/feedback", Authentication::required, pathArgument("coBrowseId"),
+              bodyArgument("feedback"));
 constexpr auto agentCreateOrganisationOperation =
     operation("POST", "/api/agents", Authentication::required, queryArgument("name"));
 constexpr auto agentGetAgentsOperation =
     operation("POST", "/api/agents/search", Authentication::required, bodyArgument("getAgents"));
-constexpr auto agentGetCustomersOperation = operation(
-    "POST", "/api/agents/get-customers", Authentication::required, bodyArgument("getCustomers"));
+constexpr auto agentGetCustomersOperation =
+    operation("POST", "/api/agents/get-customers", Authentication::required, bodyArgument("getCustomers"));
 constexpr auto agentGetCustomersStatusOperation =
-    operation("POST", "/api/agents/get-customers-status", Authentication::required,
-              bodyArgument("getCustomersStatus"));
-constexpr auto agentUpdateCoBrowseConfigOperation =
-    operation("PUT", "/api/agents/org-config/co-browse", Authentication::required,
-              bodyArgument("updateCoBrowseConfig"));
+    operation("POST", "/api/agents/get-customers-status", Authentication::required, bodyArgument("getCustomersStatus"));
+constexpr auto agentUpdateCoBrowseConfigOperation = operation(
+    "PUT", "/api/agents/org-config/co-browse", Authentication::required, bodyArgument("updateCoBrowseConfig"));
 constexpr auto agentUpdateContentMaskingConfigOperation =
     operation("PUT", "/api/agents/org-config/content-masking", Authentication::required,
               bodyArgument("updateContentMaskingConfig"));
@@ -34,8 +32,8 @@ constexpr auto agentUpdateContentMaskingConfigOperation =
 std::shared_ptr<RequestTask> AgentAPI::agentAddFeedback(
     const std::string& coBrowseId, const std::optional<Feedback>& feedback,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(agentAddFeedbackWithRequestBuilder(coBrowseId, feedback),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(agentAddFeedbackWithRequestBuilder(coBrowseId, feedback), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> AgentAPI::agentAddFeedbackWithRequestBuilder(
@@ -44,11 +42,10 @@ RequestBuilderResult<Empty> AgentAPI::agentAddFeedbackWithRequestBuilder(
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentCreateOrganisation(
-    const std::optional<std::string>& name,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    const std::optional<std::string>& name, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<Organisation> completion) const {
-    return Operations::run(agentCreateOrganisationWithRequestBuilder(name),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(agentCreateOrganisationWithRequestBuilder(name), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Organisation> AgentAPI::agentCreateOrganisationWithRequestBuilder(
@@ -56,10 +53,9 @@ RequestBuilderResult<Organisation> AgentAPI::agentCreateOrganisationWithRequestB
     return Operations::prepare<Organisation>(agentCreateOrganisationOperation, name);
 }
 
-std::shared_ptr<RequestTask> AgentAPI::agentGetAgents(
-    const std::optional<GetAgents>& getAgents,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-    Completion<std::vector<AgentEntity>> completion) const {
+std::shared_ptr<RequestTask> AgentAPI::agentGetAgents(const std::optional<GetAgents>& getAgents,
+                                                      std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+                                                      Completion<std::vector<AgentEntity>> completion) const {
     return Operations::run(agentGetAgentsWithRequestBuilder(getAgents), std::move(apiResponseQueue),
                            std::move(completion));
 }
@@ -70,11 +66,10 @@ RequestBuilderResult<std::vector<AgentEntity>> AgentAPI::agentGetAgentsWithReque
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentGetCustomers(
-    const std::optional<GetCustomers>& getCustomers,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    const std::optional<GetCustomers>& getCustomers, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCustomersResponse> completion) const {
-    return Operations::run(agentGetCustomersWithRequestBuilder(getCustomers),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(agentGetCustomersWithRequestBuilder(getCustomers), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<GetCustomersResponse> AgentAPI::agentGetCustomersWithRequestBuilder(
@@ -86,15 +81,13 @@ std::shared_ptr<RequestTask> AgentAPI::agentGetCustomersStatus(
     const std::optional<GetCustomersStatus>& getCustomersStatus,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<GetCustomersStatusResponse> completion) const {
-    return Operations::run(agentGetCustomersStatusWithRequestBuilder(getCustomersStatus),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(agentGetCustomersStatusWithRequestBuilder(getCustomersStatus), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<GetCustomersStatusResponse>
-AgentAPI::agentGetCustomersStatusWithRequestBuilder(
+RequestBuilderResult<GetCustomersStatusResponse> AgentAPI::agentGetCustomersStatusWithRequestBuilder(
     const std::optional<GetCustomersStatus>& getCustomersStatus) const {
-    return Operations::prepare<GetCustomersStatusResponse>(agentGetCustomersStatusOperation,
-                                                           getCustomersStatus);
+    return Operations::prepare<GetCustomersStatusResponse>(agentGetCustomersStatusOperation, getCustomersStatus);
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentUpdateCoBrowseConfig(
@@ -105,27 +98,23 @@ std::shared_ptr<RequestTask> AgentAPI::agentUpdateCoBrowseConfig(
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<OrganisationDashboardConfig>
-AgentAPI::agentUpdateCoBrowseConfigWithRequestBuilder(
+RequestBuilderResult<OrganisationDashboardConfig> AgentAPI::agentUpdateCoBrowseConfigWithRequestBuilder(
     const std::optional<UpdateCoBrowseConfig>& updateCoBrowseConfig) const {
-    return Operations::prepare<OrganisationDashboardConfig>(agentUpdateCoBrowseConfigOperation,
-                                                            updateCoBrowseConfig);
+    return Operations::prepare<OrganisationDashboardConfig>(agentUpdateCoBrowseConfigOperation, updateCoBrowseConfig);
 }
 
 std::shared_ptr<RequestTask> AgentAPI::agentUpdateContentMaskingConfig(
     const std::optional<UpdateContentMaskingConfig>& updateContentMaskingConfig,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationDashboardConfig> completion) const {
-    return Operations::run(
-        agentUpdateContentMaskingConfigWithRequestBuilder(updateContentMaskingConfig),
-        std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(agentUpdateContentMaskingConfigWithRequestBuilder(updateContentMaskingConfig),
+                           std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<OrganisationDashboardConfig>
-AgentAPI::agentUpdateContentMaskingConfigWithRequestBuilder(
+RequestBuilderResult<OrganisationDashboardConfig> AgentAPI::agentUpdateContentMaskingConfigWithRequestBuilder(
     const std::optional<UpdateContentMaskingConfig>& updateContentMaskingConfig) const {
-    return Operations::prepare<OrganisationDashboardConfig>(
-        agentUpdateContentMaskingConfigOperation, updateContentMaskingConfig);
+    return Operations::prepare<OrganisationDashboardConfig>(agentUpdateContentMaskingConfigOperation,
+                                                            updateContentMaskingConfig);
 }
 
 }  // namespace QuorvaneAPIAccess

@@ -24,26 +24,23 @@ namespace QuorvaneAPIAccess {
 
 // The agents' operations on the access service, under "/api/agents".
 class AgentAPI {
-  public:
+public:
     virtual ~AgentAPI() = default;
 
     virtual std::shared_ptr<RequestTask> agentAddFeedback(
         const std::string& coBrowseId, const std::optional<Feedback>& feedback,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> agentAddFeedbackWithRequestBuilder(
         const std::string& coBrowseId, const std::optional<Feedback>& feedback) const;
 
     virtual std::shared_ptr<RequestTask> agentCreateOrganisation(
-        const std::optional<std::string>& name,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::optional<std::string>& name, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Organisation> completion) const;
     virtual RequestBuilderResult<Organisation> agentCreateOrganisationWithRequestBuilder(
         const std::optional<std::string>& name) const;
 
     virtual std::shared_ptr<RequestTask> agentGetAgents(
-        const std::optional<GetAgents>& getAgents,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::optional<GetAgents>& getAgents, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<std::vector<AgentEntity>> completion) const;
     virtual RequestBuilderResult<std::vector<AgentEntity>> agentGetAgentsWithRequestBuilder(
         const std::optional<GetAgents>& getAgents) const;
@@ -59,24 +56,21 @@ class AgentAPI {
         const std::optional<GetCustomersStatus>& getCustomersStatus,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<GetCustomersStatusResponse> completion) const;
-    virtual RequestBuilderResult<GetCustomersStatusResponse>
-    agentGetCustomersStatusWithRequestBuilder(
+    virtual RequestBuilderResult<GetCustomersStatusResponse> agentGetCustomersStatusWithRequestBuilder(
         const std::optional<GetCustomersStatus>& getCustomersStatus) const;
 
     virtual std::shared_ptr<RequestTask> agentUpdateCoBrowseConfig(
         const std::optional<UpdateCoBrowseConfig>& updateCoBrowseConfig,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationDashboardConfig> completion) const;
-    virtual RequestBuilderResult<OrganisationDashboardConfig>
-    agentUpdateCoBrowseConfigWithRequestBuilder(
+    virtual RequestBuilderResult<OrganisationDashboardConfig> agentUpdateCoBrowseConfigWithRequestBuilder(
         const std::optional<UpdateCoBrowseConfig>& updateCoBrowseConfig) const;
 
     virtual std::shared_ptr<RequestTask> agentUpdateContentMaskingConfig(
         const std::optional<UpdateContentMaskingConfig>& updateContentMaskingConfig,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationDashboardConfig> completion) const;
-    virtual RequestBuilderResult<OrganisationDashboardConfig>
-    agentUpdateContentMaskingConfigWithRequestBuilder(
+    virtual RequestBuilderResult<OrganisationDashboardConfig> agentUpdateContentMaskingConfigWithRequestBuilder(
         const std::optional<UpdateContentMaskingConfig>& updateContentMaskingConfig) const;
 };
 

@@ -8,13 +8,11 @@ using QuorvaneRuntime::Authentication;
 using QuorvaneRuntime::bodyArgument;
 using QuorvaneRuntime::operation;
 
-constexpr auto customerLoginCustomerOperation =
-    operation("POST", "/api/customers/login", Authentication::required);
+constexpr auto customerLoginCustomerOperation = operation("POST", "/api/customers/login", Authentication::required);
 constexpr auto customerOnConnectFailedOperation =
     operation("POST", "/api/customers/connect-failed", Authentication::required);
 constexpr auto customerRegisterCustomerOperation =
-    operation("POST", "/api/customers/register", Authentication::notRequired,
-              bodyArgument("registerCustomer"));
+    operation("POST", "/api/customers/register", Authentication::notRequired, bodyArgument("registerCustomer"));
 
 }  // namespace
 
@@ -25,8 +23,7 @@ std::shared_ptr<RequestTask> CustomerAPI::customerLoginCustomer(
                            std::move(completion));
 }
 
-RequestBuilderResult<LoginCustomerResponse> CustomerAPI::customerLoginCustomerWithRequestBuilder()
-    const {
+RequestBuilderResult<LoginCustomerResponse> CustomerAPI::customerLoginCustomerWithRequestBuilder() const {
     return Operations::prepare<LoginCustomerResponse>(customerLoginCustomerOperation);
 }
 
@@ -44,15 +41,13 @@ std::shared_ptr<RequestTask> CustomerAPI::customerRegisterCustomer(
     const std::optional<RegisterCustomer>& registerCustomer,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<RegisterCustomerResponse> completion) const {
-    return Operations::run(customerRegisterCustomerWithRequestBuilder(registerCustomer),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(customerRegisterCustomerWithRequestBuilder(registerCustomer), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<RegisterCustomerResponse>
-CustomerAPI::customerRegisterCustomerWithRequestBuilder(
+RequestBuilderResult<RegisterCustomerResponse> CustomerAPI::customerRegisterCustomerWithRequestBuilder(
     const std::optional<RegisterCustomer>& registerCustomer) const {
-    return Operations::prepare<RegisterCustomerResponse>(customerRegisterCustomerOperation,
-                                                         registerCustomer);
+    return Operations::prepare<RegisterCustomerResponse>(customerRegisterCustomerOperation, registerCustomer);
 }
 
 }  // namespace QuorvaneAPIAccess

@@ -15,26 +15,23 @@ namespace QuorvaneAPIAccess {
 
 // Customer registration, login and connection reports, under "/api/customers".
 class CustomerAPI {
-  public:
+public:
     virtual ~CustomerAPI() = default;
 
     virtual std::shared_ptr<RequestTask> customerLoginCustomer(
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<LoginCustomerResponse> completion) const;
-    virtual RequestBuilderResult<LoginCustomerResponse> customerLoginCustomerWithRequestBuilder()
-        const;
+    virtual RequestBuilderResult<LoginCustomerResponse> customerLoginCustomerWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> customerOnConnectFailed(
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
-        Completion<Empty> completion) const;
+        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const;
     virtual RequestBuilderResult<Empty> customerOnConnectFailedWithRequestBuilder() const;
 
     virtual std::shared_ptr<RequestTask> customerRegisterCustomer(
         const std::optional<RegisterCustomer>& registerCustomer,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<RegisterCustomerResponse> completion) const;
-    virtual RequestBuilderResult<RegisterCustomerResponse>
-    customerRegisterCustomerWithRequestBuilder(
+    virtual RequestBuilderResult<RegisterCustomerResponse> customerRegisterCustomerWithRequestBuilder(
         const std::optional<RegisterCustomer>& registerCustomer) const;
 };
 

@@ -14,10 +14,10 @@ constexpr auto flagGetBooleanFlagOperation =
 }  // namespace
 
 std::shared_ptr<RequestTask> FlagAPI::flagGetBooleanFlag(
-    const std::optional<std::string>& flagName,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Flag> completion) const {
-    return Operations::run(flagGetBooleanFlagWithRequestBuilder(flagName),
-                           std::move(apiResponseQueue), std::move(completion));
+    const std::optional<std::string>& flagName, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+    Completion<Flag> completion) const {
+    return Operations::run(flagGetBooleanFlagWithRequestBuilder(flagName), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Flag> FlagAPI::flagGetBooleanFlagWithRequestBuilder(

@@ -13,12 +13,11 @@ namespace QuorvaneAPIAccess {
 
 // Feature flags, under "/api/flags".
 class FlagAPI {
-  public:
+public:
     virtual ~FlagAPI() = default;
 
     virtual std::shared_ptr<RequestTask> flagGetBooleanFlag(
-        const std::optional<std::string>& flagName,
-        std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+        const std::optional<std::string>& flagName, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<Flag> completion) const;
     virtual RequestBuilderResult<Flag> flagGetBooleanFlagWithRequestBuilder(
         const std::optional<std::string>& flagName) const;

@@ -10,22 +10,21 @@ using QuorvaneRuntime::operation;
 using QuorvaneRuntime::pathArgument;
 
 constexpr auto metricDistributionOperation =
-    operation("POST", "/api/metrics/{metric}/distribution", Authentication::notRequired,
-              pathArgument("metric"), bodyArgument("metricRequest"));
+    operation("POST", "/api/metrics/{metric}/distribution", Authentication::notRequired, pathArgument("metric"),
+              bodyArgument("metricRequest"));
 constexpr auto metricIncrementOperation =
-    operation("POST", "/api/metrics/{metric}/increment", Authentication::notRequired,
-              pathArgument("metric"), bodyArgument("metricRequest"));
-constexpr auto metricTimerOperation =
-    operation("POST", "/api/metrics/{metric}/timer", Authentication::notRequired,
-              pathArgument("metric"), bodyArgument("metricRequest"));
+    operation("POST", "/api/metrics/{metric}/increment", Authentication::notRequired, pathArgument("metric"),
+              bodyArgument("metricRequest"));
+constexpr auto metricTimerOperation = operation("POST", "/api/metrics/{metric}/timer", Authentication::notRequired,
+                                                pathArgument("metric"), bodyArgument("metricRequest"));
 
 }  // namespace
 
 std::shared_ptr<RequestTask> MetricAPI::metricDistribution(
     const std::string& metric, const std::optional<MetricRequest>& metricRequest,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(metricDistributionWithRequestBuilder(metric, metricRequest),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(metricDistributionWithRequestBuilder(metric, metricRequest), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> MetricAPI::metricDistributionWithRequestBuilder(
@@ -36,8 +35,8 @@ RequestBuilderResult<Empty> MetricAPI::metricDistributionWithRequestBuilder(
 std::shared_ptr<RequestTask> MetricAPI::metricIncrement(
     const std::string& metric, const std::optional<MetricRequest>& metricRequest,
     std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(metricIncrementWithRequestBuilder(metric, metricRequest),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(metricIncrementWithRequestBuilder(metric, metricRequest), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> MetricAPI::metricIncrementWithRequestBuilder(
@@ -45,11 +44,12 @@ RequestBuilderResult<Empty> MetricAPI::metricIncrementWithRequestBuilder(
     return Operations::prepare<Empty>(metricIncrementOperation, metric, metricRequest);
 }
 
-std::shared_ptr<RequestTask> MetricAPI::metricTimer(
-    const std::string& metric, const std::optional<MetricRequest>& metricRequest,
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue, Completion<Empty> completion) const {
-    return Operations::run(metricTimerWithRequestBuilder(metric, metricRequest),
-                           std::move(apiResponseQueue), std::move(completion));
+std::shared_ptr<RequestTask> MetricAPI::metricTimer(const std::string& metric,
+                                                    const std::optional<MetricRequest>& metricRequest,
+                                                    std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
+                                                    Completion<Empty> completion) const {
+    return Operations::run(metricTimerWithRequestBuilder(metric, metricRequest), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
 RequestBuilderResult<Empty> MetricAPI::metricTimerWithRequestBuilder(

@@ -10,14 +10,14 @@ using QuorvaneRuntime::pathArgument;
 using QuorvaneRuntime::queryArgument;
 
 constexpr auto organisationGetCoBrowseWindowConfigOperation =
-    operation("GET", "/api/organisations/{organisationId}/config/co-browse-window",
-              Authentication::notRequired, pathArgument("organisationId"));
+    operation("GET", "/api/organisations/{organisationId}/config/co-browse-window", Authentication::notRequired,
+              pathArgument("organisationId"));
 constexpr auto organisationGetDashboardConfigOperation =
-    operation("GET", "/api/organisations/{organisationId}/config/dashboard",
-              Authentication::required, pathArgument("organisationId"));
-constexpr auto organisationGetLoaderConfigOperation = operation(
-    "GET", "/api/organisations/{organisationId}/config/sdk-loader", Authentication::notRequired,
-    pathArgument("organisationId"), queryArgument("component"));
+    operation("GET", "/api/organisations/{organisationId}/config/dashboard", Authentication::required,
+              pathArgument("organisationId"));
+constexpr auto organisationGetLoaderConfigOperation =
+    operation("GET", "/api/organisations/{organisationId}/config/sdk-loader", Authentication::notRequired,
+              pathArgument("organisationId"), queryArgument("component"));
 constexpr auto organisationGetSdkConfigOperation =
     operation("GET", "/api/organisations/{organisationId}/config/sdk", Authentication::notRequired,
               pathArgument("organisationId"));
@@ -32,10 +32,9 @@ std::shared_ptr<RequestTask> OrganisationAPI::organisationGetCoBrowseWindowConfi
 }
 
 RequestBuilderResult<OrganisationCoBrowseWindowConfig>
-OrganisationAPI::organisationGetCoBrowseWindowConfigWithRequestBuilder(
-    const std::string& organisationId) const {
-    return Operations::prepare<OrganisationCoBrowseWindowConfig>(
-        organisationGetCoBrowseWindowConfigOperation, organisationId);
+OrganisationAPI::organisationGetCoBrowseWindowConfigWithRequestBuilder(const std::string& organisationId) const {
+    return Operations::prepare<OrganisationCoBrowseWindowConfig>(organisationGetCoBrowseWindowConfigOperation,
+                                                                 organisationId);
 }
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetDashboardConfig(
@@ -45,11 +44,9 @@ std::shared_ptr<RequestTask> OrganisationAPI::organisationGetDashboardConfig(
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<OrganisationDashboardConfig>
-OrganisationAPI::organisationGetDashboardConfigWithRequestBuilder(
+RequestBuilderResult<OrganisationDashboardConfig> OrganisationAPI::organisationGetDashboardConfigWithRequestBuilder(
     const std::string& organisationId) const {
-    return Operations::prepare<OrganisationDashboardConfig>(organisationGetDashboardConfigOperation,
-                                                            organisationId);
+    return Operations::prepare<OrganisationDashboardConfig>(organisationGetDashboardConfigOperation, organisationId);
 }
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetLoaderConfig(
@@ -60,25 +57,22 @@ std::shared_ptr<RequestTask> OrganisationAPI::organisationGetLoaderConfig(
                            std::move(apiResponseQueue), std::move(completion));
 }
 
-RequestBuilderResult<OrganisationSDKLoaderConfig>
-OrganisationAPI::organisationGetLoaderConfigWithRequestBuilder(
+RequestBuilderResult<OrganisationSDKLoaderConfig> OrganisationAPI::organisationGetLoaderConfigWithRequestBuilder(
     const std::string& organisationId, const std::optional<std::string>& component) const {
-    return Operations::prepare<OrganisationSDKLoaderConfig>(organisationGetLoaderConfigOperation,
-                                                            organisationId, component);
+    return Operations::prepare<OrganisationSDKLoaderConfig>(organisationGetLoaderConfigOperation, organisationId,
+                                                            component);
 }
 
 std::shared_ptr<RequestTask> OrganisationAPI::organisationGetSdkConfig(
     const std::string& organisationId, std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
     Completion<OrganisationSDKConfig> completion) const {
-    return Operations::run(organisationGetSdkConfigWithRequestBuilder(organisationId),
-                           std::move(apiResponseQueue), std::move(completion));
+    return Operations::run(organisationGetSdkConfigWithRequestBuilder(organisationId), std::move(apiResponseQueue),
+                           std::move(completion));
 }
 
-RequestBuilderResult<OrganisationSDKConfig>
-OrganisationAPI::organisationGetSdkConfigWithRequestBuilder(
+RequestBuilderResult<OrganisationSDKConfig> OrganisationAPI::organisationGetSdkConfigWithRequestBuilder(
     const std::string& organisationId) const {
-    return Operations::prepare<OrganisationSDKConfig>(organisationGetSdkConfigOperation,
-                                                      organisationId);
+    return Operations::prepare<OrganisationSDKConfig>(organisationGetSdkConfigOperation, organisationId);
 }
 
 }  // namespace QuorvaneAPIAccess

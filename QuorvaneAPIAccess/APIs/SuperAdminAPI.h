@@ -14,7 +14,7 @@ namespace QuorvaneAPIAccess {
 
 // Administration of the access service, under "/api/super-admin".
 class SuperAdminAPI {
-  public:
+public:
     virtual ~SuperAdminAPI() = default;
 
     virtual std::shared_ptr<RequestTask> superAdminUpdateOrganisationConfig(
@@ -22,11 +22,9 @@ class SuperAdminAPI {
         const std::optional<UpdateOrganisationConfigRequest>& updateOrganisationConfigRequest,
         std::shared_ptr<QuorvanePlatform::DispatchQueue> apiResponseQueue,
         Completion<OrganisationEntity> completion) const;
-    virtual RequestBuilderResult<OrganisationEntity>
-    superAdminUpdateOrganisationConfigWithRequestBuilder(
+    virtual RequestBuilderResult<OrganisationEntity> superAdminUpdateOrganisationConfigWithRequestBuilder(
         const std::string& organisationId,
-        const std::optional<UpdateOrganisationConfigRequest>& updateOrganisationConfigRequest)
-        const;
+        const std::optional<UpdateOrganisationConfigRequest>& updateOrganisationConfigRequest) const;
 };
 
 }  // namespace QuorvaneAPIAccess

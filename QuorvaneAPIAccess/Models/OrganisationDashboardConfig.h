@@ -24,7 +24,8 @@ struct OrganisationDashboardSessionReplayConfig {
     static constexpr auto fields() {
         return std::tuple{
             QuorvaneRuntime::field("isEnabled", &OrganisationDashboardSessionReplayConfig::isEnabled),
-            QuorvaneRuntime::field("coBrowseReplaysEnabled", &OrganisationDashboardSessionReplayConfig::coBrowseReplaysEnabled),
+            QuorvaneRuntime::field("coBrowseReplaysEnabled",
+                                   &OrganisationDashboardSessionReplayConfig::coBrowseReplaysEnabled),
             QuorvaneRuntime::field("maxSessions", &OrganisationDashboardSessionReplayConfig::maxSessions),
             QuorvaneRuntime::field("recordedSessions", &OrganisationDashboardSessionReplayConfig::recordedSessions),
         };

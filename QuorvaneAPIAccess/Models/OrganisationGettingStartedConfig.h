@@ -15,8 +15,10 @@ struct OrganisationGettingStartedConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            QuorvaneRuntime::field("shouldScheduleOnboardingCall", &OrganisationGettingStartedConfig::shouldScheduleOnboardingCall),
-            QuorvaneRuntime::field("shouldConfigureOrgSettings", &OrganisationGettingStartedConfig::shouldConfigureOrgSettings),
+            QuorvaneRuntime::field("shouldScheduleOnboardingCall",
+                                   &OrganisationGettingStartedConfig::shouldScheduleOnboardingCall),
+            QuorvaneRuntime::field("shouldConfigureOrgSettings",
+                                   &OrganisationGettingStartedConfig::shouldConfigureOrgSettings),
         };
     }
     bool operator==(const OrganisationGettingStartedConfig&) const = default;

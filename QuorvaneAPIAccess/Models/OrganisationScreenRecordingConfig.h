@@ -100,7 +100,8 @@ struct OrganisationScreenRecordingConfig {
         return std::tuple{
             QuorvaneRuntime::field("inlineStylesheet", &OrganisationScreenRecordingConfig::inlineStylesheet),
             QuorvaneRuntime::field("contentMasking", &OrganisationScreenRecordingConfig::contentMasking),
-            QuorvaneRuntime::field("additionalFullSnapshots", &OrganisationScreenRecordingConfig::additionalFullSnapshots),
+            QuorvaneRuntime::field("additionalFullSnapshots",
+                                   &OrganisationScreenRecordingConfig::additionalFullSnapshots),
             QuorvaneRuntime::field("canvas", &OrganisationScreenRecordingConfig::canvas),
             QuorvaneRuntime::field("largeMutations", &OrganisationScreenRecordingConfig::largeMutations),
         };

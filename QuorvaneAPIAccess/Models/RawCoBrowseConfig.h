@@ -47,7 +47,8 @@ struct RawCoBrowseConfig {
     static constexpr auto fields() {
         return std::tuple{
             QuorvaneRuntime::field("agentClicksEnabled", &RawCoBrowseConfig::agentClicksEnabled),
-            QuorvaneRuntime::field("bypassRequestAndStartImmediately", &RawCoBrowseConfig::bypassRequestAndStartImmediately),
+            QuorvaneRuntime::field("bypassRequestAndStartImmediately",
+                                   &RawCoBrowseConfig::bypassRequestAndStartImmediately),
             QuorvaneRuntime::field("chatEnabled", &RawCoBrowseConfig::chatEnabled),
             QuorvaneRuntime::field("coBrowseWithAnonymous", &RawCoBrowseConfig::coBrowseWithAnonymous),
             QuorvaneRuntime::field("coBrowseWithAnonymousUrl", &RawCoBrowseConfig::coBrowseWithAnonymousUrl),

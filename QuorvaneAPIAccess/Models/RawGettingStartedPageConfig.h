@@ -15,8 +15,10 @@ struct RawGettingStartedPageConfig {
 
     static constexpr auto fields() {
         return std::tuple{
-            QuorvaneRuntime::field("shouldScheduleOnboardingCall", &RawGettingStartedPageConfig::shouldScheduleOnboardingCall),
-            QuorvaneRuntime::field("shouldConfigureOrgSettings", &RawGettingStartedPageConfig::shouldConfigureOrgSettings),
+            QuorvaneRuntime::field("shouldScheduleOnboardingCall",
+                                   &RawGettingStartedPageConfig::shouldScheduleOnboardingCall),
+            QuorvaneRuntime::field("shouldConfigureOrgSettings",
+                                   &RawGettingStartedPageConfig::shouldConfigureOrgSettings),
         };
     }
     bool operator==(const RawGettingStartedPageConfig&) const = default;

@@ -29,7 +29,8 @@ struct UpdateOrganisationConfigRequest {
     static constexpr auto fields() {
         return std::tuple{
             QuorvaneRuntime::field("sdkTheme", &UpdateOrganisationConfigRequest::sdkTheme),
-            QuorvaneRuntime::field("requestSupportComponentsVisible", &UpdateOrganisationConfigRequest::requestSupportComponentsVisible),
+            QuorvaneRuntime::field("requestSupportComponentsVisible",
+                                   &UpdateOrganisationConfigRequest::requestSupportComponentsVisible),
             QuorvaneRuntime::field("requestSupportEnabled", &UpdateOrganisationConfigRequest::requestSupportEnabled),
             QuorvaneRuntime::field("triggerButtonEnabled", &UpdateOrganisationConfigRequest::triggerButtonEnabled),
             QuorvaneRuntime::field("isSinglePageApp", &UpdateOrganisationConfigRequest::isSinglePageApp),
@@ -37,7 +38,8 @@ struct UpdateOrganisationConfigRequest {
             QuorvaneRuntime::field("widget", &UpdateOrganisationConfigRequest::widget),
             QuorvaneRuntime::field("screenRecording", &UpdateOrganisationConfigRequest::screenRecording),
             QuorvaneRuntime::field("quotas", &UpdateOrganisationConfigRequest::quotas),
-            QuorvaneRuntime::field("enableCobrowseRecordings", &UpdateOrganisationConfigRequest::enableCobrowseRecordings),
+            QuorvaneRuntime::field("enableCobrowseRecordings",
+                                   &UpdateOrganisationConfigRequest::enableCobrowseRecordings),
         };
     }
     bool operator==(const UpdateOrganisationConfigRequest&) const = default;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/foundation/Bundle.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/Task.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 #include "runtime/URLParts.h"
 
 namespace QuorvaneSDK {
@@ -22,13 +22,14 @@ bool isCallAddress(const std::string& text) {
 void disconnect(std::shared_ptr<QuorvanePlatform::CallClient> client) {
     QuorvanePlatform::Task::detached([client = std::move(client)] {
         if (auto left = client->leave(); !left) {
-            QuorvanePlatform::Log::write(spdlog::level::err, __FILE__, "disconnect", __LINE__, "Error while disconnecting {}",
-                                 left.error().description);
+            QuorvanePlatform::Log::write(spdlog::level::err, __FILE__, "disconnect", __LINE__,
+                                         "Error while disconnecting {}", left.error().description);
         }
     });
 }
 
-void updateCamera(QuorvanePlatform::CallClient& client, const QuorvanePlatform::VideoMediaTrackSettingsUpdate& settings) {
+void updateCamera(QuorvanePlatform::CallClient& client,
+                  const QuorvanePlatform::VideoMediaTrackSettingsUpdate& settings) {
     QuorvanePlatform::InputSettingsUpdate update;
     update.camera = QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, settings};
     client.updateInputs(update);
@@ -70,13 +71,14 @@ void DailyCallManager::join(const CoBrowseConfig& config) {
     inputs.microphone = QuorvanePlatform::MicrophoneInputSettingsUpdate::enabled(!config.startWithMicrophoneOff);
     client->join(config.webRTCURL, std::nullopt, QuorvanePlatform::ClientSettingsUpdate{inputs},
                  [weak = weak_from_this(), joining = std::weak_ptr(client)](auto joined) {
-                     auto self = weak.lock();
-                     auto client = joining.lock();
-                     if (!joined && self && client) self->joinFailed(*client, joined.error());
-                 });
+        auto self = weak.lock();
+        auto client = joining.lock();
+        if (!joined && self && client) self->joinFailed(*client, joined.error());
+    });
 }
 
-void DailyCallManager::joinFailed(const QuorvanePlatform::CallClient& client, const QuorvanePlatform::CallClientError& error) {
+void DailyCallManager::joinFailed(const QuorvanePlatform::CallClient& client,
+                                  const QuorvanePlatform::CallClientError& error) {
     if (&client != callClient_.get()) return;
     QLOG_ERROR("Error while joining the call: {}", error.description);
     if (auto delegate = delegate_.lock()) delegate->joinFailed();
@@ -99,8 +101,9 @@ void DailyCallManager::reportInputs(QuorvanePlatform::CallClient& callClient) {
     auto delegate = delegate_.lock();
     if (!delegate) return;
     auto inputs = callClient.inputs();
-    delegate->inputsUpdated(
-        {.video = inputs.camera.isEnabled, .audio = inputs.microphone.isEnabled, .screen = inputs.screenVideo.isEnabled});
+    delegate->inputsUpdated({.video = inputs.camera.isEnabled,
+                             .audio = inputs.microphone.isEnabled,
+                             .screen = inputs.screenVideo.isEnabled});
 }
 
 void DailyCallManager::callClientInputsUpdated(QuorvanePlatform::CallClient&, const QuorvanePlatform::InputSettings&) {
@@ -111,9 +114,11 @@ void DailyCallManager::callClientInputsUpdated(QuorvanePlatform::CallClient&, co
     });
 }
 
-void DailyCallManager::callClientParticipantJoined(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant&) {}
+void DailyCallManager::callClientParticipantJoined(QuorvanePlatform::CallClient&,
+                                                   const QuorvanePlatform::Participant&) {}
 
-void DailyCallManager::callClientParticipantUpdated(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant& participant) {
+void DailyCallManager::callClientParticipantUpdated(QuorvanePlatform::CallClient&,
+                                                    const QuorvanePlatform::Participant& participant) {
     onMainQueue([participant](DailyCallManager& self) { self.participantUpdated(participant); });
 }
 
@@ -134,7 +139,8 @@ void DailyCallManager::participantUpdated(const QuorvanePlatform::Participant& p
     if (*agentParticipantID_ == participant.id && delegate) delegate->updateAgentVideo(camera);
 }
 
-void DailyCallManager::callClientParticipantLeft(QuorvanePlatform::CallClient&, const QuorvanePlatform::Participant& participant,
+void DailyCallManager::callClientParticipantLeft(QuorvanePlatform::CallClient&,
+                                                 const QuorvanePlatform::Participant& participant,
                                                  QuorvanePlatform::ParticipantLeftReason) {
     onMainQueue([participant](DailyCallManager& self) { self.participantLeft(participant); });
 }

@@ -22,7 +22,8 @@ public:
     virtual void inputsUpdated(const CallInputs& inputs) = 0;
     // On every update of the local participant: its id and its camera track (none while the
     // camera sends nothing).
-    virtual void userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) = 0;
+    virtual void userParticipantUpdated(const std::string& uuid,
+                                        const std::optional<QuorvanePlatform::VideoTrack>& track) = 0;
     // The agent's camera track, none while the agent's camera sends nothing.
     virtual void updateAgentVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) = 0;
     virtual void agentLeft() = 0;
@@ -36,7 +37,8 @@ public:
 // screen through the system broadcast sheet, and tells the local user and the agent apart among
 // the call's participants. The agent is the first remote participant heard of; other remote
 // participants are ignored. Used on the main queue, like the strip that owns it.
-class DailyCallManager : public QuorvanePlatform::CallClientDelegate, public std::enable_shared_from_this<DailyCallManager> {
+class DailyCallManager : public QuorvanePlatform::CallClientDelegate,
+                         public std::enable_shared_from_this<DailyCallManager> {
 public:
     static constexpr const char* screenCaptureExtensionKey = "DailyScreenCaptureExtensionBundleIdentifier";
 
@@ -44,8 +46,8 @@ public:
     static std::shared_ptr<DailyCallManager> make(QuorvanePlatform::CallClientFactory factory);
     ~DailyCallManager() override = default;
 
-    // The host application's broadcast upload extension, named in its information dictionary (Bundle::main()); none when the
-    // key is missing or its value is not text.
+    // The host application's broadcast upload extension, named in its information dictionary (Bundle::main()); none
+    // when the key is missing or its value is not text.
     static std::optional<std::string> screenCaptureExtensionBundleIdentifier();
 
     // Starts joining the call at `config.webRTCURL`, with the camera and microphone switched as
@@ -70,12 +72,18 @@ public:
     const CoBrowseConfig& config() const { return config_; }
     const std::optional<QuorvanePlatform::ParticipantID>& agentParticipantID() const { return agentParticipantID_; }
     const std::optional<QuorvanePlatform::ParticipantID>& userParticipantID() const { return userParticipantID_; }
-    const std::shared_ptr<QuorvanePlatform::SystemBroadcastPickerView>& broadcastPicker() const { return broadcastPicker_; }
+    const std::shared_ptr<QuorvanePlatform::SystemBroadcastPickerView>& broadcastPicker() const {
+        return broadcastPicker_;
+    }
 
-    void callClientInputsUpdated(QuorvanePlatform::CallClient& client, const QuorvanePlatform::InputSettings& inputs) override;
-    void callClientParticipantJoined(QuorvanePlatform::CallClient& client, const QuorvanePlatform::Participant& participant) override;
-    void callClientParticipantUpdated(QuorvanePlatform::CallClient& client, const QuorvanePlatform::Participant& participant) override;
-    void callClientParticipantLeft(QuorvanePlatform::CallClient& client, const QuorvanePlatform::Participant& participant,
+    void callClientInputsUpdated(QuorvanePlatform::CallClient& client,
+                                 const QuorvanePlatform::InputSettings& inputs) override;
+    void callClientParticipantJoined(QuorvanePlatform::CallClient& client,
+                                     const QuorvanePlatform::Participant& participant) override;
+    void callClientParticipantUpdated(QuorvanePlatform::CallClient& client,
+                                      const QuorvanePlatform::Participant& participant) override;
+    void callClientParticipantLeft(QuorvanePlatform::CallClient& client,
+                                   const QuorvanePlatform::Participant& participant,
                                    QuorvanePlatform::ParticipantLeftReason reason) override;
     void callClientDidDetectStartOfSystemBroadcast(QuorvanePlatform::CallClient& client) override;
     void callClientDidDetectEndOfSystemBroadcast(QuorvanePlatform::CallClient& client) override;

@@ -38,7 +38,8 @@ void DataRedactionEditor::removeAllRedactions() {
     sharedRedactions.clear();
 }
 
-std::vector<DataRedactionInformation> DataRedactionEditor::collectRedactions(const QuorvanePlatform::View& rootView) const {
+std::vector<DataRedactionInformation> DataRedactionEditor::collectRedactions(
+    const QuorvanePlatform::View& rootView) const {
     std::vector<DataRedactionInformation> records;
     appendTaggedViews(rootView, rootView, records);
     {

@@ -1,8 +1,8 @@
 #include "QuorvaneSDK/Capture/Screen.h"
 
+#include "platform/foundation/UUID.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
-#include "platform/foundation/UUID.h"
 
 namespace QuorvaneSDK {
 

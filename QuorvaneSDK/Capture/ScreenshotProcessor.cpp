@@ -1,12 +1,12 @@
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 
+#include <cairo.h>
+#include <turbojpeg.h>
 #include <algorithm>
 #include <bit>
-#include <cairo.h>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <turbojpeg.h>
 #include <vector>
 
 #include "platform/ui/RoundedRectangleMasks.h"
@@ -113,7 +113,8 @@ public:
         std::size_t needed = std::size_t(stride) * std::size_t(canvasHeight);
         if (pixels_.size() < needed) pixels_.resize(needed);
         unsigned char* origin = pixels_.data() + std::size_t(area.y) * std::size_t(stride) + std::size_t(area.x) * 4;
-        Surface surface(cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
+        Surface surface(
+            cairo_image_surface_create_for_data(origin, CAIRO_FORMAT_ARGB32, area.width, area.height, stride));
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         cairo_surface_set_device_offset(surface.get(), -area.x, -area.y);
         std::unique_ptr<cairo_t, CairoContextDeleter> context(cairo_create(surface.get()));
@@ -178,8 +179,8 @@ public:
     JpegEncoder(const JpegEncoder&) = delete;
     JpegEncoder& operator=(const JpegEncoder&) = delete;
 
-    std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> encode(const unsigned char* pixels, int width,
-                                                                                   int stride, int height,
+    std::expected<std::vector<std::uint8_t>, ScreenshotProcessing::Failure> encode(const unsigned char* pixels,
+                                                                                   int width, int stride, int height,
                                                                                    double quality) {
         using Failure = ScreenshotProcessing::Failure;
         if (!compressor_) return std::unexpected(Failure::JPGCompressionFailed);
@@ -208,7 +209,7 @@ private:
 }  // namespace
 
 struct ScreenshotProcessor::Surfaces {
-    Surface canvas;  // the frame: opaque, one pixel per point
+    Surface canvas;      // the frame: opaque, one pixel per point
     LayerPixels layers;  // recorded windows that others lie under
     JpegEncoder encoder;
 };
@@ -252,8 +253,8 @@ cairo_surface_t* ScreenshotProcessor::merge(Surfaces& surfaces, const std::vecto
     return canvas;
 }
 
-std::shared_ptr<const QuorvanePlatform::Image> ScreenshotProcessor::renderImage(const std::vector<Screenshot::WindowInfo>& windows,
-                                                                        const std::vector<Screenshot::Area>& areas) const {
+std::shared_ptr<const QuorvanePlatform::Image> ScreenshotProcessor::renderImage(
+    const std::vector<Screenshot::WindowInfo>& windows, const std::vector<Screenshot::Area>& areas) const {
     Surfaces surfaces;
     if (!merge(surfaces, windows, areas)) return nullptr;
     return QuorvanePlatform::Image::adopting(surfaces.canvas.release(), Screenshot::canvasScale);
@@ -272,8 +273,8 @@ std::expected<ScreenshotProcessing::EncodedFrame, ScreenshotProcessing::Failure>
     if (!canvas) return std::unexpected(Failure::noImage);
     int width = cairo_image_surface_get_width(canvas);
     int height = cairo_image_surface_get_height(canvas);
-    auto bytes = kept_->encoder.encode(cairo_image_surface_get_data(canvas), width, cairo_image_surface_get_stride(canvas),
-                                       height, jpegQuality_);
+    auto bytes = kept_->encoder.encode(cairo_image_surface_get_data(canvas), width,
+                                       cairo_image_surface_get_stride(canvas), height, jpegQuality_);
     if (!bytes) return std::unexpected(bytes.error());
     QuorvanePlatform::Size size{width / Screenshot::canvasScale, height / Screenshot::canvasScale};
     return EncodedFrame{size, std::move(*bytes)};

@@ -27,7 +27,7 @@ public:
     // The merged image at scale 1, the size of the first window's image in points; nothing
     // without windows or when that size holds no pixel.
     std::shared_ptr<const QuorvanePlatform::Image> renderImage(const std::vector<Screenshot::WindowInfo>& windows,
-                                                       const std::vector<Screenshot::Area>& areas) const;
+                                                               const std::vector<Screenshot::Area>& areas) const;
     // The image as JPEG at the processor's quality.
     std::expected<std::vector<std::uint8_t>, Failure> jpegData(const QuorvanePlatform::Image& image) const;
 

@@ -6,8 +6,8 @@
 #include <thread>
 #include <utility>
 
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/Task.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 
@@ -272,8 +272,8 @@ void ScreenshotScheduler::capture(bool isFullScreenshot, QuorvanePlatform::Date 
     }
     // The callback blocks until the frame is captured, so it runs on a task thread; the
     // scheduler's queue stays free meanwhile.
-    QuorvanePlatform::Task::detached([self = shared_from_this(), callback = onScreenshot_, isFullScreenshot,
-                              finish = std::move(finish)]() mutable {
+    QuorvanePlatform::Task::detached(
+        [self = shared_from_this(), callback = onScreenshot_, isFullScreenshot, finish = std::move(finish)]() mutable {
         callback(isFullScreenshot);
         self->queue_->async([self, finish = std::move(finish)] { finish(); });
     });

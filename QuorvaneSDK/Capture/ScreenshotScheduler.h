@@ -11,12 +11,12 @@
 #include "QuorvaneSDK/Capture/CaptureScheduler.h"
 #include "QuorvaneSDK/Capture/TouchEvent.h"
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/foundation/Date.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/NotificationCenter.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Cancellable.h"
+#include "platform/foundation/Date.h"
+#include "platform/foundation/NotificationCenter.h"
 
 namespace QuorvaneSDK {
 
@@ -28,8 +28,7 @@ namespace QuorvaneSDK {
 // requestScreenshot and takeScreenshot for the capture), so make them from a task thread. The
 // capture callback runs on a task thread, never on the scheduler's queue, so other calls go on
 // while a capture runs.
-class ScreenshotScheduler final : public CaptureScheduler,
-                                  public std::enable_shared_from_this<ScreenshotScheduler> {
+class ScreenshotScheduler final : public CaptureScheduler, public std::enable_shared_from_this<ScreenshotScheduler> {
 public:
     struct Config {
         // Seconds between the end of the last capture and an undated request that is let through.
@@ -46,7 +45,8 @@ public:
         // The loop whose timers drive the idle and delayed captures.
         QuorvanePlatform::RunLoop* timerLoop = &QuorvanePlatform::RunLoop::main();
         std::shared_ptr<TouchesInterceptor> touches = TouchesInterceptor::shared();
-        QuorvanePlatform::NotificationCenter* notificationCenter = &QuorvanePlatform::NotificationCenter::defaultCenter();
+        QuorvanePlatform::NotificationCenter* notificationCenter =
+            &QuorvanePlatform::NotificationCenter::defaultCenter();
     };
 
     // With the default timing, on the process's own clock, main loop, touches and notifications.

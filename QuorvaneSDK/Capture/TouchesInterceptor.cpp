@@ -17,8 +17,8 @@ void TouchesInterceptor::handleTouches(const std::vector<RawTouch>& allTouches) 
         case TouchPhase::began: {
             std::lock_guard lock(mutex_);
             if (subscription_ == 0) break;
-            touchesDict_.insert_or_assign(
-                touch.identifier, RawTouchInfo{touch.identifier, {}, touch.location, clock_->now(), false});
+            touchesDict_.insert_or_assign(touch.identifier,
+                                          RawTouchInfo{touch.identifier, {}, touch.location, clock_->now(), false});
             break;
         }
         case TouchPhase::moved: {
@@ -28,14 +28,9 @@ void TouchesInterceptor::handleTouches(const std::vector<RawTouch>& allTouches) 
             }
             break;
         }
-        case TouchPhase::ended:
-            touchEnded(touch.identifier, touch.location);
-            break;
-        case TouchPhase::cancelled:
-            touchCancelled(touch.identifier, touch.location);
-            break;
-        case TouchPhase::stationary:
-            break;
+        case TouchPhase::ended: touchEnded(touch.identifier, touch.location); break;
+        case TouchPhase::cancelled: touchCancelled(touch.identifier, touch.location); break;
+        case TouchPhase::stationary: break;
         }
     }
 }

@@ -10,8 +10,8 @@
 
 #include "QuorvaneSDK/Capture/TouchClassification.h"
 #include "QuorvaneSDK/Capture/TouchEvent.h"
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/foundation/Cancellable.h"
 #include "platform/ui/Geometry.h"
 
 namespace QuorvaneSDK {

@@ -39,7 +39,8 @@ void forwardTouches(QuorvanePlatform::Window&, const QuorvanePlatform::Event& ev
 
 void apply(bool enabled) {
     if (monitoring == enabled) return;
-    QuorvanePlatform::Window::setEventMonitor(enabled ? QuorvanePlatform::Window::EventMonitor(forwardTouches) : nullptr);
+    QuorvanePlatform::Window::setEventMonitor(enabled ? QuorvanePlatform::Window::EventMonitor(forwardTouches)
+                                                      : nullptr);
     monitoring = enabled;
 }
 

@@ -20,7 +20,9 @@ std::shared_ptr<CoBrowsing> CoBrowsing::make(std::shared_ptr<RealtimeSession> re
 CoBrowsing::CoBrowsing(std::shared_ptr<RealtimeSession> realtimeClient,
                        std::shared_ptr<ScreenshotHashChecking> hashChecker,
                        std::shared_ptr<ScreenshotProcessing> processor)
-    : realtimeClient_(std::move(realtimeClient)), processor_(std::move(processor)), hashChecker_(std::move(hashChecker)) {}
+    : realtimeClient_(std::move(realtimeClient)),
+      processor_(std::move(processor)),
+      hashChecker_(std::move(hashChecker)) {}
 
 CoBrowsing::~CoBrowsing() = default;
 
@@ -136,10 +138,12 @@ void CoBrowsing::highlightPointReceived(double x, double y) {
     if (currentHighlight_) {
         if (!currentHighlight_->append({x, y})) return;
         if (currentHighlight_->size() == Highlight::maximumPoints) {
-            QLOG_INFO("The agent's highlight reached {} points; its further points are dropped", Highlight::maximumPoints);
+            QLOG_INFO("The agent's highlight reached {} points; its further points are dropped",
+                      Highlight::maximumPoints);
         }
     } else {
-        currentHighlight_ = std::make_shared<Highlight>(QuorvanePlatform::makeUUIDString(), std::vector<QuorvanePlatform::Point>{{x, y}});
+        currentHighlight_ = std::make_shared<Highlight>(QuorvanePlatform::makeUUIDString(),
+                                                        std::vector<QuorvanePlatform::Point>{{x, y}});
     }
     if (auto delegate = delegate_.lock()) delegate->agentHighlightUpdated(currentHighlight_);
 }
@@ -211,8 +215,11 @@ void CoBrowsing::updateScreenshot(Screenshot screenshot) {
     }
     auto encoded = mergeAndEncode(screenshot);
     if (!encoded) return;
-    Screenshot frame{{}, encoded->size, Screenshot::DataType::jpg(processor_->jpegQuality()),
-                     std::move(encoded->jpegData), std::move(screenshot.areas)};
+    Screenshot frame{{},
+                     encoded->size,
+                     Screenshot::DataType::jpg(processor_->jpegQuality()),
+                     std::move(encoded->jpegData),
+                     std::move(screenshot.areas)};
     auto passed = hashChecker_->process(std::move(frame));
     if (!passed || !passed->mergedData) return;
     realtimeClient_->coBrowseSendScreenshot(QuorvaneAPIAcceptor::EventType::rrwebother, ReplayTemplate::incremental,
@@ -224,27 +231,29 @@ void CoBrowsing::closeCoBrowsing() {
     QuorvaneAPIAcceptor::CustomerAPI{}.customerEndCoBrowseAsCustomer(
         QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
         [weakSelf](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {
-            if (!result) {
-                QLOG_ERROR("CloseCoBrowsing request failed: {}", result.error().description());
-                return;
-            }
-            if (auto self = weakSelf.lock()) self->setCoBrowseOngoing(false);
+        if (!result) {
+            QLOG_ERROR("CloseCoBrowsing request failed: {}", result.error().description());
+            return;
+        }
+        if (auto self = weakSelf.lock()) self->setCoBrowseOngoing(false);
         });
 }
 
 void CoBrowsing::accept(const CoBrowsingInvitation& invitation) {
     QuorvaneAPIAcceptor::CustomerAPI{}.customerAcceptCoBrowse(
-        QuorvaneAPIAcceptor::AcceptCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
+        QuorvaneAPIAcceptor::AcceptCoBrowse{invitation.id},
+        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
         [](std::expected<QuorvaneAPIAcceptor::AcceptCoBrowseResponse, QuorvaneAPIAcceptor::ErrorResponse> result) {
-            if (!result) QLOG_ERROR("CoBrowse invitation accept request failed: {}", result.error().description());
+        if (!result) QLOG_ERROR("CoBrowse invitation accept request failed: {}", result.error().description());
         });
 }
 
 void CoBrowsing::decline(const CoBrowsingInvitation& invitation) {
     QuorvaneAPIAcceptor::CustomerAPI{}.customerDeclineCoBrowse(
-        QuorvaneAPIAcceptor::DeclineCoBrowse{invitation.id}, QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
+        QuorvaneAPIAcceptor::DeclineCoBrowse{invitation.id},
+        QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(),
         [](std::expected<QuorvaneAPIAcceptor::Empty, QuorvaneAPIAcceptor::ErrorResponse> result) {
-            if (!result) QLOG_ERROR("CoBrowse invitation cancel request failed: {}", result.error().description());
+        if (!result) QLOG_ERROR("CoBrowse invitation cancel request failed: {}", result.error().description());
         });
 }
 

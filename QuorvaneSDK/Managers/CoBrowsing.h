@@ -26,9 +26,9 @@ namespace QuorvaneSDK {
 //
 // Everything but accept() and decline() runs on the core's work queue (the realtime session's).
 class CoBrowsing final : public RealtimeSessionDelegate,
-                        public RealtimeCobrowsingDelegate,
-                        public CoBrowsingInvitationResponder,
-                        public std::enable_shared_from_this<CoBrowsing> {
+                         public RealtimeCobrowsingDelegate,
+                         public CoBrowsingInvitationResponder,
+                         public std::enable_shared_from_this<CoBrowsing> {
 public:
     static std::shared_ptr<CoBrowsing> make(std::shared_ptr<RealtimeSession> realtimeClient,
                                             std::shared_ptr<ScreenshotHashChecking> hashChecker,
@@ -80,7 +80,9 @@ public:
         currentCoBrowseSession_ = std::move(session);
     }
     std::shared_ptr<Highlight> currentHighlight() const override { return currentHighlight_; }
-    void setCurrentHighlight(std::shared_ptr<Highlight> highlight) override { currentHighlight_ = std::move(highlight); }
+    void setCurrentHighlight(std::shared_ptr<Highlight> highlight) override {
+        currentHighlight_ = std::move(highlight);
+    }
     bool coBrowseOngoing() const override { return coBrowseOngoing_; }
     // Runs the change observer: false ends the session in the delegate (every time), false to
     // true starts it.

@@ -25,7 +25,8 @@ template <typename T, typename Start>
 std::expected<T, APIError> awaitCompletion(Start start) {
     auto promise = std::make_shared<std::promise<std::expected<T, QuorvaneRuntime::ErrorResponse>>>();
     auto future = promise->get_future();
-    start([promise](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { promise->set_value(std::move(result)); });
+    start(
+        [promise](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { promise->set_value(std::move(result)); });
     auto result = future.get();
     if (!result) return std::unexpected(APIError::fromResponse(std::move(result.error())));
     return std::move(*result);
@@ -44,7 +45,8 @@ QuorvaneAPI::Result<RealtimeConfig> QuorvaneAPI::registerCustomer(const std::str
     if (!now) return std::unexpected(APIError::because("Cannot register: " + now.error().description()));
     auto body = registrationBody(organisationId, userConfig, UserAgent::text(), *now);
     auto reply = awaitCompletion<QuorvaneAPIAccess::RegisterCustomerResponse>([&](auto completion) {
-        QuorvaneAPIAccess::CustomerAPI{}.customerRegisterCustomer(body, AccessAPI::apiResponseQueue(), std::move(completion));
+        QuorvaneAPIAccess::CustomerAPI{}.customerRegisterCustomer(body, AccessAPI::apiResponseQueue(),
+                                                                  std::move(completion));
     });
     if (!reply) return std::unexpected(std::move(reply.error()));
     if (!isValidSiloId(reply->siloId)) {
@@ -64,7 +66,8 @@ QuorvaneAPI::Result<OrganizationConfig> QuorvaneAPI::fetchOrgConfig(const std::s
 
 QuorvaneAPI::Result<void> QuorvaneAPI::makeCoBrowseRequest() const {
     auto reply = awaitCompletion<QuorvaneAPIAcceptor::RequestCoBrowseResponse>([](auto completion) {
-        QuorvaneAPIAcceptor::CustomerAPI{}.customerRequestCoBrowse(AcceptorAPI::apiResponseQueue(), std::move(completion));
+        QuorvaneAPIAcceptor::CustomerAPI{}.customerRequestCoBrowse(AcceptorAPI::apiResponseQueue(),
+                                                                   std::move(completion));
     });
     if (!reply) return std::unexpected(std::move(reply.error()));
     return {};
@@ -94,7 +97,8 @@ QuorvaneAPI::Result<void> QuorvaneAPI::updateParticipants(const CallInputs& inpu
 }
 
 std::string QuorvaneAPI::frameworkVersion() {
-    if (auto version = QuorvanePlatform::Bundle::sdk().stringForInfoDictionaryKey(QuorvanePlatform::Bundle::shortVersionStringKey)) {
+    if (auto version = QuorvanePlatform::Bundle::sdk().stringForInfoDictionaryKey(
+            QuorvanePlatform::Bundle::shortVersionStringKey)) {
         return *version;
     }
     QLOG_ERROR("Unable to retrieve the framework version.");
@@ -138,7 +142,8 @@ QuorvaneAPIAccess::RegisterCustomer QuorvaneAPI::registrationBody(const std::str
 }
 
 OrganizationConfig QuorvaneAPI::organizationConfig(const QuorvaneAPIAccess::OrganisationSDKConfig& config) {
-    QuorvaneAPIAccess::OrganisationCoBrowseConfig coBrowse = config.coBrowse.value_or(QuorvaneAPIAccess::OrganisationCoBrowseConfig{});
+    QuorvaneAPIAccess::OrganisationCoBrowseConfig coBrowse =
+        config.coBrowse.value_or(QuorvaneAPIAccess::OrganisationCoBrowseConfig{});
     BackendCoBrowseConfig reduced;
     reduced.enableAudio = coBrowse.enableAudio.value_or(false);
     reduced.enableVideo = coBrowse.enableVideo.value_or(false);

@@ -53,14 +53,15 @@ public:
     static std::string frameworkVersion();
 
     // Points both clients at `endpoint`'s REST bases and their replies at `responseQueue`.
-    static void configureServiceClients(const Endpoint& endpoint, std::shared_ptr<QuorvanePlatform::DispatchQueue> responseQueue);
+    static void configureServiceClients(const Endpoint& endpoint,
+                                        std::shared_ptr<QuorvanePlatform::DispatchQueue> responseQueue);
     // Makes "Authorization: Bearer <token>" the only custom header of both clients.
     static void setAuthorizationHeader(const std::string& accessToken);
 
     // The registration body, as registerCustomer() fills it.
     static QuorvaneAPIAccess::RegisterCustomer registrationBody(const std::string& organisationId,
-                                                                const QuorvaneConfig& userConfig,
-                                                                std::string userAgent, std::int64_t tabOpenAt);
+                                                                const QuorvaneConfig& userConfig, std::string userAgent,
+                                                                std::int64_t tabOpenAt);
     static OrganizationConfig organizationConfig(const QuorvaneAPIAccess::OrganisationSDKConfig& config);
     static QuorvaneAPIAcceptor::CoBrowseUpdateParticipant participantUpdate(const std::string& userParticipantUUID);
     static QuorvaneAPIAcceptor::CoBrowseUpdateParticipant participantUpdate(const CallInputs& inputs);

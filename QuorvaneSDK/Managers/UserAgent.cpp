@@ -70,8 +70,8 @@ std::string UserAgent::text(const Environment& environment) {
                       infoValue(*environment.hostInfo, QuorvanePlatform::Bundle::shortVersionStringKey);
     }
     return application + "-QuorvaneSDK " + environment.machine + " " + environment.systemName + "/" +
-           environment.systemVersion + " " + "CFNetwork/" + environment.networkLibraryVersion + " " +
-           "Darwin/" + environment.kernelRelease;
+           environment.systemVersion + " " + "CFNetwork/" + environment.networkLibraryVersion + " " + "Darwin/" +
+           environment.kernelRelease;
 }
 
 }  // namespace QuorvaneSDK

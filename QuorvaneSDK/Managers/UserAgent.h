@@ -15,11 +15,11 @@ class UserAgent {
 public:
     struct Environment {
         std::optional<QuorvanePlatform::InfoDictionary> hostInfo;  // the main bundle's information
-        std::string machine;                  // uname's machine field
+        std::string machine;                                       // uname's machine field
         std::string systemName;
         std::string systemVersion;
-        std::string networkLibraryVersion;    // the HTTP library's version
-        std::string kernelRelease;            // uname's release field
+        std::string networkLibraryVersion;  // the HTTP library's version
+        std::string kernelRelease;          // uname's release field
     };
 
     // What this process runs on, read fresh on each call.

@@ -11,7 +11,7 @@ struct CoBrowseSession {
     std::string coBrowseId;
     QuorvanePlatform::Date startDate;  // when the session was recorded
     std::string agentName;
-    std::string webRTCURL;     // the call address
+    std::string webRTCURL;  // the call address
 
     friend bool operator==(const CoBrowseSession&, const CoBrowseSession&) = default;
 };

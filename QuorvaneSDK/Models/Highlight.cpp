@@ -24,9 +24,7 @@ std::vector<QuorvanePlatform::Point> Highlight::points() const {
     return points_;
 }
 
-Highlight::Snapshot Highlight::snapshot() const {
-    return Snapshot{id_, points()};
-}
+Highlight::Snapshot Highlight::snapshot() const { return Snapshot{id_, points()}; }
 
 bool Highlight::requestDrawing() {
     std::lock_guard lock(mutex_);

@@ -6,8 +6,6 @@ std::string toString(const RealtimeConfig& config) {
     return "RealtimeConfig(accessToken: <redacted>, siloId: " + config.siloId + ")";
 }
 
-std::ostream& operator<<(std::ostream& stream, const RealtimeConfig& config) {
-    return stream << toString(config);
-}
+std::ostream& operator<<(std::ostream& stream, const RealtimeConfig& config) { return stream << toString(config); }
 
 }  // namespace QuorvaneSDK

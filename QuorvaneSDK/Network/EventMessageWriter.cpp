@@ -26,7 +26,8 @@ std::optional<std::string> writeMessage(EventType type, std::int64_t timestampMi
         QLOG_ERROR("Cannot encode the {} event: {}", QuorvaneRuntime::toString(type), argument.error().description());
         return std::nullopt;
     }
-    auto frame = QuorvaneSignalR::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
+    auto frame =
+        QuorvaneSignalR::JsonHubProtocol::writeInvocation("event", nlohmann::json::array({std::move(*argument)}));
     if (!frame) {
         QLOG_ERROR("Cannot write the {} event: {}", QuorvaneRuntime::toString(type), frame.error().description());
         return std::nullopt;

@@ -31,8 +31,8 @@ public:
     // Same for a frame event: `templateName` filled with `eventTimestampMillis` and the JPEG
     // bytes in base64 (see ReplayTemplate::frameEvent).
     std::optional<std::string> frameMessage(QuorvaneAPIAcceptor::EventType type, std::string_view templateName,
-                                            std::span<const std::uint8_t> jpegData,
-                                            std::int64_t eventTimestampMillis, std::int64_t timestampMillis);
+                                            std::span<const std::uint8_t> jpegData, std::int64_t eventTimestampMillis,
+                                            std::int64_t timestampMillis);
 
 private:
     // The message whose payload is the compressed `eventBytes_`.

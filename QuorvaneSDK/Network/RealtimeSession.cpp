@@ -89,14 +89,17 @@ constexpr SourceEventNames sourceEventNames = [] {
 
 std::string toString(const RealtimeSession::State& state) {
     using Kind = RealtimeSession::State::Kind;
-    auto payload = [&] { return "(" + (state.coBrowseMirror ? QuorvaneRuntime::describe(*state.coBrowseMirror) : std::string("nil")) + ")"; };
+    auto payload = [&] {
+        return "(" + (state.coBrowseMirror ? QuorvaneRuntime::describe(*state.coBrowseMirror) : std::string("nil")) +
+               ")";
+    };
     switch (state.kind) {
-        case Kind::cobrowsingStarted: return "cobrowsingStarted" + payload();
-        case Kind::cobrowsingOngoing: return "cobrowsingOngoing" + payload();
-        case Kind::disconnected: return "disconnected";
-        case Kind::connected: return "connected";
-        case Kind::connecting: return "connecting";
-        case Kind::cobrowsingEnded: return "cobrowsingEnded";
+    case Kind::cobrowsingStarted: return "cobrowsingStarted" + payload();
+    case Kind::cobrowsingOngoing: return "cobrowsingOngoing" + payload();
+    case Kind::disconnected: return "disconnected";
+    case Kind::connected: return "connected";
+    case Kind::connecting: return "connecting";
+    case Kind::cobrowsingEnded: return "cobrowsingEnded";
     }
     return "unknown";
 }
@@ -165,34 +168,33 @@ void RealtimeSession::updatedRealtimeState(const State& state, const State& prev
     QLOG_INFO("Internal state: {} ➡️ {}.", toString(previousState), toString(state));
     using Kind = State::Kind;
     switch (state.kind) {
-        case Kind::cobrowsingStarted:
-            if (auto delegate = coBrowsingDelegate_.lock()) {
-                delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
-                delegate->setCoBrowseOngoing(true);
-            }
-            setCurrentState(State::cobrowsingOngoing(state.coBrowseMirror));
-            break;
-        case Kind::cobrowsingOngoing:
-            if (previousState.kind == Kind::cobrowsingOngoing) break;
-            if (auto delegate = coBrowsingDelegate_.lock()) {
-                delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
-                delegate->hashChecker().setSkipScreenshotEnabled(true);
-                delegate->setCoBrowseOngoing(true);
-            }
-            break;
-        case Kind::disconnected:
-            if (auto delegate = sessionDelegate_.lock()) delegate->realtimeSessionDidDisconnect();
-            if (previousState.kind == Kind::cobrowsingStarted || previousState.kind == Kind::cobrowsingOngoing) {
-                if (auto delegate = coBrowsingDelegate_.lock()) delegate->coBrowseEnded();
-            }
-            break;
-        case Kind::connected:
-        case Kind::connecting:
-            break;
-        case Kind::cobrowsingEnded:
+    case Kind::cobrowsingStarted:
+        if (auto delegate = coBrowsingDelegate_.lock()) {
+            delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
+            delegate->setCoBrowseOngoing(true);
+        }
+        setCurrentState(State::cobrowsingOngoing(state.coBrowseMirror));
+        break;
+    case Kind::cobrowsingOngoing:
+        if (previousState.kind == Kind::cobrowsingOngoing) break;
+        if (auto delegate = coBrowsingDelegate_.lock()) {
+            delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
+            delegate->hashChecker().setSkipScreenshotEnabled(true);
+            delegate->setCoBrowseOngoing(true);
+        }
+        break;
+    case Kind::disconnected:
+        if (auto delegate = sessionDelegate_.lock()) delegate->realtimeSessionDidDisconnect();
+        if (previousState.kind == Kind::cobrowsingStarted || previousState.kind == Kind::cobrowsingOngoing) {
             if (auto delegate = coBrowsingDelegate_.lock()) delegate->coBrowseEnded();
-            setCurrentState(State::disconnected());
-            break;
+        }
+        break;
+    case Kind::connected:
+    case Kind::connecting: break;
+    case Kind::cobrowsingEnded:
+        if (auto delegate = coBrowsingDelegate_.lock()) delegate->coBrowseEnded();
+        setCurrentState(State::disconnected());
+        break;
     }
 }
 
@@ -201,40 +203,49 @@ void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connectio
     std::weak_ptr<RealtimeSession> weakSelf = weak_from_this();
     auto coBrowsing = [](RealtimeSession& session) { return session.coBrowsingDelegate_.lock(); };
 
-    onDecoded<CustomerTabModel>(connection, weakSelf, "stateUpdated",
-                                [](RealtimeSession& session, const CustomerTabModel& model) { session.handleStateUpdate(model); });
+    onDecoded<CustomerTabModel>(
+        connection, weakSelf, "stateUpdated",
+        [](RealtimeSession& session, const CustomerTabModel& model) { session.handleStateUpdate(model); });
     connection.on("snapshotRequired", std::function<void()>([weakSelf, coBrowsing] {
-        auto session = weakSelf.lock();
-        if (!session) return;
-        QLOG_INFO("Received snapshotRequired request");
-        if (auto manager = coBrowsing(*session)) manager->snapshotRequired();
-    }));
-    onDecoded<CoBrowseCursorEvent>(connection, weakSelf, "cursor", [coBrowsing](RealtimeSession& session, const CoBrowseCursorEvent& event) {
-        if (auto manager = coBrowsing(session)) manager->cursorMoved(static_cast<double>(event.x), static_cast<double>(event.y));
+                      auto session = weakSelf.lock();
+                      if (!session) return;
+                      QLOG_INFO("Received snapshotRequired request");
+                      if (auto manager = coBrowsing(*session)) manager->snapshotRequired();
+                  }));
+    onDecoded<CoBrowseCursorEvent>(connection, weakSelf, "cursor",
+                                   [coBrowsing](RealtimeSession& session, const CoBrowseCursorEvent& event) {
+        if (auto manager = coBrowsing(session))
+            manager->cursorMoved(static_cast<double>(event.x), static_cast<double>(event.y));
     });
-    onDecoded<CoBrowseHighlightEvent>(connection, weakSelf, "highlight", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEvent& event) {
-        if (auto manager = coBrowsing(session)) manager->highlightPointReceived(static_cast<double>(event.x), static_cast<double>(event.y));
+    onDecoded<CoBrowseHighlightEvent>(connection, weakSelf, "highlight",
+                                      [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEvent& event) {
+        if (auto manager = coBrowsing(session))
+            manager->highlightPointReceived(static_cast<double>(event.x), static_cast<double>(event.y));
     });
-    onDecoded<CoBrowseHighlightEndEvent>(connection, weakSelf, "highlightEnd", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEndEvent&) {
+    onDecoded<CoBrowseHighlightEndEvent>(connection, weakSelf, "highlightEnd",
+                                         [coBrowsing](RealtimeSession& session, const CoBrowseHighlightEndEvent&) {
         if (auto manager = coBrowsing(session)) manager->setCurrentHighlight(nullptr);
     });
-    onDecoded<CoBrowseHighlightClearEvent>(connection, weakSelf, "highlightClear", [coBrowsing](RealtimeSession& session, const CoBrowseHighlightClearEvent&) {
+    onDecoded<CoBrowseHighlightClearEvent>(connection, weakSelf, "highlightClear",
+                                           [coBrowsing](RealtimeSession& session, const CoBrowseHighlightClearEvent&) {
         if (auto manager = coBrowsing(session)) manager->highlightsCleared();
     });
-    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click", [coBrowsing](RealtimeSession& session, const CoBrowseClickEvent& event) {
-        if (auto manager = coBrowsing(session)) manager->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
+    onDecoded<CoBrowseClickEvent>(connection, weakSelf, "click",
+                                  [coBrowsing](RealtimeSession& session, const CoBrowseClickEvent& event) {
+        if (auto manager = coBrowsing(session))
+            manager->agentClicked(static_cast<double>(event.x), static_cast<double>(event.y));
     });
     connection.on("coBrowseRequestCancelledByAgent", std::function<void()>([weakSelf, coBrowsing] {
-        auto session = weakSelf.lock();
-        if (!session) return;
-        if (auto manager = coBrowsing(*session)) manager->coBrowseRequestCancelledByAgent();
-    }));
+                      auto session = weakSelf.lock();
+                      if (!session) return;
+                      if (auto manager = coBrowsing(*session)) manager->coBrowseRequestCancelledByAgent();
+                  }));
     connection.on("kick", std::function<void()>([weakSelf] {
-        auto session = weakSelf.lock();
-        if (!session) return;
-        QLOG_INFO("Client received kick. Disconnecting.");
-        session->stopConnection();
-    }));
+                      auto session = weakSelf.lock();
+                      if (!session) return;
+                      QLOG_INFO("Client received kick. Disconnecting.");
+                      session->stopConnection();
+                  }));
 }
 
 void RealtimeSession::handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabModel& model) {
@@ -244,24 +255,17 @@ void RealtimeSession::handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabMo
 
     using enum CustomerTabStateSourceEvent;
     switch (model.sourceEvent) {
-        case coBrowseInvitationAccepted:
-            setCurrentState(State::cobrowsingStarted(model.coBrowseMirror));
-            break;
-        case coBrowseEnded:
-            setCurrentState(State::cobrowsingEnded());
-            break;
-        case customerConnected:
-        case customerDisconnected:
-        case participantUpdated:
-        case sessionStopped:
-        case meetingInvitationReceived:
-        case meetingInvitationDeclined:
-        case meetingInvitationAccepted:
-        case meetingLeft:
-            QLOG_WARNING("State update with sourceEvent: {} not handled", caseName(model.sourceEvent));
-            break;
-        default:
-            break;
+    case coBrowseInvitationAccepted: setCurrentState(State::cobrowsingStarted(model.coBrowseMirror)); break;
+    case coBrowseEnded: setCurrentState(State::cobrowsingEnded()); break;
+    case customerConnected:
+    case customerDisconnected:
+    case participantUpdated:
+    case sessionStopped:
+    case meetingInvitationReceived:
+    case meetingInvitationDeclined:
+    case meetingInvitationAccepted:
+    case meetingLeft: QLOG_WARNING("State update with sourceEvent: {} not handled", caseName(model.sourceEvent)); break;
+    default: break;
     }
 }
 
@@ -322,7 +326,8 @@ void RealtimeSession::connectionDidOpen(QuorvaneSignalR::HubConnection& connecti
     sendActivity(connection);
 }
 
-void RealtimeSession::connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) {
+void RealtimeSession::connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection,
+                                              const QuorvaneSignalR::HubError& error) {
     if (!isCurrent(connection)) return;
     QLOG_ERROR("Connection failed to open with error: {}", error.description());
     setCurrentState(State::disconnected());
@@ -339,7 +344,8 @@ void RealtimeSession::connectionDidClose(QuorvaneSignalR::HubConnection& connect
     setCurrentState(State::disconnected());
 }
 
-void RealtimeSession::connectionWillReconnect(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) {
+void RealtimeSession::connectionWillReconnect(QuorvaneSignalR::HubConnection& connection,
+                                              const QuorvaneSignalR::HubError& error) {
     if (!isCurrent(connection)) return;
     QLOG_ERROR("Connection will reconnect with error: {}", error.description());
 }

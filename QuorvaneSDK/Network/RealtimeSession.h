@@ -12,10 +12,10 @@
 #include "QuorvaneAPIAcceptor/Models/EventType.h"
 #include "QuorvaneSDK/Network/EventMessageWriter.h"
 #include "QuorvaneSDK/Network/RealtimeSessionDelegate.h"
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/ui/Geometry.h"
+#include "platform/foundation/Cancellable.h"
 #include "platform/foundation/Published.h"
+#include "platform/ui/Geometry.h"
 #include "signalr/HubConnection.h"
 
 namespace QuorvaneSDK {
@@ -84,9 +84,12 @@ public:
 
     // The hub connection's callbacks; those of a connection other than the current one are ignored.
     void connectionDidOpen(QuorvaneSignalR::HubConnection& connection) override;
-    void connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) override;
-    void connectionDidClose(QuorvaneSignalR::HubConnection& connection, const std::optional<QuorvaneSignalR::HubError>& error) override;
-    void connectionWillReconnect(QuorvaneSignalR::HubConnection& connection, const QuorvaneSignalR::HubError& error) override;
+    void connectionDidFailToOpen(QuorvaneSignalR::HubConnection& connection,
+                                 const QuorvaneSignalR::HubError& error) override;
+    void connectionDidClose(QuorvaneSignalR::HubConnection& connection,
+                            const std::optional<QuorvaneSignalR::HubError>& error) override;
+    void connectionWillReconnect(QuorvaneSignalR::HubConnection& connection,
+                                 const QuorvaneSignalR::HubError& error) override;
     void connectionDidReconnect(QuorvaneSignalR::HubConnection& connection) override;
 
     void handleStateUpdate(const QuorvaneAPIAcceptor::CustomerTabModel& model);

@@ -29,8 +29,7 @@ public:
     // The meta event for a frame of `size` points at `timestampMillis`.
     static std::optional<std::string> metaEvent(QuorvanePlatform::Size size, std::int64_t timestampMillis);
     // A frame event: `templateName` filled with the timestamp and the JPEG bytes in base64.
-    static std::optional<std::string> frameEvent(std::string_view templateName,
-                                                 std::span<const std::uint8_t> jpegData,
+    static std::optional<std::string> frameEvent(std::string_view templateName, std::span<const std::uint8_t> jpegData,
                                                  std::int64_t timestampMillis);
 
     // The shortest decimal text that reads back as `points`, always with a fractional part:

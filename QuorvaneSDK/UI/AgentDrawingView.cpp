@@ -5,8 +5,8 @@
 
 #include "QuorvaneSDK/UI/PulseView.h"
 #include "QuorvaneSDK/UI/ShownText.h"
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -45,8 +45,8 @@ void fadeOutAndRemove(const std::shared_ptr<QuorvanePlatform::View>& view, doubl
     QuorvanePlatform::View::animate(
         seconds, [view] { view->setAlpha(0); },
         [view, afterRemoval = std::move(afterRemoval)](bool) {
-            view->removeFromSuperview();
-            if (afterRemoval) afterRemoval();
+        view->removeFromSuperview();
+        if (afterRemoval) afterRemoval();
         });
 }
 
@@ -63,7 +63,7 @@ std::shared_ptr<CursorView> AgentDrawingView::makeCursorView(double x, double y)
 }
 
 std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(const std::string& name, double x,
-                                                                 double y) const {
+                                                                         double y) const {
     // A plain label: it shows the name and never takes a touch or the keyboard.
     auto label = std::make_shared<QuorvanePlatform::Label>();
     label->setUserInteractionEnabled(false);
@@ -78,7 +78,7 @@ std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(const s
     label->layer().setBorderWidth(1);
     auto text = label->sizeThatFits({});
     QuorvanePlatform::Size size{text.width + nameTextInsets.left + nameTextInsets.right,
-                        text.height + nameTextInsets.top + nameTextInsets.bottom};
+                                text.height + nameTextInsets.top + nameTextInsets.bottom};
     label->setFrame({nameOrigin(x, y), size});
     return label;
 }
@@ -143,8 +143,8 @@ void AgentDrawingView::showClick(double x, double y) {
     QuorvanePlatform::View::animate(
         pulseDuration, 0, options,
         [pulse] {
-            pulse->setTransform(QuorvanePlatform::AffineTransform::scale(pulseScale, pulseScale));
-            pulse->setAlpha(0);
+        pulse->setTransform(QuorvanePlatform::AffineTransform::scale(pulseScale, pulseScale));
+        pulse->setAlpha(0);
         },
         [pulse](bool) { pulse->removeFromSuperview(); });
 }

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/Log.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -16,8 +16,8 @@ std::string localized(std::string_view text) { return QuorvanePlatform::Bundle::
 struct ContentOf {
     AlertContent operator()(const AlertType::MicrophoneDisabled&) const {
         return {localized("Microphone Disabled"),
-                localized("Microphone access is disabled. Please enable it in Settings."), localized("Accept"),
-                nullptr, std::nullopt};
+                localized("Microphone access is disabled. Please enable it in Settings."), localized("Accept"), nullptr,
+                std::nullopt};
     }
     AlertContent operator()(const AlertType::CameraDisabled&) const {
         return {localized("Camera Disabled"), localized("Camera access is disabled. Please enable it in Settings."),

@@ -3,11 +3,11 @@
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/dispatch/DispatchQueue.h"
 #include "platform/call/InProcessCallClient.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/foundation/Log.h"
+#include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/Task.h"
+#include "platform/foundation/Log.h"
+#include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
@@ -35,12 +35,12 @@ void setX(QuorvanePlatform::View& view, double x) {
 }
 
 // Switches one input of the call on a task thread, which may block; a failure is logged.
-void setInputEnabled(std::shared_ptr<QuorvanePlatform::CallClient> client, QuorvanePlatform::OutboundMediaType type, bool enabled,
-                     const char* function, const char* failure) {
+void setInputEnabled(std::shared_ptr<QuorvanePlatform::CallClient> client, QuorvanePlatform::OutboundMediaType type,
+                     bool enabled, const char* function, const char* failure) {
     QuorvanePlatform::Task::detached([client = std::move(client), type, enabled, function, failure] {
         if (auto switched = client->setInputEnabled(type, enabled); !switched) {
             QuorvanePlatform::Log::write(spdlog::level::err, __FILE__, function, __LINE__, "{}{}", failure,
-                                 switched.error().description);
+                                         switched.error().description);
         }
     });
 }
@@ -70,10 +70,11 @@ std::shared_ptr<CallHUD> CallHUD::make(QuorvanePlatform::Rect frame, QuorvanePla
     return make(CoBrowseConfig{}, {}, frame, std::move(callClients));
 }
 
-CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference, QuorvanePlatform::Rect frame,
-                 QuorvanePlatform::CallClientFactory callClients)
+CallHUD::CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference,
+                 QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients)
     : View(frame),
-      callManager_(DailyCallManager::make(callClients ? std::move(callClients) : QuorvanePlatform::InProcessCallClient::factory())),
+      callManager_(DailyCallManager::make(callClients ? std::move(callClients)
+                                                      : QuorvanePlatform::InProcessCallClient::factory())),
       config_(std::move(config)),
       containerReference_(std::move(containerReference)),
       timerLabel_(std::make_shared<ElapsedTimeLabel>()) {}
@@ -113,8 +114,10 @@ void CallHUD::setup() {
     addSubview(buttonStack_);
     LayoutConstraint::activate(
         {LayoutAnchor{buttonStack_, LayoutAttribute::top}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::top}),
-         LayoutAnchor{buttonStack_, LayoutAttribute::bottom}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::bottom}),
-         LayoutAnchor{buttonStack_, LayoutAttribute::right}.constraint(LayoutAnchor{weakSelf(), LayoutAttribute::right})});
+         LayoutAnchor{buttonStack_, LayoutAttribute::bottom}.constraint(
+             LayoutAnchor{weakSelf(), LayoutAttribute::bottom}),
+         LayoutAnchor{buttonStack_, LayoutAttribute::right}.constraint(
+             LayoutAnchor{weakSelf(), LayoutAttribute::right})});
     placeButtonStack();
 
     auto logo = quorvaneLogo();
@@ -161,8 +164,8 @@ std::shared_ptr<QuorvanePlatform::ImageView> CallHUD::quorvaneLogo() {
 std::shared_ptr<TwoStatesButton> CallHUD::makeButton(std::array<ButtonState, 2> states,
                                                      std::optional<ButtonState> disabledState) {
     double h = height();
-    auto button = std::make_shared<TwoStatesButton>(std::move(states[0]), std::move(states[1]), std::move(disabledState),
-                                                    QuorvanePlatform::Rect{{0, 0}, {h, h}});
+    auto button = std::make_shared<TwoStatesButton>(std::move(states[0]), std::move(states[1]),
+                                                    std::move(disabledState), QuorvanePlatform::Rect{{0, 0}, {h, h}});
     button->layer().setCornerRadius(cornerRadius);
     return button;
 }
@@ -177,14 +180,13 @@ std::shared_ptr<TwoStatesButton> CallHUD::makeInputButton(const std::string& sym
         };
     };
     auto offSymbol = symbol + ".slash.fill";
-    return makeButton(
-        {ButtonState{std::nullopt, offSymbol, offTint(), offBackground(), tapped(true)},
-         ButtonState{std::nullopt, symbol + ".fill", onTint(), onBackground(), tapped(false)}},
-        ButtonState{std::nullopt, offSymbol, disabledTint(), disabledBackground(),
-                    [disabledLine = std::string(disabledLine), disabledAlert](TwoStatesButton&) {
-                        QLOG_INFO("{}", disabledLine);
-                        presentAlert(disabledAlert);
-                    }});
+    return makeButton({ButtonState{std::nullopt, offSymbol, offTint(), offBackground(), tapped(true)},
+                       ButtonState{std::nullopt, symbol + ".fill", onTint(), onBackground(), tapped(false)}},
+                      ButtonState{std::nullopt, offSymbol, disabledTint(), disabledBackground(),
+                                  [disabledLine = std::string(disabledLine), disabledAlert](TwoStatesButton&) {
+        QLOG_INFO("{}", disabledLine);
+        presentAlert(disabledAlert);
+                                  }});
 }
 
 std::shared_ptr<TwoStatesButton> CallHUD::micButton() {
@@ -197,8 +199,8 @@ std::shared_ptr<TwoStatesButton> CallHUD::micButton() {
 
 std::shared_ptr<TwoStatesButton> CallHUD::videoButton() {
     if (!videoButton_) {
-        videoButton_ = makeInputButton("video", &CallHUD::videoButtonTapped, "Disabled video pushed",
-                                       AlertType::cameraDisabled());
+        videoButton_ =
+            makeInputButton("video", &CallHUD::videoButtonTapped, "Disabled video pushed", AlertType::cameraDisabled());
     }
     return videoButton_;
 }
@@ -226,16 +228,17 @@ void CallHUD::checkUserPermissions(QuorvanePlatform::MediaType type, std::functi
 }
 
 void CallHUD::connect(std::function<void()> completion) {
-    CallInputPermissions::checkBoth(config_, [weak = weakSelf(), completion = std::move(completion)](CallInputPermissions granted) {
-        auto self = weak.lock();
-        if (!self) {
-            if (completion) completion();
-            return;
-        }
-        self->systemAudioPermission_ = granted.audio;
-        self->systemVideoPermission_ = granted.video;
-        self->finishConnect(completion);
-    });
+    CallInputPermissions::checkBoth(
+        config_, [weak = weakSelf(), completion = std::move(completion)](CallInputPermissions granted) {
+            auto self = weak.lock();
+            if (!self) {
+                if (completion) completion();
+                return;
+            }
+            self->systemAudioPermission_ = granted.audio;
+            self->systemVideoPermission_ = granted.video;
+            self->finishConnect(completion);
+        });
 }
 
 void CallHUD::finishConnect(std::function<void()> completion) {
@@ -408,7 +411,8 @@ void CallHUD::inputsUpdated(const CallInputs& inputs) {
     if (auto panel = delegate()) panel->callHUDControlsUpdated(inputs);
 }
 
-void CallHUD::userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) {
+void CallHUD::userParticipantUpdated(const std::string& uuid,
+                                     const std::optional<QuorvanePlatform::VideoTrack>& track) {
     if (auto panel = delegate()) panel->callHUDParticipantUUIDUpdated(uuid);
     updateUserVideo(track);
 }
@@ -451,14 +455,13 @@ namespace {
 // A tile button's state whose action, while the strip lives, logs `line` under the tile's name
 // and then runs `work`.
 ButtonState tileButtonState(std::weak_ptr<CallHUD> strip, const char* tileName, const char* line, std::string symbol,
-                            ViewColor tint, std::optional<ViewColor> background,
-                            std::function<void(CallHUD&)> work) {
+                            ViewColor tint, std::optional<ViewColor> background, std::function<void(CallHUD&)> work) {
     return ButtonState{std::nullopt, std::move(symbol), tint, background,
                        [strip = std::move(strip), tileName, line, work = std::move(work)](TwoStatesButton&) {
-                           auto held = strip.lock();
-                           if (!held) return;
-                           QuorvanePlatform::Log::write(spdlog::level::info, __FILE__, tileName, __LINE__, "{}", line);
-                           work(*held);
+        auto held = strip.lock();
+        if (!held) return;
+        QuorvanePlatform::Log::write(spdlog::level::info, __FILE__, tileName, __LINE__, "{}", line);
+        work(*held);
                        }};
 }
 
@@ -475,31 +478,31 @@ void CallHUD::setUpUserTileButtons(CameraView& tile) {
     };
     auto white = ViewColor::whiteColor();
     auto flip = [&](std::optional<ViewColor> background) {
-        return CameraViewButton{{tileButtonState(weak, name, "User change cameras (selfie/environment)", "camera.rotate",
-                                                 white, background, flipCamera)},
+        return CameraViewButton{{tileButtonState(weak, name, "User change cameras (selfie/environment)",
+                                                 "camera.rotate", white, background, flipCamera)},
                                 true};
     };
-    tile.setButtons({flip(std::nullopt),
-                     CameraViewButton{{tileButtonState(weak, name, "User fullscreen TRUE",
-                                                       "arrow.up.left.and.arrow.down.right", white, std::nullopt,
-                                                       [](CallHUD& strip) {
-                                                           strip.tilePlacement_->setFullscreen(true, strip.userVideoView());
-                                                       })},
-                                      true}});
+    tile.setButtons(
+        {flip(std::nullopt),
+         CameraViewButton{
+             {tileButtonState(
+                 weak, name, "User fullscreen TRUE", "arrow.up.left.and.arrow.down.right", white, std::nullopt,
+                 [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(true, strip.userVideoView()); })},
+             true}});
     tile.reloadButtons();
     std::vector<CameraViewButton> fullscreen{
         flip(ViewColor::darkGrayColor()),
-        CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE", "arrow.down.right.and.arrow.up.left",
-                                          white, ViewColor::redColor(),
-                                          [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(false, strip.userVideoView()); })},
-                         true}};
+        CameraViewButton{
+            {tileButtonState(
+                weak, name, "User fullscreen FALSE", "arrow.down.right.and.arrow.up.left", white, ViewColor::redColor(),
+                [](CallHUD& strip) { strip.tilePlacement_->setFullscreen(false, strip.userVideoView()); })},
+            true}};
     if (QuorvanePlatform::CaptureDevice::defaultVideoDeviceHasTorch()) {
-        fullscreen.push_back(CameraViewButton{
-            {tileButtonState(weak, name, "User torch ON", "flashlight.off.fill", white, ViewColor::darkGrayColor(),
-                             flipTorch),
-             tileButtonState(weak, name, "User torch OFF", "flashlight.off.fill", ViewColor::blackColor(), white,
-                             flipTorch)},
-            true});
+        fullscreen.push_back(CameraViewButton{{tileButtonState(weak, name, "User torch ON", "flashlight.off.fill",
+                                                               white, ViewColor::darkGrayColor(), flipTorch),
+                                               tileButtonState(weak, name, "User torch OFF", "flashlight.off.fill",
+                                                               ViewColor::blackColor(), white, flipTorch)},
+                                              true});
     }
     tile.setFullscreenButtons(std::move(fullscreen));
 }
@@ -523,10 +526,10 @@ void CallHUD::setUpAgentTileButtons(CameraView& tile) {
     tile.reloadButtons();
     // In full screen the upper row is transparent and takes no taps: without a control of its own
     // below, a full-screen agent tile would cover the application with no way out.
-    tile.setFullscreenButtons({CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE",
-                                                                 "arrow.down.right.and.arrow.up.left", white,
-                                                                 ViewColor::redColor(), leave)},
-                                                true}});
+    tile.setFullscreenButtons(
+        {CameraViewButton{{tileButtonState(weak, name, "User fullscreen FALSE", "arrow.down.right.and.arrow.up.left",
+                                           white, ViewColor::redColor(), leave)},
+                          true}});
 }
 
 std::optional<double> CallHUD::stripX(const CameraView& tile) const {
@@ -544,7 +547,9 @@ std::optional<double> CallHUD::stripX(const CameraView& tile) const {
     }
 }
 
-void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) { tilePlacement_->bringBack(tile, animated); }
+void CallHUD::bringBack(const std::shared_ptr<CameraView>& tile, bool animated) {
+    tilePlacement_->bringBack(tile, animated);
+}
 
 void CallHUD::tileWillLeaveFullscreen() {
     if (auto client = callManager_->callClient()) toggleTorch(client, false);

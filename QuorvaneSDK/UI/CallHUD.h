@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "QuorvaneSDK/Call/DailyCallManager.h"
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/CameraView.h"
-#include "QuorvaneSDK/Call/DailyCallManager.h"
-#include "QuorvaneSDK/UI/TwoStatesButton.h"
 #include "QuorvaneSDK/UI/ElapsedTimeLabel.h"
+#include "QuorvaneSDK/UI/TwoStatesButton.h"
 #include "QuorvaneSDK/UI/VideoTilePlacement.h"
 #include "platform/call/CallClient.h"
 #include "platform/call/CaptureDevice.h"
@@ -77,10 +77,13 @@ public:
     // The panel's strip: the session's configuration, the panel (whose superview is where tiles
     // are enlarged) and the strip's frame. Each call gets a client from `callClients` (the
     // in-process client when empty). The panel then makes itself the delegate.
-    static std::shared_ptr<CallHUD> make(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference,
-                                         QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients = {});
+    static std::shared_ptr<CallHUD> make(CoBrowseConfig config,
+                                         std::weak_ptr<QuorvanePlatform::View> containerReference,
+                                         QuorvanePlatform::Rect frame,
+                                         QuorvanePlatform::CallClientFactory callClients = {});
     // A strip with an empty configuration and no panel.
-    static std::shared_ptr<CallHUD> make(QuorvanePlatform::Rect frame = {}, QuorvanePlatform::CallClientFactory callClients = {});
+    static std::shared_ptr<CallHUD> make(QuorvanePlatform::Rect frame = {},
+                                         QuorvanePlatform::CallClientFactory callClients = {});
     // Stops the timer, leaves the call and takes the tiles from wherever they are.
     ~CallHUD() override;
 
@@ -116,7 +119,8 @@ public:
     void updateUserVideo(const std::optional<QuorvanePlatform::VideoTrack>& track);
 
     void inputsUpdated(const CallInputs& inputs) override;
-    void userParticipantUpdated(const std::string& uuid, const std::optional<QuorvanePlatform::VideoTrack>& track) override;
+    void userParticipantUpdated(const std::string& uuid,
+                                const std::optional<QuorvanePlatform::VideoTrack>& track) override;
     void updateAgentVideo(const std::optional<QuorvanePlatform::VideoTrack>& track) override;
     void agentLeft() override;
     // There is no call behind the controls: back to logo and timer.
@@ -149,8 +153,8 @@ public:
     const std::shared_ptr<QuorvanePlatform::StackView>& buttonStack() const { return buttonStack_; }
 
 protected:
-    CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference, QuorvanePlatform::Rect frame,
-            QuorvanePlatform::CallClientFactory callClients);
+    CallHUD(CoBrowseConfig config, std::weak_ptr<QuorvanePlatform::View> containerReference,
+            QuorvanePlatform::Rect frame, QuorvanePlatform::CallClientFactory callClients);
     void layoutSubviews() override;
 
 private:

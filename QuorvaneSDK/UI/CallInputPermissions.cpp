@@ -27,18 +27,15 @@ void CallInputPermissions::check(const CoBrowseConfig& config, QuorvanePlatform:
         QLOG_WARNING("Camera permission disabled by user");
         once(false);
         return;
-    case AuthorizationStatus::notDetermined:
-        QuorvanePlatform::CaptureDevice::requestAccess(type, once);
-        return;
-    case AuthorizationStatus::authorized:
-        once(true);
-        return;
+    case AuthorizationStatus::notDetermined: QuorvanePlatform::CaptureDevice::requestAccess(type, once); return;
+    case AuthorizationStatus::authorized: once(true); return;
     }
     QLOG_ERROR("Camera permission unknown state.");
     once(false);
 }
 
-void CallInputPermissions::checkBoth(const CoBrowseConfig& config, std::function<void(CallInputPermissions granted)> answer) {
+void CallInputPermissions::checkBoth(const CoBrowseConfig& config,
+                                     std::function<void(CallInputPermissions granted)> answer) {
     struct Answers {
         std::optional<bool> audio;
         std::optional<bool> video;

@@ -16,7 +16,8 @@ struct CallInputPermissions {
 
     // Whether the call may use `type`: false at once when `config` switches it off, else the
     // system's answer, asking the user when nothing is determined yet. `answer` runs once.
-    static void check(const CoBrowseConfig& config, QuorvanePlatform::MediaType type, std::function<void(bool granted)> answer);
+    static void check(const CoBrowseConfig& config, QuorvanePlatform::MediaType type,
+                      std::function<void(bool granted)> answer);
     // Both asked at once; `answer` runs once, when both are answered.
     static void checkBoth(const CoBrowseConfig& config, std::function<void(CallInputPermissions granted)> answer);
 };

@@ -16,7 +16,8 @@ std::shared_ptr<QuorvanePlatform::Button> makeButton(const CameraViewButton& but
     if (button.config.empty()) return std::make_shared<QuorvanePlatform::Button>(QuorvanePlatform::Rect{});
     const auto& first = button.config[0];
     const auto& second = button.config.size() > 1 ? button.config[1] : first;
-    auto made = std::make_shared<TwoStatesButton>(first, second, std::nullopt, QuorvanePlatform::Rect{{0, 0}, {size, size}});
+    auto made =
+        std::make_shared<TwoStatesButton>(first, second, std::nullopt, QuorvanePlatform::Rect{{0, 0}, {size, size}});
     made->setTintColor(QuorvanePlatform::ViewColor::whiteColor());
     auto configuration = QuorvanePlatform::ButtonConfiguration::plain();
     configuration.imagePadding = 0;
@@ -38,7 +39,8 @@ std::shared_ptr<CameraView> CameraView::make(QuorvanePlatform::Rect frame) {
 
 void CameraView::setup() {
     setBackgroundColor(QuorvanePlatform::ViewColor::lightGrayColor());
-    auto indicator = std::make_shared<QuorvanePlatform::ActivityIndicatorView>(QuorvanePlatform::ActivityIndicatorView::Style::medium);
+    auto indicator = std::make_shared<QuorvanePlatform::ActivityIndicatorView>(
+        QuorvanePlatform::ActivityIndicatorView::Style::medium);
     indicator->setColor(QuorvanePlatform::ViewColor::whiteColor());
     indicator->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(indicator);
@@ -61,7 +63,8 @@ void CameraView::setTrack(const std::optional<QuorvanePlatform::VideoTrack>& tra
     // One removed from the tile by someone else is gone as well.
     if (!video || video->superview().get() != this) {
         video = std::make_shared<QuorvanePlatform::VideoView>(bounds());
-        video->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
+        video->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth |
+                                   QuorvanePlatform::AutoresizingMask::flexibleHeight);
         addSubview(video);
         video->setVideoScaleMode(QuorvanePlatform::VideoView::VideoScaleMode::fill);
         videoView_ = video;
@@ -71,7 +74,8 @@ void CameraView::setTrack(const std::optional<QuorvanePlatform::VideoTrack>& tra
     video->setTrack(track);
 }
 
-std::shared_ptr<QuorvanePlatform::StackView> CameraView::makeRow(QuorvanePlatform::StackView::Alignment alignment) const {
+std::shared_ptr<QuorvanePlatform::StackView> CameraView::makeRow(
+    QuorvanePlatform::StackView::Alignment alignment) const {
     auto row = std::make_shared<QuorvanePlatform::StackView>();
     row->setAxis(QuorvanePlatform::StackView::Axis::horizontal);
     row->setBackgroundColor(QuorvanePlatform::ViewColor::clearColor());
@@ -83,7 +87,8 @@ std::shared_ptr<QuorvanePlatform::StackView> CameraView::makeRow(QuorvanePlatfor
     return row;
 }
 
-void CameraView::fillRow(QuorvanePlatform::StackView& row, const std::vector<CameraViewButton>& buttons, double size) const {
+void CameraView::fillRow(QuorvanePlatform::StackView& row, const std::vector<CameraViewButton>& buttons,
+                         double size) const {
     for (const auto& button : buttons) row.addArrangedSubview(makeButton(button, size));
     row.sizeToFit();
     row.layoutIfNeeded();
@@ -110,15 +115,16 @@ void CameraView::updateActionButtons() {
     if (!isExpanded_) {
         auto row = actionButtonsStack();
         if (!row) return;
-        QuorvanePlatform::View::animate(fadeDuration, [row] { row->setAlpha(0); },
-                                [weak = std::weak_ptr(std::static_pointer_cast<CameraView>(shared_from_this())),
-                                 faded = std::weak_ptr(row)](bool) {
-                                    // Whether or not the fade was interrupted: a row left behind
-                                    // at alpha 0 would take no taps and keep a new one from being
-                                    // built.
-                                    auto tile = weak.lock();
-                                    if (tile) tile->rowFadedOut(faded.lock());
-                                });
+        QuorvanePlatform::View::animate(
+            fadeDuration, [row] { row->setAlpha(0); },
+            [weak = std::weak_ptr(std::static_pointer_cast<CameraView>(shared_from_this())),
+             faded = std::weak_ptr(row)](bool) {
+            // Whether or not the fade was interrupted: a row left behind
+            // at alpha 0 would take no taps and keep a new one from being
+            // built.
+            auto tile = weak.lock();
+            if (tile) tile->rowFadedOut(faded.lock());
+            });
         return;
     }
     if (actionButtonsStack()) return;
@@ -149,10 +155,10 @@ void CameraView::showFullscreenButtons() {
     if (auto previous = fullscreenActionButtonsStack()) previous->removeFromSuperview();
     auto row = makeRow(QuorvanePlatform::StackView::Alignment::center);
     addSubview(row);
-    LayoutConstraint::activate(
-        {LayoutAnchor{row, LayoutAttribute::bottom}.constraint(LayoutAnchor{weak_from_this(), LayoutAttribute::bottom},
-                                                               -safeAreaInsets().bottom),
-         LayoutAnchor{row, LayoutAttribute::centerX}.constraint(LayoutAnchor{weak_from_this(), LayoutAttribute::centerX})});
+    LayoutConstraint::activate({LayoutAnchor{row, LayoutAttribute::bottom}.constraint(
+                                    LayoutAnchor{weak_from_this(), LayoutAttribute::bottom}, -safeAreaInsets().bottom),
+                                LayoutAnchor{row, LayoutAttribute::centerX}.constraint(
+                                    LayoutAnchor{weak_from_this(), LayoutAttribute::centerX})});
     fillRow(*row, fullscreenButtons_, fullscreenButtonSize);
     fullscreenActionButtonsStack_ = row;
     placeSubviews();
@@ -160,7 +166,8 @@ void CameraView::showFullscreenButtons() {
 
 void CameraView::updateStackConstraints() {
     auto insets = safeAreaInsets();
-    if (stackTopAnchorConstraint_) stackTopAnchorConstraint_->setConstant(videoViewFullscreenMode_ ? insets.top : stackSpacing);
+    if (stackTopAnchorConstraint_)
+        stackTopAnchorConstraint_->setConstant(videoViewFullscreenMode_ ? insets.top : stackSpacing);
     if (stackRightAnchorConstraint_) {
         stackRightAnchorConstraint_->setConstant(videoViewFullscreenMode_ ? insets.right : stackSpacing);
     }

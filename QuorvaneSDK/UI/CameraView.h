@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
+#include "platform/call/VideoTrack.h"
+#include "platform/call/VideoView.h"
 #include "platform/ui/ActivityIndicatorView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/StackView.h"
-#include "platform/call/VideoTrack.h"
-#include "platform/call/VideoView.h"
 #include "platform/ui/View.h"
 
 namespace QuorvaneSDK {
@@ -61,10 +61,18 @@ public:
     void setFullscreenButtons(std::vector<CameraViewButton> buttons) { fullscreenButtons_ = std::move(buttons); }
 
     std::shared_ptr<QuorvanePlatform::StackView> actionButtonsStack() const { return actionButtonsStack_.lock(); }
-    std::shared_ptr<QuorvanePlatform::StackView> fullscreenActionButtonsStack() const { return fullscreenActionButtonsStack_.lock(); }
-    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackTopAnchorConstraint() const { return stackTopAnchorConstraint_; }
-    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackRightAnchorConstraint() const { return stackRightAnchorConstraint_; }
-    std::shared_ptr<QuorvanePlatform::ActivityIndicatorView> loadingIndicator() const { return loadingIndicator_.lock(); }
+    std::shared_ptr<QuorvanePlatform::StackView> fullscreenActionButtonsStack() const {
+        return fullscreenActionButtonsStack_.lock();
+    }
+    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackTopAnchorConstraint() const {
+        return stackTopAnchorConstraint_;
+    }
+    const std::shared_ptr<QuorvanePlatform::LayoutConstraint>& stackRightAnchorConstraint() const {
+        return stackRightAnchorConstraint_;
+    }
+    std::shared_ptr<QuorvanePlatform::ActivityIndicatorView> loadingIndicator() const {
+        return loadingIndicator_.lock();
+    }
     std::shared_ptr<QuorvanePlatform::VideoView> videoView() const { return videoView_.lock(); }
 
 protected:

@@ -7,8 +7,8 @@
 
 #include "QuorvaneSDK/UI/AlertType.h"
 #include "QuorvaneSDK/UI/HexColor.h"
-#include "platform/ui/Font.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ViewImage.h"
 
 namespace QuorvaneSDK {
@@ -97,7 +97,8 @@ CoBrowseControlView::CoBrowseControlView(CoBrowseConfig config, Rect parentBound
     titleLabel_->setTextAlignment(QuorvanePlatform::TextAlignment::center);
     titleLabel_->setAutoresizingMask(AutoresizingMask::flexibleLeftMargin | AutoresizingMask::flexibleRightMargin);
 
-    closeButton_->setImage(QuorvanePlatform::ViewImage::systemNamed("phone.down.fill"), QuorvanePlatform::ControlState::normal);
+    closeButton_->setImage(QuorvanePlatform::ViewImage::systemNamed("phone.down.fill"),
+                           QuorvanePlatform::ControlState::normal);
     closeButton_->setTintColor(ViewColor::whiteColor());
     closeButton_->setBackgroundColor(closeColor());
     closeButton_->layer().setCornerRadius(buttonCornerRadius);
@@ -149,18 +150,19 @@ std::shared_ptr<TwoStatesButton> CoBrowseControlView::minimizeButton() {
         TwoStatesButton::ButtonState minimize{std::nullopt, "arrow.down.right.and.arrow.up.left",
                                               ViewColor::whiteColor(), ViewColor::clearColor(),
                                               [weak](TwoStatesButton&) {
-                                                  if (auto self = weak.lock()) self->moveTo(UIState::minimized);
+            if (auto self = weak.lock()) self->moveTo(UIState::minimized);
                                               }};
         TwoStatesButton::ButtonState restore{QuorvanePlatform::ViewImage::named("logo_white"), std::nullopt,
                                              ViewColor::whiteColor(), ViewColor::clearColor(),
                                              [weak](TwoStatesButton&) {
-                                                 if (auto self = weak.lock()) self->moveTo(self->restoredState());
+            if (auto self = weak.lock()) self->moveTo(self->restoredState());
                                              }};
         minimizeButton_ = std::make_shared<TwoStatesButton>(std::move(minimize), std::move(restore), std::nullopt,
                                                             Rect{{0, 0}, {buttonSize, buttonSize}});
         minimizeButton_->layer().setCornerRadius(buttonCornerRadius);
         // Keeps its distance to the right and bottom edges, which centres it in the minimized square.
-        minimizeButton_->setAutoresizingMask(AutoresizingMask::flexibleLeftMargin | AutoresizingMask::flexibleTopMargin);
+        minimizeButton_->setAutoresizingMask(AutoresizingMask::flexibleLeftMargin |
+                                             AutoresizingMask::flexibleTopMargin);
     }
     return minimizeButton_;
 }
@@ -226,9 +228,7 @@ void CoBrowseControlView::updateUIState(UIState previous) {
     bool minimized = currentUIState_ == UIState::minimized;
     auto [w, h] = size(currentUIState_);
     auto centre = center();
-    if (minimized || previous == UIState::minimized) {
-        centre = {frame().maxX() - w / 2, frame().maxY() - h / 2};
-    }
+    if (minimized || previous == UIState::minimized) { centre = {frame().maxX() - w / 2, frame().maxY() - h / 2}; }
     minimizeButton()->setCurrentStateIndex(minimized ? 1 : 0);
 
     auto weak = weakSelf();
@@ -274,14 +274,14 @@ void CoBrowseControlView::willMoveToSuperview(QuorvanePlatform::View* newSupervi
     animate(
         appearDuration, 0, {},
         [weak, x, y, w, h] {
-            if (auto self = weak.lock()) {
-                self->setAlpha(1);
-                self->setFrame({{x, y}, {w, h}});
-            }
+        if (auto self = weak.lock()) {
+            self->setAlpha(1);
+            self->setFrame({{x, y}, {w, h}});
+        }
         },
         [weak](bool) {
-            if (auto self = weak.lock()) self->appearFinished();
-        });
+        if (auto self = weak.lock()) self->appearFinished();
+    });
 }
 
 // An interrupted appear still joins the call: the session would otherwise run without one.

@@ -10,9 +10,9 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 #include "QuorvaneSDK/UI/DraggableView.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
-#include "platform/ui/Button.h"
 #include "platform/call/CallClient.h"
 #include "platform/foundation/Cancellable.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
 namespace QuorvaneSDK {
@@ -78,7 +78,8 @@ public:
     void callHUDParticipantUUIDUpdated(const std::string& uuid) override;
 
 protected:
-    CoBrowseControlView(CoBrowseConfig config, QuorvanePlatform::Rect parentBounds, QuorvanePlatform::CallClientFactory callClients);
+    CoBrowseControlView(CoBrowseConfig config, QuorvanePlatform::Rect parentBounds,
+                        QuorvanePlatform::CallClientFactory callClients);
 
 private:
     void setup();

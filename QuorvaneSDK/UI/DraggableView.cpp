@@ -9,7 +9,9 @@ std::shared_ptr<DraggableView> DraggableView::make(QuorvanePlatform::Rect frame,
 }
 
 DraggableView::DraggableView(QuorvanePlatform::Rect frame, QuorvanePlatform::Rect parentBounds)
-    : View(frame), panGesture_(std::make_shared<QuorvanePlatform::PanGestureRecognizer>()), parentBounds_(parentBounds) {
+    : View(frame),
+      panGesture_(std::make_shared<QuorvanePlatform::PanGestureRecognizer>()),
+      parentBounds_(parentBounds) {
     setUserInteractionEnabled(true);
 }
 

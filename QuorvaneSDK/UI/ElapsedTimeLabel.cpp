@@ -1,11 +1,11 @@
 #include "QuorvaneSDK/UI/ElapsedTimeLabel.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 #include <memory>
 
-#include "platform/ui/Font.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Font.h"
 
 namespace QuorvaneSDK {
 

@@ -2,15 +2,15 @@
 
 #include <curl/curl.h>
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <cctype>
 #include <initializer_list>
 #include <string_view>
 
 #include "QuorvaneSDK/UI/ShownText.h"
-#include "platform/ui/Application.h"
 #include "platform/foundation/Bundle.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/HostingController.h"
 #include "platform/ui/RoundedRectangle.h"
 
@@ -183,8 +183,9 @@ IncomingCoBrowseDialog::IncomingCoBrowseDialog(MadeByMake, IncomingCoBrowseInfo 
         privacyLink_ = std::make_shared<QuorvanePlatform::Button>();
         privacyLink_->setTitle(localized("Privacy Policy"), QuorvanePlatform::ControlState::normal);
         privacyLink_->setTitleFont(footnote);
-        privacyLink_->addTarget([url = *address](QuorvanePlatform::Control&) { QuorvanePlatform::Application::shared().open(url); },
-                                QuorvanePlatform::ControlEvent::touchUpInside);
+        privacyLink_->addTarget(
+            [url = *address](QuorvanePlatform::Control&) { QuorvanePlatform::Application::shared().open(url); },
+            QuorvanePlatform::ControlEvent::touchUpInside);
     }
 
     eye_->setTintColor(primaryText);
@@ -244,7 +245,8 @@ void IncomingCoBrowseDialog::draw(cairo_t* context) const {
     // A soft edge of black around the card, darkest next to it.
     auto card = card_->frame();
     for (int step = static_cast<int>(shadowRadius); step >= 1; --step) {
-        QuorvanePlatform::Rect spread{{card.minX() - step, card.minY() - step}, {card.width() + 2 * step, card.height() + 2 * step}};
+        QuorvanePlatform::Rect spread{{card.minX() - step, card.minY() - step},
+                                      {card.width() + 2 * step, card.height() + 2 * step}};
         QuorvanePlatform::addRoundedRectangle(context, spread, cardCornerRadius + step);
         cairo_set_source_rgba(context, 0, 0, 0, shadowOpacity / shadowRadius);
         cairo_fill(context);

@@ -103,9 +103,10 @@ void OverlayViewController::setBlurVisible(bool visible) {
     blurredView_.reset();
     if (!visible) return;
     auto root = view();
-    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark},
-                                                             root->bounds());
-    blur->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
+    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(
+        QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark}, root->bounds());
+    blur->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth |
+                              QuorvanePlatform::AutoresizingMask::flexibleHeight);
     root->addSubview(blur);
     blurredView_ = blur;
 }
@@ -122,9 +123,7 @@ void OverlayViewController::setCoBrowseControlState(const CoBrowseControlState& 
     }
     auto config = state.config.value_or(CoBrowseConfig{});
     showCoBrowseControl(config);
-    if (auto panel = controlView()) {
-        panel->setTitle(config.agentName.value_or("Cobrowsing"));
-    }
+    if (auto panel = controlView()) { panel->setTitle(config.agentName.value_or("Cobrowsing")); }
 }
 
 QuorvanePlatform::Rect OverlayViewController::controlArea() { return view()->bounds().inset(controlInsets()); }
@@ -157,7 +156,8 @@ void OverlayViewController::showCoBrowseControl(const CoBrowseConfig& config) {
     controlView_ = panel;
 
     auto drawing = std::make_shared<AgentDrawingView>(root->bounds());
-    drawing->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth | QuorvanePlatform::AutoresizingMask::flexibleHeight);
+    drawing->setAutoresizingMask(QuorvanePlatform::AutoresizingMask::flexibleWidth |
+                                 QuorvanePlatform::AutoresizingMask::flexibleHeight);
     root->addSubview(drawing);
     agentDrawingView_ = drawing;
 }
@@ -168,11 +168,11 @@ void OverlayViewController::hideCoBrowseControl() {
     QuorvanePlatform::View::animate(
         hideDuration,
         [panel] {
-            if (panel) panel->setAlpha(0);
+        if (panel) panel->setAlpha(0);
         },
         [weak = weakSelf(), weakPanel = std::weak_ptr(panel), weakDrawing = std::weak_ptr(agentDrawingView())](bool) {
-            if (auto self = weak.lock()) self->removeSessionViews(weakPanel.lock(), weakDrawing.lock());
-        });
+        if (auto self = weak.lock()) self->removeSessionViews(weakPanel.lock(), weakDrawing.lock());
+    });
 }
 
 void OverlayViewController::removeSessionViews(const std::shared_ptr<CoBrowseControlView>& panel,

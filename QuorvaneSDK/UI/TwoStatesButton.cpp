@@ -48,7 +48,8 @@ void TwoStatesButton::updateAppearance() {
     const ButtonState* state = disabledLook ? &*disabledState_ : stateAtIndex();
     QuorvanePlatform::ViewColor titleColor = state ? state->tintColor : tintColor();
     setTitleColor(titleColor, QuorvanePlatform::ControlState::normal);
-    setBackgroundColor(state && state->backgroundColor ? *state->backgroundColor : QuorvanePlatform::ViewColor::clearColor());
+    setBackgroundColor(state && state->backgroundColor ? *state->backgroundColor
+                                                       : QuorvanePlatform::ViewColor::clearColor());
     if (auto image = currentStateImage()) {
         setImage(image, QuorvanePlatform::ControlState::normal);
     } else if (disabledLook) {

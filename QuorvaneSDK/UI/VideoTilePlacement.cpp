@@ -84,15 +84,15 @@ void VideoTilePlacement::expandTile(const std::shared_ptr<CameraView>& tile) {
     QuorvanePlatform::View::animate(
         moveDuration,
         [tile, enlarged] {
-            tile->setFrame(enlarged);
-            tile->layer().setCornerRadius(enlargedCornerRadius);
+        tile->setFrame(enlarged);
+        tile->layer().setCornerRadius(enlargedCornerRadius);
         },
         [weakStrip = strip_, weakTile = std::weak_ptr(tile), snapshot](bool) {
-            snapshot->removeFromSuperview();
-            auto tile = weakTile.lock();
-            auto strip = weakStrip.lock();
-            if (tile) tile->setIsExpanded(!strip || tile->superview() != strip);
-        });
+        snapshot->removeFromSuperview();
+        auto tile = weakTile.lock();
+        auto strip = weakStrip.lock();
+        if (tile) tile->setIsExpanded(!strip || tile->superview() != strip);
+    });
 }
 
 void VideoTilePlacement::setFullscreen(bool fullscreen, const std::shared_ptr<CameraView>& tile) {
@@ -133,21 +133,22 @@ void VideoTilePlacement::bringBack(const std::shared_ptr<CameraView>& tile, bool
     QuorvanePlatform::View::animate(
         animated ? moveDuration : 0,
         [tile, target] {
-            tile->setFrame(target);
-            tile->layer().setCornerRadius(stripCornerRadius);
+        tile->setFrame(target);
+        tile->layer().setCornerRadius(stripCornerRadius);
         },
-        [weakStrip = strip_, weakDelegate = delegate_, weakTile = std::weak_ptr(tile), snapshot, inStrip](bool finished) {
-            snapshot->removeFromSuperview();
-            auto strip = weakStrip.lock();
-            auto tile = weakTile.lock();
-            if (!strip || !tile) return;
-            if (finished) {
-                strip->addSubview(tile);
-                tile->setFrame(inStrip);
-                if (auto delegate = weakDelegate.lock()) delegate->tileDidReturnToStrip();
-            }
-            tile->setIsExpanded(tile->superview() != strip);
-        });
+        [weakStrip = strip_, weakDelegate = delegate_, weakTile = std::weak_ptr(tile), snapshot,
+         inStrip](bool finished) {
+        snapshot->removeFromSuperview();
+        auto strip = weakStrip.lock();
+        auto tile = weakTile.lock();
+        if (!strip || !tile) return;
+        if (finished) {
+            strip->addSubview(tile);
+            tile->setFrame(inStrip);
+            if (auto delegate = weakDelegate.lock()) delegate->tileDidReturnToStrip();
+        }
+        tile->setIsExpanded(tile->superview() != strip);
+    });
 }
 
 void VideoTilePlacement::resetIntoStrip(QuorvanePlatform::View& strip, const std::shared_ptr<CameraView>& tile,

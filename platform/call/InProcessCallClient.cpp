@@ -30,7 +30,8 @@ void apply(const InputSettingsUpdate& update, InputSettings& inputs) {
         if (update.camera->settings) apply(*update.camera->settings, inputs.camera.settings);
     }
     if (update.microphone && update.microphone->isEnabled) inputs.microphone.isEnabled = *update.microphone->isEnabled;
-    if (update.screenVideo && update.screenVideo->isEnabled) inputs.screenVideo.isEnabled = *update.screenVideo->isEnabled;
+    if (update.screenVideo && update.screenVideo->isEnabled)
+        inputs.screenVideo.isEnabled = *update.screenVideo->isEnabled;
 }
 
 }  // namespace
@@ -150,9 +151,8 @@ Participant InProcessCallClient::localParticipantLocked() const {
 
 void InProcessCallClient::reportInputChange(bool localMediaChanged) {
     InputSettings after = inputs();
-    deliver([after](CallClientDelegate& delegate, CallClient& client) {
-        delegate.callClientInputsUpdated(client, after);
-    });
+    deliver(
+        [after](CallClientDelegate& delegate, CallClient& client) { delegate.callClientInputsUpdated(client, after); });
     if (localMediaChanged) reportLocalParticipant();
 }
 
@@ -206,7 +206,8 @@ void InProcessCallClient::updateRemote(const ParticipantID& id, const std::funct
     Participant updated{id, {}, std::nullopt};
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(remotes_.begin(), remotes_.end(), [&](const auto& remote) { return remote.id == id; });
+        auto found =
+            std::find_if(remotes_.begin(), remotes_.end(), [&](const auto& remote) { return remote.id == id; });
         if (found == remotes_.end()) return;
         if (!found->media) found->media.emplace();
         change(*found->media);
@@ -221,7 +222,8 @@ void InProcessCallClient::removeRemoteParticipant(const ParticipantID& id, Parti
     std::optional<Participant> left;
     {
         std::lock_guard lock(mutex_);
-        auto found = std::find_if(remotes_.begin(), remotes_.end(), [&](const auto& remote) { return remote.id == id; });
+        auto found =
+            std::find_if(remotes_.begin(), remotes_.end(), [&](const auto& remote) { return remote.id == id; });
         if (found == remotes_.end()) return;
         left = *found;
         remotes_.erase(found);

@@ -29,8 +29,8 @@ public:
     static CallClientFactory factory();
 
     void setDelegate(std::weak_ptr<CallClientDelegate> delegate) override;
-    void join(const std::string& url, const std::optional<MeetingToken>& token,
-              const ClientSettingsUpdate& settings, JoinCompletion completion) override;
+    void join(const std::string& url, const std::optional<MeetingToken>& token, const ClientSettingsUpdate& settings,
+              JoinCompletion completion) override;
     // Leaving a call that is not joined succeeds and changes nothing.
     std::expected<void, CallClientError> leave() override;
     InputSettings inputs() const override;
@@ -47,7 +47,8 @@ public:
     ParticipantID addRemoteParticipant();
     void setRemoteCameraTrack(const ParticipantID& id, std::optional<VideoTrack> track);
     void setRemoteScreenVideoTrack(const ParticipantID& id, std::optional<VideoTrack> track);
-    void removeRemoteParticipant(const ParticipantID& id, ParticipantLeftReason reason = ParticipantLeftReason::leftCall);
+    void removeRemoteParticipant(const ParticipantID& id,
+                                 ParticipantLeftReason reason = ParticipantLeftReason::leftCall);
 
     // The host application's broadcast upload extension starting and ending. The local
     // participant sends its screen while a broadcast runs and the screen-video input is enabled.

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/foundation/UUID.h"
 #include "platform/call/VideoTrack.h"
+#include "platform/foundation/UUID.h"
 
 namespace QuorvanePlatform {
 

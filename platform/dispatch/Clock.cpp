@@ -18,9 +18,7 @@ void SteadyClock::waitUntil(std::condition_variable& condition, std::unique_lock
 
 ManualClock::ManualClock(time_point start) : ticks_(start.time_since_epoch().count()) {}
 
-Clock::time_point ManualClock::now() const {
-    return time_point(duration(ticks_.load(std::memory_order_acquire)));
-}
+Clock::time_point ManualClock::now() const { return time_point(duration(ticks_.load(std::memory_order_acquire))); }
 
 void ManualClock::waitUntil(std::condition_variable& condition, std::unique_lock<std::mutex>& lock,
                             time_point deadline) {
@@ -41,9 +39,7 @@ void ManualClock::advance(duration by) {
 void ManualClock::advanceTo(time_point target) {
     auto targetTicks = target.time_since_epoch().count();
     auto current = ticks_.load(std::memory_order_acquire);
-    while (current < targetTicks &&
-           !ticks_.compare_exchange_weak(current, targetTicks, std::memory_order_acq_rel)) {
-    }
+    while (current < targetTicks && !ticks_.compare_exchange_weak(current, targetTicks, std::memory_order_acq_rel)) {}
     if (current < targetTicks) notifyObservers();
 }
 

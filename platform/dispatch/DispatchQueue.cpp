@@ -5,8 +5,7 @@
 
 namespace QuorvanePlatform {
 
-std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label,
-                                                         std::shared_ptr<Clock> clock) {
+std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label, std::shared_ptr<Clock> clock) {
     return std::make_shared<SerialDispatchQueue>(std::move(label), std::move(clock));
 }
 

@@ -31,8 +31,7 @@ public:
 
     // A queue with a thread of its own. Destroying the last reference from one of the queue's
     // own items is allowed: the thread is detached, not joined, in that case.
-    static std::shared_ptr<DispatchQueue> makeSerial(std::string label,
-                                                     std::shared_ptr<Clock> clock = nullptr);
+    static std::shared_ptr<DispatchQueue> makeSerial(std::string label, std::shared_ptr<Clock> clock = nullptr);
     // The process-wide main queue, driven by RunLoop::main().
     static std::shared_ptr<DispatchQueue> main();
 };

@@ -20,8 +20,7 @@ constexpr std::chrono::nanoseconds minimumTimerInterval = std::chrono::microseco
 // Marks the calling thread as running an item of `state` for as long as it lives.
 class CurrentRunLoopScope {
 public:
-    explicit CurrentRunLoopScope(const RunLoop::State* state)
-        : previous_(std::exchange(currentRunLoopState, state)) {}
+    explicit CurrentRunLoopScope(const RunLoop::State* state) : previous_(std::exchange(currentRunLoopState, state)) {}
     ~CurrentRunLoopScope() { currentRunLoopState = previous_; }
     CurrentRunLoopScope(const CurrentRunLoopScope&) = delete;
     CurrentRunLoopScope& operator=(const CurrentRunLoopScope&) = delete;
@@ -157,8 +156,7 @@ struct RunLoop::State final : ClockObserver {
     void runUntilIdle() {
         Lock lock(mutex);
         beginDriving();
-        while (step(lock)) {
-        }
+        while (step(lock)) {}
         endDriving();
     }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Cancellable.h"
 
 #include <chrono>
 #include <functional>

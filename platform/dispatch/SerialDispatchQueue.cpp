@@ -79,9 +79,7 @@ bool SerialDispatchQueue::State::hasDueDelayedItem() const {
     return !delayed.empty() && delayed.begin()->first <= clock->now();
 }
 
-bool SerialDispatchQueue::State::isIdle() const {
-    return ready.empty() && !running && !hasDueDelayedItem();
-}
+bool SerialDispatchQueue::State::isIdle() const { return ready.empty() && !running && !hasDueDelayedItem(); }
 
 void SerialDispatchQueue::State::promoteDueItems() {
     if (delayed.empty()) return;  // spares reading the clock on every item

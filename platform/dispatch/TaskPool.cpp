@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/ThreadName.h"
+#include "platform/foundation/Log.h"
 
 namespace QuorvanePlatform {
 namespace {

@@ -51,7 +51,7 @@ private:
         std::mutex mutex;
         std::condition_variable available;
         std::deque<std::function<void()>> pending;
-        unsigned waiting = 0;  // started threads waiting for work
+        unsigned waiting = 0;              // started threads waiting for work
         std::vector<std::thread> threads;  // started and not yet joined; none added once stopping
         bool stopping = false;
     };

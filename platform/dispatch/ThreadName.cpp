@@ -23,9 +23,7 @@ std::string threadName(std::string_view label) {
     return std::string(label.substr(0, end));
 }
 
-void nameCurrentThread(std::string_view label) {
-    pthread_setname_np(pthread_self(), threadName(label).c_str());
-}
+void nameCurrentThread(std::string_view label) { pthread_setname_np(pthread_self(), threadName(label).c_str()); }
 
 std::string currentThreadName() {
     char name[threadNameLimit + 1] = {};

@@ -11,9 +11,7 @@ constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxy
 constexpr std::array<std::int8_t, 256> makeDecodeTable() {
     std::array<std::int8_t, 256> table{};
     table.fill(-1);
-    for (int i = 0; i < 64; ++i) {
-        table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i);
-    }
+    for (int i = 0; i < 64; ++i) { table[static_cast<unsigned char>(alphabet[i])] = static_cast<std::int8_t>(i); }
     return table;
 }
 constexpr auto decodeTable = makeDecodeTable();
@@ -68,9 +66,7 @@ void appendBase64(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> 
     encodeInto(bytes, out.data() + start);
 }
 
-std::string base64Encode(std::string_view bytes) {
-    return encode(std::span<const char>(bytes.data(), bytes.size()));
-}
+std::string base64Encode(std::string_view bytes) { return encode(std::span<const char>(bytes.data(), bytes.size())); }
 
 std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     if (text.size() % 4 != 0) return std::nullopt;

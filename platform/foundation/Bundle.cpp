@@ -83,8 +83,7 @@ std::optional<std::string> Bundle::stringForInfoDictionaryKey(std::string_view k
     return found->second.get<std::string>();
 }
 
-std::optional<std::vector<std::uint8_t>> Bundle::resource(std::string_view name,
-                                                          std::string_view extension) const {
+std::optional<std::vector<std::uint8_t>> Bundle::resource(std::string_view name, std::string_view extension) const {
     {
         std::lock_guard lock(mutex_);
         auto found = overrides_.find(std::pair{std::string(name), std::string(extension)});
@@ -94,8 +93,7 @@ std::optional<std::vector<std::uint8_t>> Bundle::resource(std::string_view name,
     return EmbeddedResourceRegistry::shared().find(name, extension);
 }
 
-void Bundle::overrideResource(std::string name, std::string extension,
-                              std::optional<std::vector<std::uint8_t>> bytes) {
+void Bundle::overrideResource(std::string name, std::string extension, std::optional<std::vector<std::uint8_t>> bytes) {
     std::lock_guard lock(mutex_);
     overrides_[{std::move(name), std::move(extension)}] = std::move(bytes);
 }

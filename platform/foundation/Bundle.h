@@ -39,11 +39,9 @@ public:
     void setLocalizedStrings(std::map<std::string, std::string, std::less<>> strings);
 
     // The bytes of the resource `name`.`extension`, or nothing when there is none.
-    std::optional<std::vector<std::uint8_t>> resource(std::string_view name,
-                                                      std::string_view extension) const;
+    std::optional<std::vector<std::uint8_t>> resource(std::string_view name, std::string_view extension) const;
     // For tests: make the lookup of one resource return other bytes, or nothing.
-    void overrideResource(std::string name, std::string extension,
-                          std::optional<std::vector<std::uint8_t>> bytes);
+    void overrideResource(std::string name, std::string extension, std::optional<std::vector<std::uint8_t>> bytes);
     void clearResourceOverrides();
 
 private:

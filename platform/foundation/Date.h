@@ -18,22 +18,16 @@ public:
 
     constexpr Date() = default;
 
-    static constexpr Date fromMicrosecondsSince1970(std::int64_t microseconds) {
-        return Date(microseconds);
-    }
+    static constexpr Date fromMicrosecondsSince1970(std::int64_t microseconds) { return Date(microseconds); }
     // Values beyond the range of microseconds that 64 bits hold are clamped to that range.
     static constexpr Date fromMillisecondsSince1970(std::int64_t milliseconds) {
         std::int64_t microseconds = 0;
-        if (__builtin_mul_overflow(milliseconds, 1000, &microseconds)) {
-            return Date(milliseconds < 0 ? min : max);
-        }
+        if (__builtin_mul_overflow(milliseconds, 1000, &microseconds)) { return Date(milliseconds < 0 ? min : max); }
         return Date(microseconds);
     }
     // Rounds to the nearest microsecond, so 0.123 s never turns into 0.122999 s. Out-of-range
     // values are clamped as above; a NaN reads as 1970.
-    static Date fromTimeIntervalSince1970(double seconds) {
-        return Date(roundedMicroseconds(seconds));
-    }
+    static Date fromTimeIntervalSince1970(double seconds) { return Date(roundedMicroseconds(seconds)); }
     static Date fromTimeIntervalSinceReferenceDate(double seconds) {
         std::int64_t microseconds = 0;
         if (__builtin_add_overflow(roundedMicroseconds(seconds), referenceDateOffsetSeconds * 1'000'000,

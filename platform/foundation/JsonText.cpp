@@ -35,9 +35,7 @@ constexpr std::size_t stride = 8;
 constexpr std::uint64_t ones = 0x0101010101010101ULL;
 constexpr std::uint64_t highs = 0x8080808080808080ULL;
 
-constexpr std::uint64_t hasZeroByte(std::uint64_t word) {
-    return (word - ones) & ~word & highs;
-}
+constexpr std::uint64_t hasZeroByte(std::uint64_t word) { return (word - ones) & ~word & highs; }
 
 // How many of the eight bytes at `bytes`, from the first, need neither escaping nor UTF-8
 // checking: ASCII, no control character, no quote, no backslash. The lowest byte each test
@@ -48,15 +46,13 @@ int plainPrefixLength(const char* bytes) {
     std::memcpy(&word, bytes, sizeof word);
     // The first byte in memory becomes the lowest, where borrows start.
     if constexpr (std::endian::native == std::endian::big) word = std::byteswap(word);
-    std::uint64_t special = (word & highs) | ((word - ones * 0x20) & ~word & highs) |
-                            hasZeroByte(word ^ (ones * '"')) | hasZeroByte(word ^ (ones * '\\'));
+    std::uint64_t special = (word & highs) | ((word - ones * 0x20) & ~word & highs) | hasZeroByte(word ^ (ones * '"')) |
+                            hasZeroByte(word ^ (ones * '\\'));
     return special == 0 ? 8 : std::countr_zero(special) / 8;
 }
 #endif
 
-constexpr bool plainByte(unsigned char byte) {
-    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-}
+constexpr bool plainByte(unsigned char byte) { return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\'; }
 
 // The length of the well-formed UTF-8 sequence at `at` (lead byte >= 0x80), or 0.
 std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
@@ -69,12 +65,12 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t at) {
         length = 2;
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         length = 3;
-        if (lead == 0xE0) low = 0xA0;       // no overlong forms
-        if (lead == 0xED) high = 0x9F;      // no surrogates
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
+        if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         length = 4;
-        if (lead == 0xF0) low = 0x90;       // no overlong forms
-        if (lead == 0xF4) high = 0x8F;      // nothing above U+10FFFF
+        if (lead == 0xF0) low = 0x90;   // no overlong forms
+        if (lead == 0xF4) high = 0x8F;  // nothing above U+10FFFF
     } else {
         return 0;
     }
@@ -96,14 +92,14 @@ struct Escape {
 constexpr Escape escapeOf(unsigned char byte) {
     constexpr char hex[] = "0123456789abcdef";
     switch (byte) {
-        case '"': return {{'\\', '"'}, 2};
-        case '\\': return {{'\\', '\\'}, 2};
-        case '\b': return {{'\\', 'b'}, 2};
-        case '\f': return {{'\\', 'f'}, 2};
-        case '\n': return {{'\\', 'n'}, 2};
-        case '\r': return {{'\\', 'r'}, 2};
-        case '\t': return {{'\\', 't'}, 2};
-        default: return {{'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]}, 6};
+    case '"': return {{'\\', '"'}, 2};
+    case '\\': return {{'\\', '\\'}, 2};
+    case '\b': return {{'\\', 'b'}, 2};
+    case '\f': return {{'\\', 'f'}, 2};
+    case '\n': return {{'\\', 'n'}, 2};
+    case '\r': return {{'\\', 'r'}, 2};
+    case '\t': return {{'\\', 't'}, 2};
+    default: return {{'\\', 'u', '0', '0', hex[byte >> 4], hex[byte & 0xF]}, 6};
     }
 }
 
@@ -164,7 +160,7 @@ constexpr std::array<std::uint8_t, 256> latin1TextLengths = [] {
 // the buffer appended at once: writing the escapes costs plain stores, not an append each.
 constexpr std::size_t blockLength = 1024;
 constexpr std::size_t widestEscape = Escape{}.text.size();  // \u00XX
-constexpr std::size_t longestSequenceTail = 3;  // of a UTF-8 sequence that starts in the block
+constexpr std::size_t longestSequenceTail = 3;              // of a UTF-8 sequence that starts in the block
 using EscapeBuffer = std::array<char, blockLength * widestEscape + longestSequenceTail>;
 
 // Escapes `text` from `at` up to `blockEnd` (or just past it, to finish a UTF-8 sequence) into
@@ -237,12 +233,8 @@ void appendLatin1JsonString(std::string& out, std::span<const std::uint8_t> byte
     });
 }
 
-bool appendJsonString(std::string& out, std::string_view text) {
-    return appendString(out, text);
-}
+bool appendJsonString(std::string& out, std::string_view text) { return appendString(out, text); }
 
-bool appendJsonString(std::vector<std::uint8_t>& out, std::string_view text) {
-    return appendString(out, text);
-}
+bool appendJsonString(std::vector<std::uint8_t>& out, std::string_view text) { return appendString(out, text); }
 
 }  // namespace QuorvanePlatform

@@ -51,9 +51,7 @@ void appendNewline(Out& out, int indent, int level) {
 template <typename Out, typename Json>
 bool appendJson(Out& out, const Json& value, int indent, int level) {
     const bool pretty = indent >= 0;
-    if (value.is_string()) {
-        return appendJsonString(out, value.template get_ref<const typename Json::string_t&>());
-    }
+    if (value.is_string()) { return appendJsonString(out, value.template get_ref<const typename Json::string_t&>()); }
     if (value.is_object()) {
         if (value.empty()) {
             detail::appendText(out, "{}");
@@ -111,9 +109,7 @@ std::size_t jsonSizeHint(const Json& value, int indent, int level) {
             size += perMember + it.key().size() + 4 + jsonSizeHint(it.value(), indent, level + 1);
         }
     } else if (value.is_array()) {
-        for (const auto& element : value) {
-            size += perMember + jsonSizeHint(element, indent, level + 1);
-        }
+        for (const auto& element : value) { size += perMember + jsonSizeHint(element, indent, level + 1); }
     } else {
         size = 24;
     }

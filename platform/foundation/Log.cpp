@@ -1,10 +1,10 @@
 #include "platform/foundation/Log.h"
 
+#include <syslog.h>
+#include <unistd.h>
 #include <array>
 #include <filesystem>
 #include <string_view>
-#include <syslog.h>
-#include <unistd.h>
 
 #include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/dist_sink.h>
@@ -24,56 +24,43 @@ constexpr const char* linePattern = "%H:%M:%S %N.%!:%# %k %V";
 constexpr std::size_t maximumMessageBytes = 8 * 1024;
 
 std::string_view fileStem(std::string_view path) {
-    if (auto slash = path.find_last_of('/'); slash != std::string_view::npos) {
-        path.remove_prefix(slash + 1);
-    }
-    if (auto dot = path.find_last_of('.'); dot != std::string_view::npos && dot > 0) {
-        path = path.substr(0, dot);
-    }
+    if (auto slash = path.find_last_of('/'); slash != std::string_view::npos) { path.remove_prefix(slash + 1); }
+    if (auto dot = path.find_last_of('.'); dot != std::string_view::npos && dot > 0) { path = path.substr(0, dot); }
     return path;
 }
 
 std::string_view levelMark(spdlog::level::level_enum level) {
     switch (level) {
-        case spdlog::level::trace: return "🔍";
-        case spdlog::level::debug: return "🐸";
-        case spdlog::level::info: return "ℹ️";
-        case spdlog::level::warn: return "⚠️";
-        case spdlog::level::err: return "❌";
-        default: return spdlog::level::to_short_c_str(level);
+    case spdlog::level::trace: return "🔍";
+    case spdlog::level::debug: return "🐸";
+    case spdlog::level::info: return "ℹ️";
+    case spdlog::level::warn: return "⚠️";
+    case spdlog::level::err: return "❌";
+    default: return spdlog::level::to_short_c_str(level);
     }
 }
 
-void append(std::string_view text, spdlog::memory_buf_t& dest) {
-    dest.append(text.data(), text.data() + text.size());
-}
+void append(std::string_view text, spdlog::memory_buf_t& dest) { dest.append(text.data(), text.data() + text.size()); }
 
 class FileStemFlag final : public spdlog::custom_flag_formatter {
 public:
-    void format(const spdlog::details::log_msg& msg, const std::tm&,
-                spdlog::memory_buf_t& dest) override {
+    void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
         if (msg.source.filename != nullptr) append(fileStem(msg.source.filename), dest);
     }
-    std::unique_ptr<custom_flag_formatter> clone() const override {
-        return std::make_unique<FileStemFlag>();
-    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<FileStemFlag>(); }
 };
 
 class LevelMarkFlag final : public spdlog::custom_flag_formatter {
 public:
-    void format(const spdlog::details::log_msg& msg, const std::tm&,
-                spdlog::memory_buf_t& dest) override {
+    void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
         append(levelMark(msg.level), dest);
     }
-    std::unique_ptr<custom_flag_formatter> clone() const override {
-        return std::make_unique<LevelMarkFlag>();
-    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<LevelMarkFlag>(); }
 };
 
 class BoundedMessageFlag final : public spdlog::custom_flag_formatter {
 public:
-    void format(const spdlog::details::log_msg& msg, const std::tm&,
-                spdlog::memory_buf_t& dest) override {
+    void format(const spdlog::details::log_msg& msg, const std::tm&, spdlog::memory_buf_t& dest) override {
         std::string_view message(msg.payload.data(), msg.payload.size());
         if (message.size() <= maximumMessageBytes) return append(message, dest);
         std::size_t cut = maximumMessageBytes;
@@ -82,14 +69,11 @@ public:
         append(message.substr(0, cut), dest);
         append(fmt::format("… ({} bytes more)", message.size() - cut), dest);
     }
-    std::unique_ptr<custom_flag_formatter> clone() const override {
-        return std::make_unique<BoundedMessageFlag>();
-    }
+    std::unique_ptr<custom_flag_formatter> clone() const override { return std::make_unique<BoundedMessageFlag>(); }
 };
 
 std::unique_ptr<spdlog::formatter> makeLineFormatter(std::string eol) {
-    auto formatter = std::make_unique<spdlog::pattern_formatter>(
-        spdlog::pattern_time_type::local, std::move(eol));
+    auto formatter = std::make_unique<spdlog::pattern_formatter>(spdlog::pattern_time_type::local, std::move(eol));
     formatter->add_flag<FileStemFlag>('N');
     formatter->add_flag<LevelMarkFlag>('k');
     formatter->add_flag<BoundedMessageFlag>('V');
@@ -100,8 +84,7 @@ std::unique_ptr<spdlog::formatter> makeLineFormatter(std::string eol) {
 spdlog::sink_ptr makeDefaultDestination() {
     if (::access(systemLogSocket, W_OK) == 0) {
         // The system log ends each entry itself, so lines carry no newline of their own.
-        auto sink = std::make_shared<spdlog::sinks::syslog_sink_mt>(systemLogIdent, LOG_PID,
-                                                                     LOG_USER, true);
+        auto sink = std::make_shared<spdlog::sinks::syslog_sink_mt>(systemLogIdent, LOG_PID, LOG_USER, true);
         sink->set_formatter(makeLineFormatter(""));
         return sink;
     }
@@ -113,8 +96,7 @@ spdlog::sink_ptr makeDefaultDestination() {
 // The logger writes into a distributing sink whose one destination can be swapped
 // under the sink's lock while other threads log.
 struct Logging {
-    std::shared_ptr<spdlog::sinks::dist_sink_mt> router =
-        std::make_shared<spdlog::sinks::dist_sink_mt>();
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> router = std::make_shared<spdlog::sinks::dist_sink_mt>();
     // Made once: the system log sink opens the process's connection to the system log.
     spdlog::sink_ptr defaultDestination = makeDefaultDestination();
     spdlog::logger logger{"Quorvane", router};
@@ -134,9 +116,7 @@ Logging& logging() {
 
 }  // namespace
 
-spdlog::logger& Log::logger() {
-    return logging().logger;
-}
+spdlog::logger& Log::logger() { return logging().logger; }
 
 void Log::setDestination(spdlog::sink_ptr destination) {
     destination->set_formatter(makeLineFormatter("\n"));

@@ -21,11 +21,10 @@ public:
     static spdlog::logger& logger();
 
     template <typename... Args>
-    static void write(spdlog::level::level_enum level, const char* file, const char* function,
-                      int line, spdlog::format_string_t<Args...> format, Args&&... args) {
+    static void write(spdlog::level::level_enum level, const char* file, const char* function, int line,
+                      spdlog::format_string_t<Args...> format, Args&&... args) {
         // spdlog checks the level before it formats, so dropped lines cost no formatting.
-        logger().log(spdlog::source_loc{file, line, function}, level, format,
-                     std::forward<Args>(args)...);
+        logger().log(spdlog::source_loc{file, line, function}, level, format, std::forward<Args>(args)...);
     }
 
     // Sends every following line to `destination` (not null) alone, formatted as above.
@@ -36,8 +35,7 @@ public:
 
 }  // namespace QuorvanePlatform
 
-#define QLOG_AT_LEVEL_(level, ...) \
-    ::QuorvanePlatform::Log::write((level), __FILE__, __func__, __LINE__, __VA_ARGS__)
+#define QLOG_AT_LEVEL_(level, ...) ::QuorvanePlatform::Log::write((level), __FILE__, __func__, __LINE__, __VA_ARGS__)
 
 #define QLOG_VERBOSE(...) QLOG_AT_LEVEL_(::spdlog::level::trace, __VA_ARGS__)
 #define QLOG_DEBUG(...) QLOG_AT_LEVEL_(::spdlog::level::debug, __VA_ARGS__)

@@ -60,7 +60,8 @@ public:
             return core_->value;
         }();
         subscriber->deliver(current);
-        return Cancellable([weakCore = std::weak_ptr<Core>(core_), weakSubscriber = std::weak_ptr<Subscriber>(subscriber)] {
+        return Cancellable(
+            [weakCore = std::weak_ptr<Core>(core_), weakSubscriber = std::weak_ptr<Subscriber>(subscriber)] {
             auto subscriber = weakSubscriber.lock();
             if (!subscriber) return;
             subscriber->deactivate();
@@ -71,8 +72,7 @@ public:
 private:
     class Subscriber {
     public:
-        explicit Subscriber(Observer observer)
-            : observer_(std::make_shared<const Observer>(std::move(observer))) {}
+        explicit Subscriber(Observer observer) : observer_(std::make_shared<const Observer>(std::move(observer))) {}
 
         void deliver(const T& value) {
             std::shared_ptr<const Observer> observer;

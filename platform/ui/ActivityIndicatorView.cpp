@@ -1,7 +1,7 @@
 #include "platform/ui/ActivityIndicatorView.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 
 namespace QuorvanePlatform {
@@ -37,8 +37,10 @@ void ActivityIndicatorView::draw(cairo_t* context) const {
         double angle = spoke * M_PI / 4;
         double fade = 0.25 + 0.75 * spoke / 7.0;
         cairo_set_source_rgba(context, color_.red, color_.green, color_.blue, color_.alpha * fade);
-        cairo_move_to(context, area.midX() + std::cos(angle) * outer * 0.45, area.midY() + std::sin(angle) * outer * 0.45);
-        cairo_line_to(context, area.midX() + std::cos(angle) * outer * 0.9, area.midY() + std::sin(angle) * outer * 0.9);
+        cairo_move_to(context, area.midX() + std::cos(angle) * outer * 0.45,
+                      area.midY() + std::sin(angle) * outer * 0.45);
+        cairo_line_to(context, area.midX() + std::cos(angle) * outer * 0.9,
+                      area.midY() + std::sin(angle) * outer * 0.9);
         cairo_stroke(context);
     }
 }

@@ -92,12 +92,15 @@ std::shared_ptr<View> AlertController::loadView() {
         button->setTitle(action.title, ControlState::normal);
         auto color = action.style == AlertAction::Style::destructive ? ViewColor::redColor() : ViewColor::systemBlue();
         button->setTitleColor(color, ControlState::normal);
-        button->setTitleFont(action.style == AlertAction::Style::cancel ? Font::boldSystemFont(17) : Font::systemFont(17));
+        button->setTitleFont(action.style == AlertAction::Style::cancel ? Font::boldSystemFont(17)
+                                                                        : Font::systemFont(17));
         button->layer().setBorderWidth(0.5);
         button->layer().setBorderColor(ViewColor::lightGrayColor());
-        button->addTarget([weakSelf, index](Control&) {
+        button->addTarget(
+            [weakSelf, index](Control&) {
             if (auto self = weakSelf.lock()) self->tapAction(index);
-        }, ControlEvent::touchUpInside);
+            },
+            ControlEvent::touchUpInside);
         view->card->addSubview(button);
         view->buttons.push_back(std::move(button));
     }

@@ -6,9 +6,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/foundation/Cancellable.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Cancellable.h"
 
 namespace QuorvanePlatform {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/ui/Button.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 
 namespace QuorvanePlatform {
 

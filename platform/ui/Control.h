@@ -24,9 +24,11 @@ public:
     // Binds `target` weakly: once it is gone, the action does nothing.
     template <typename Target>
     void addTarget(const std::shared_ptr<Target>& target, void (Target::*action)(), ControlEvent event) {
-        addTarget([weakTarget = std::weak_ptr<Target>(target), action](Control&) {
+        addTarget(
+            [weakTarget = std::weak_ptr<Target>(target), action](Control&) {
             if (auto held = weakTarget.lock()) ((*held).*action)();
-        }, event);
+            },
+            event);
     }
     void removeAllTargets() { actions_.clear(); }
     std::size_t actionCount(ControlEvent event) const;

@@ -166,8 +166,9 @@ public:
         int glyphCount = 0;
         std::vector<double> found;
         std::lock_guard lock(mutex_);
-        auto status = cairo_scaled_font_text_to_glyphs(scaledFont(font), 0, 0, shown.data(), static_cast<int>(shown.size()),
-                                                       &glyphs, &glyphCount, nullptr, nullptr, nullptr);
+        auto status =
+            cairo_scaled_font_text_to_glyphs(scaledFont(font), 0, 0, shown.data(), static_cast<int>(shown.size()),
+                                             &glyphs, &glyphCount, nullptr, nullptr, nullptr);
         if (status == CAIRO_STATUS_SUCCESS && static_cast<std::size_t>(glyphCount) == characters.ends.size() + 1) {
             found.reserve(characters.ends.size());
             for (std::size_t index = 0; index + 1 < static_cast<std::size_t>(glyphCount); ++index) {

@@ -1,7 +1,7 @@
 #include "platform/ui/Image.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -10,9 +10,7 @@
 namespace QuorvanePlatform {
 namespace {
 
-bool isDrawableFormat(cairo_format_t format) {
-    return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
-}
+bool isDrawableFormat(cairo_format_t format) { return format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24; }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "platform/ui/Layer.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <utility>
 
 #include "platform/ui/Animator.h"

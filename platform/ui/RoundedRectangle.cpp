@@ -1,15 +1,17 @@
 #include "platform/ui/RoundedRectangle.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <numbers>
 
 namespace QuorvanePlatform {
 namespace {
 
 Rect withPositiveExtent(Rect rect) {
-    if (rect.size.width < 0) rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
-    if (rect.size.height < 0) rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
+    if (rect.size.width < 0)
+        rect = {{rect.origin.x + rect.size.width, rect.origin.y}, {-rect.size.width, rect.size.height}};
+    if (rect.size.height < 0)
+        rect = {{rect.origin.x, rect.origin.y + rect.size.height}, {rect.size.width, -rect.size.height}};
     return rect;
 }
 

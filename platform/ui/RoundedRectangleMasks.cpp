@@ -37,7 +37,8 @@ struct Shape {
 struct ShapeHash {
     std::size_t operator()(const Shape& shape) const {
         Hasher hasher;
-        for (double value : {shape.x, shape.y, shape.width, shape.height, shape.radius, shape.lineWidth, shape.tolerance}) {
+        for (double value :
+             {shape.x, shape.y, shape.width, shape.height, shape.radius, shape.lineWidth, shape.tolerance}) {
             hasher.combine(std::hash<double>{}(value));
         }
         hasher.combine(static_cast<std::size_t>(shape.antialias) << 8 | static_cast<std::size_t>(shape.join));

@@ -41,7 +41,7 @@ void finishSource(cairo_pattern_t*, void* data) {
 cairo_pattern_t* patternOverSharedPixels(const unsigned char* pixels, cairo_format_t format, int width, int height,
                                          int stride, std::shared_ptr<const void> owner) {
     auto* source = new SharedPixelsSource{pixels, format, width, height, stride, std::move(owner)};
-    cairo_content_t content = format == CAIRO_FORMAT_A8   ? CAIRO_CONTENT_ALPHA
+    cairo_content_t content = format == CAIRO_FORMAT_A8      ? CAIRO_CONTENT_ALPHA
                               : format == CAIRO_FORMAT_RGB24 ? CAIRO_CONTENT_COLOR
                                                              : CAIRO_CONTENT_COLOR_ALPHA;
     cairo_pattern_t* pattern = cairo_pattern_create_raster_source(source, content, width, height);

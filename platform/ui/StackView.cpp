@@ -61,7 +61,8 @@ Size StackView::sizeThatFits(Size) const {
     }
     if (shown > 1) along += spacing_ * (shown - 1);
     if (axis_ == Axis::horizontal) {
-        return {along + layoutMargins_.left + layoutMargins_.right, across + layoutMargins_.top + layoutMargins_.bottom};
+        return {along + layoutMargins_.left + layoutMargins_.right,
+                across + layoutMargins_.top + layoutMargins_.bottom};
     }
     return {across + layoutMargins_.left + layoutMargins_.right, along + layoutMargins_.top + layoutMargins_.bottom};
 }
@@ -84,8 +85,8 @@ void StackView::layoutSubviews() {
     double position = horizontal ? area.minX() : area.minY();
     for (const auto& view : shown) {
         Size size = itemSize(*view);
-        double itemLength = distribution_ == Distribution::fillEqually ? equalLength
-                                                                       : (horizontal ? size.width : size.height);
+        double itemLength =
+            distribution_ == Distribution::fillEqually ? equalLength : (horizontal ? size.width : size.height);
         double itemAcross = alignment_ == Alignment::fill ? across : (horizontal ? size.height : size.width);
         double start = horizontal ? area.minY() : area.minX();
         if (alignment_ == Alignment::center) start += (across - itemAcross) / 2;

@@ -1,7 +1,7 @@
 #include "platform/ui/SymbolGlyphs.h"
 
-#include <array>
 #include <cairo.h>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -31,8 +31,10 @@ void polygon(cairo_t* context, std::initializer_list<std::pair<double, double>> 
 void polyline(cairo_t* context, std::initializer_list<std::pair<double, double>> points) {
     bool first = true;
     for (auto [x, y] : points) {
-        if (first) cairo_move_to(context, x, y);
-        else cairo_line_to(context, x, y);
+        if (first)
+            cairo_move_to(context, x, y);
+        else
+            cairo_line_to(context, x, y);
         first = false;
     }
 }

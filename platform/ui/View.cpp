@@ -1,18 +1,18 @@
 #include "platform/ui/View.h"
 
+#include <cairo.h>
 #include <algorithm>
 #include <atomic>
-#include <cairo.h>
 #include <cmath>
 #include <limits>
 
+#include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Log.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
-#include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutConstraint.h"
-#include "platform/foundation/Log.h"
 #include "platform/ui/RoundedRectangle.h"
 #include "platform/ui/RoundedRectangleMasks.h"
 #include "platform/ui/SnapshotView.h"
@@ -128,9 +128,9 @@ void View::resizeSubviews(Size oldSize) {
         auto mask = subview->autoresizingMask_;
         if (mask == none) continue;
         Rect frame = subview->frame();
-        auto [x, width] = resizeAxis(frame.minX(), frame.width(), oldSize.width, bounds_.width(),
-                                     contains(mask, flexibleLeftMargin), contains(mask, flexibleWidth),
-                                     contains(mask, flexibleRightMargin));
+        auto [x, width] =
+            resizeAxis(frame.minX(), frame.width(), oldSize.width, bounds_.width(), contains(mask, flexibleLeftMargin),
+                       contains(mask, flexibleWidth), contains(mask, flexibleRightMargin));
         auto [y, height] = resizeAxis(frame.minY(), frame.height(), oldSize.height, bounds_.height(),
                                       contains(mask, flexibleTopMargin), contains(mask, flexibleHeight),
                                       contains(mask, flexibleBottomMargin));
@@ -232,8 +232,9 @@ void View::detachFromSuperview() {
     superview_.reset();
     if (!parent) return;
     auto& siblings = parent->subviews_;
-    siblings.erase(std::remove_if(siblings.begin(), siblings.end(), [this](const auto& view) { return view.get() == this; }),
-                   siblings.end());
+    siblings.erase(
+        std::remove_if(siblings.begin(), siblings.end(), [this](const auto& view) { return view.get() == this; }),
+        siblings.end());
 }
 
 bool View::isDescendant(const View& ancestor) const {
@@ -297,7 +298,8 @@ std::vector<std::shared_ptr<LayoutConstraint>> View::constraints() const { retur
 std::pair<Point, const View*> View::pointInTopAncestor(Point point) const {
     const View* view = this;
     while (auto parent = view->superview()) {
-        point = {point.x - view->bounds_.origin.x + view->origin_.x, point.y - view->bounds_.origin.y + view->origin_.y};
+        point = {point.x - view->bounds_.origin.x + view->origin_.x,
+                 point.y - view->bounds_.origin.y + view->origin_.y};
         view = parent.get();
     }
     return {point, view};

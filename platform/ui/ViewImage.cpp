@@ -1,14 +1,14 @@
 #include "platform/ui/ViewImage.h"
 
-#include <algorithm>
 #include <cairo.h>
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <set>
 
 #include "platform/foundation/Bundle.h"
-#include "platform/ui/Image.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Image.h"
 
 namespace QuorvanePlatform {
 namespace {
@@ -64,8 +64,10 @@ void ViewImage::drawSymbol(cairo_t* context, const Rect& rect, const ViewColor& 
     cairo_translate(context, rect.midX() - side / 2, rect.midY() - side / 2);
     cairo_scale(context, side / symbolGlyphSide, side / symbolGlyphSide);
     cairo_set_source_rgba(context, tint.red, tint.green, tint.blue, tint.alpha);
-    if (glyph_) glyph_(context);
-    else drawSymbolPlaceholder(context);
+    if (glyph_)
+        glyph_(context);
+    else
+        drawSymbolPlaceholder(context);
     cairo_restore(context);
 }
 

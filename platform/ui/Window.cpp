@@ -2,10 +2,10 @@
 
 #include <mutex>
 
+#include "platform/foundation/UUID.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
-#include "platform/foundation/UUID.h"
 #include "platform/ui/ViewController.h"
 
 namespace QuorvanePlatform {

@@ -20,7 +20,8 @@ using Kind = QuorvaneRuntime::DecodingError::Kind;
 using Source = CustomerTabStateSourceEvent;
 
 std::expected<CustomerTabModel, QuorvaneRuntime::DecodingError> decodeState(const json& sourceEvent) {
-    return QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(json{{"sourceEvent", sourceEvent}, {"eventsEnabled", true}});
+    return QuorvaneRuntime::decodeHubArgument<CustomerTabModel>(
+        json{{"sourceEvent", sourceEvent}, {"eventsEnabled", true}});
 }
 
 struct CodeCase {

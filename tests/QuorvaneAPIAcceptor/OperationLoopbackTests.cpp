@@ -11,8 +11,8 @@
 #include "QuorvaneAPIAcceptor/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAcceptor/APIs/CustomerHubClientAPI.h"
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
-#include "platform/foundation/Base64.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
 #include "tests/runtime/LoopbackClientTest.h"
 #include "tests/support/TemporaryDirectory.h"
 
@@ -43,8 +43,8 @@ TEST_F(AcceptorLoopback, TheSDKsCustomerOperationsReachTheServiceAndTheirReplies
     startServer();
 
     CustomerAPI api;
-    auto requested = await<RequestCoBrowseResponse>(
-        queue, [&](auto q, auto done) { api.customerRequestCoBrowse(q, done); });
+    auto requested =
+        await<RequestCoBrowseResponse>(queue, [&](auto q, auto done) { api.customerRequestCoBrowse(q, done); });
     ASSERT_TRUE(requested.result) << requested.result.error().description();
     EXPECT_TRUE(requested.result->needsCoBrowseWindowLobby);
     EXPECT_TRUE(requested.ranOnTheQueue);
@@ -53,8 +53,8 @@ TEST_F(AcceptorLoopback, TheSDKsCustomerOperationsReachTheServiceAndTheirReplies
     EXPECT_TRUE(cancelled.result) << "any successful status, whatever the body";
 
     AcceptCoBrowse accept{"cb-1"};
-    auto accepted = await<AcceptCoBrowseResponse>(
-        queue, [&](auto q, auto done) { api.customerAcceptCoBrowse(accept, q, done); });
+    auto accepted =
+        await<AcceptCoBrowseResponse>(queue, [&](auto q, auto done) { api.customerAcceptCoBrowse(accept, q, done); });
     ASSERT_TRUE(accepted.result);
     EXPECT_FALSE(accepted.result->needsCoBrowseWindow);
 
@@ -69,8 +69,7 @@ TEST_F(AcceptorLoopback, TheSDKsCustomerOperationsReachTheServiceAndTheirReplies
     participant.audioEnabled = true;
     participant.videoEnabled = false;
     participant.webRTCId = "participant-7";
-    auto updated =
-        await<Empty>(queue, [&](auto q, auto done) { api.customerUpdateParticipant(participant, q, done); });
+    auto updated = await<Empty>(queue, [&](auto q, auto done) { api.customerUpdateParticipant(participant, q, done); });
     EXPECT_TRUE(updated.result);
 
     struct Expected {
@@ -103,8 +102,8 @@ TEST_F(AcceptorLoopback, AFailingStatusReachesTheCompletionAsErrorResponse) {
     startServer();
 
     CustomerAPI api;
-    auto requested = await<RequestCoBrowseResponse>(
-        queue, [&](auto q, auto done) { api.customerRequestCoBrowse(q, done); });
+    auto requested =
+        await<RequestCoBrowseResponse>(queue, [&](auto q, auto done) { api.customerRequestCoBrowse(q, done); });
     ASSERT_FALSE(requested.result);
     EXPECT_EQ(requested.result.error().code, 409);
     ASSERT_TRUE(requested.result.error().data);
@@ -166,8 +165,7 @@ TEST_F(AcceptorLoopback, ARecordQueryValueArrivesIntact) {
     ASSERT_NE(value.find('/'), std::string::npos);
 
     CustomerHubClientAPI hub;
-    auto outcome =
-        await<Empty>(queue, [&](auto q, auto done) { hub.hubsCustomerStateUpdatedHead(state, q, done); });
+    auto outcome = await<Empty>(queue, [&](auto q, auto done) { hub.hubsCustomerStateUpdatedHead(state, q, done); });
     EXPECT_TRUE(outcome.result);
 
     auto request = onlyRequestTo("/acceptor/hubs/customer/stateUpdated");
@@ -186,12 +184,14 @@ TEST_F(AcceptorLoopback, AnUploadSendsTheFileAsItsOneFormPartAndReturnsTheReplyT
     answer("POST", "/acceptor/api/co-browse-agent/file", 201, R"("file-42")");
     startServer();
     test_support::TemporaryDirectory directory;
-    const std::string content("%PDF-1.4\n\x00\x01" "binary", 17);
+    const std::string content(
+        "%PDF-1.4\n\x00\x01"
+        "binary",
+        17);
     auto path = directory.write("report.pdf", content);
 
-    auto outcome = await<std::string>(queue, [&](auto q, auto done) {
-        CoBrowseAgentAPI().coBrowseAgentUploadFile(FileURL{path}, q, done);
-    });
+    auto outcome = await<std::string>(
+        queue, [&](auto q, auto done) { CoBrowseAgentAPI().coBrowseAgentUploadFile(FileURL{path}, q, done); });
     ASSERT_TRUE(outcome.result) << outcome.result.error().description();
     EXPECT_EQ(*outcome.result, R"("file-42")");
 

@@ -45,8 +45,7 @@ TEST(AcceptorRecordEquality, AbsentDiffersFromEmptyOrFalse) {
     expectDifferent(decode<CoBrowseModel>("{}"), decode<CoBrowseModel>(R"({"zendeskIntegration":{}})"),
                     "absent vs empty nested record");
     expectDifferent(decode<CoBrowseParticipantWebRTCTrackMetaBlocked>("{}"),
-                    decode<CoBrowseParticipantWebRTCTrackMetaBlocked>(R"({"byPermissions":false})"),
-                    "absent vs false");
+                    decode<CoBrowseParticipantWebRTCTrackMetaBlocked>(R"({"byPermissions":false})"), "absent vs false");
     expectDifferent(decode<SubmitBugRecording>("{}"), decode<SubmitBugRecording>(R"({"startTimestamp":0})"),
                     "absent vs zero");
     expectDifferent(decode<GetCoBrowseRequestsResponse>(R"({"coBrowseRequests":[]})"),
@@ -146,13 +145,13 @@ TEST(AcceptorRecordDecoding, CoBrowseParticipantIsNoMeetingParticipant) {
 }
 
 TEST(AcceptorRecordDecoding, SdkParticipantUpdatesWriteOnlyWhatTheyReport) {
-    CoBrowseUpdateParticipant participantForm{std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                              "4B1D5C3E-0000-4000-8000-000000000001", "ongoing", std::nullopt};
+    CoBrowseUpdateParticipant participantForm{
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, "4B1D5C3E-0000-4000-8000-000000000001",
+        "ongoing",    std::nullopt};
     EXPECT_EQ(encode(participantForm),
               ordered_json::parse(R"({"webRTCId":"4B1D5C3E-0000-4000-8000-000000000001","webRTCStatus":"ongoing"})"));
 
-    CoBrowseUpdateParticipant switchesForm{false, false, false, std::nullopt,
-                                           std::nullopt, std::nullopt, std::nullopt};
+    CoBrowseUpdateParticipant switchesForm{false, false, false, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     EXPECT_EQ(encode(switchesForm),
               ordered_json::parse(R"({"audioEnabled":false,"videoEnabled":false,"screenShareEnabled":false})"));
 

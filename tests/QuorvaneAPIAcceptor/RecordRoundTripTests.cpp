@@ -144,8 +144,9 @@ TEST(AcceptorRecords, FixturesAndDeclaredRecordsNameTheSameRecords) {
 
 TEST(AcceptorRecords, HubRoadWritesDatesAsSecondsSinceReferenceDate) {
     QuorvaneAPIAcceptor::CoBrowseRequestModel request{
-        "r", "o", "c", QuorvanePlatform::Date::fromMillisecondsSince1970(978'307'201'500), true, "u",
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+        "r",          "o",          "c",          QuorvanePlatform::Date::fromMillisecondsSince1970(978'307'201'500),
+        true,         "u",          std::nullopt, std::nullopt,
+        std::nullopt, std::nullopt, std::nullopt};
     auto hub = QuorvaneRuntime::encodeOrderedHubArgument(request);
     ASSERT_TRUE(hub.has_value());
     EXPECT_EQ(hub->at("dateRequested"), 1.5);
@@ -169,8 +170,8 @@ TEST(AcceptorRecords, QueryValueIsBase64OfTheRestJSON) {
 
 TEST(AcceptorRecords, CustomDataWithoutJSONFormFailsToEncodeInsteadOfStopping) {
     QuorvaneAPIAcceptor::Customer customer;
-    customer.customData = std::map<std::string, QuorvaneRuntime::AnyJSON>{
-        {"ratio", std::numeric_limits<double>::quiet_NaN()}};
+    customer.customData =
+        std::map<std::string, QuorvaneRuntime::AnyJSON>{{"ratio", std::numeric_limits<double>::quiet_NaN()}};
     QuorvaneAPIAcceptor::RequestCoBrowseAsVisitorResponse response{customer};
 
     auto body = CodableHelper::encode(response);

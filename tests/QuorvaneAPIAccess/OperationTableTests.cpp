@@ -5,7 +5,6 @@
 #include <limits>
 #include <set>
 
-#include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "QuorvaneAPIAccess/APIs/AgentAPI.h"
 #include "QuorvaneAPIAccess/APIs/CustomerAPI.h"
 #include "QuorvaneAPIAccess/APIs/FlagAPI.h"
@@ -13,6 +12,7 @@
 #include "QuorvaneAPIAccess/APIs/OrganisationAPI.h"
 #include "QuorvaneAPIAccess/APIs/SuperAdminAPI.h"
 #include "QuorvaneAPIAccess/APIs/UiAPI.h"
+#include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "tests/QuorvaneAPIAccess/OperationTable.h"
 #include "tests/runtime/OperationHarness.h"
 
@@ -24,28 +24,32 @@ namespace {
 
 const std::vector<operation_harness::Invocation>& invocations() {
     static const std::vector<operation_harness::Invocation> all = {
-    OPERATION_INVOCATION(CustomerAPI, customerLoginCustomer),
-    OPERATION_INVOCATION(CustomerAPI, customerOnConnectFailed),
-    OPERATION_INVOCATION(CustomerAPI, customerRegisterCustomer, s.body<RegisterCustomer>("registerCustomer")),
-    OPERATION_INVOCATION(OrganisationAPI, organisationGetCoBrowseWindowConfig, s.path("organisationId")),
-    OPERATION_INVOCATION(OrganisationAPI, organisationGetDashboardConfig, s.path("organisationId")),
-    OPERATION_INVOCATION(OrganisationAPI, organisationGetLoaderConfig, s.path("organisationId"), s.query<std::string>("component")),
-    OPERATION_INVOCATION(OrganisationAPI, organisationGetSdkConfig, s.path("organisationId")),
-    OPERATION_INVOCATION(AgentAPI, agentAddFeedback, s.path("coBrowseId"), s.body<Feedback>("feedback")),
-    OPERATION_INVOCATION(AgentAPI, agentCreateOrganisation, s.query<std::string>("name")),
-    OPERATION_INVOCATION(AgentAPI, agentGetAgents, s.body<GetAgents>("getAgents")),
-    OPERATION_INVOCATION(AgentAPI, agentGetCustomers, s.body<GetCustomers>("getCustomers")),
-    OPERATION_INVOCATION(AgentAPI, agentGetCustomersStatus, s.body<GetCustomersStatus>("getCustomersStatus")),
-    OPERATION_INVOCATION(AgentAPI, agentUpdateCoBrowseConfig, s.body<UpdateCoBrowseConfig>("updateCoBrowseConfig")),
-    OPERATION_INVOCATION(AgentAPI, agentUpdateContentMaskingConfig, s.body<UpdateContentMaskingConfig>("updateContentMaskingConfig")),
-    OPERATION_INVOCATION(FlagAPI, flagGetBooleanFlag, s.query<std::string>("flagName")),
-    OPERATION_INVOCATION(MetricAPI, metricDistribution, s.path("metric"), s.body<MetricRequest>("metricRequest")),
-    OPERATION_INVOCATION(MetricAPI, metricIncrement, s.path("metric"), s.body<MetricRequest>("metricRequest")),
-    OPERATION_INVOCATION(MetricAPI, metricTimer, s.path("metric"), s.body<MetricRequest>("metricRequest")),
-    OPERATION_INVOCATION(SuperAdminAPI, superAdminUpdateOrganisationConfig, s.path("organisationId"), s.body<UpdateOrganisationConfigRequest>("updateOrganisationConfigRequest")),
-    OPERATION_INVOCATION(UiAPI, uiGetComponentVersion, s.path("component")),
-    OPERATION_INVOCATION(UiAPI, uiGetServerTime),
-    OPERATION_INVOCATION(UiAPI, uiSetComponentVersion, s.path("component"), s.path("version"), s.query<bool>("forceRefresh")),
+        OPERATION_INVOCATION(CustomerAPI, customerLoginCustomer),
+        OPERATION_INVOCATION(CustomerAPI, customerOnConnectFailed),
+        OPERATION_INVOCATION(CustomerAPI, customerRegisterCustomer, s.body<RegisterCustomer>("registerCustomer")),
+        OPERATION_INVOCATION(OrganisationAPI, organisationGetCoBrowseWindowConfig, s.path("organisationId")),
+        OPERATION_INVOCATION(OrganisationAPI, organisationGetDashboardConfig, s.path("organisationId")),
+        OPERATION_INVOCATION(OrganisationAPI, organisationGetLoaderConfig, s.path("organisationId"),
+                             s.query<std::string>("component")),
+        OPERATION_INVOCATION(OrganisationAPI, organisationGetSdkConfig, s.path("organisationId")),
+        OPERATION_INVOCATION(AgentAPI, agentAddFeedback, s.path("coBrowseId"), s.body<Feedback>("feedback")),
+        OPERATION_INVOCATION(AgentAPI, agentCreateOrganisation, s.query<std::string>("name")),
+        OPERATION_INVOCATION(AgentAPI, agentGetAgents, s.body<GetAgents>("getAgents")),
+        OPERATION_INVOCATION(AgentAPI, agentGetCustomers, s.body<GetCustomers>("getCustomers")),
+        OPERATION_INVOCATION(AgentAPI, agentGetCustomersStatus, s.body<GetCustomersStatus>("getCustomersStatus")),
+        OPERATION_INVOCATION(AgentAPI, agentUpdateCoBrowseConfig, s.body<UpdateCoBrowseConfig>("updateCoBrowseConfig")),
+        OPERATION_INVOCATION(AgentAPI, agentUpdateContentMaskingConfig,
+                             s.body<UpdateContentMaskingConfig>("updateContentMaskingConfig")),
+        OPERATION_INVOCATION(FlagAPI, flagGetBooleanFlag, s.query<std::string>("flagName")),
+        OPERATION_INVOCATION(MetricAPI, metricDistribution, s.path("metric"), s.body<MetricRequest>("metricRequest")),
+        OPERATION_INVOCATION(MetricAPI, metricIncrement, s.path("metric"), s.body<MetricRequest>("metricRequest")),
+        OPERATION_INVOCATION(MetricAPI, metricTimer, s.path("metric"), s.body<MetricRequest>("metricRequest")),
+        OPERATION_INVOCATION(SuperAdminAPI, superAdminUpdateOrganisationConfig, s.path("organisationId"),
+                             s.body<UpdateOrganisationConfigRequest>("updateOrganisationConfigRequest")),
+        OPERATION_INVOCATION(UiAPI, uiGetComponentVersion, s.path("component")),
+        OPERATION_INVOCATION(UiAPI, uiGetServerTime),
+        OPERATION_INVOCATION(UiAPI, uiSetComponentVersion, s.path("component"), s.path("version"),
+                             s.query<bool>("forceRefresh")),
     };
     return all;
 }
@@ -70,8 +74,8 @@ TEST_F(AccessOperationTable, EveryRowHasOneOperationOfItsGroup) {
 
 TEST_F(AccessOperationTable, BuilderFormPreparesTheRowsRequest) {
     for (const auto& row : accesstable::rows) {
-        operation_harness::expectBuilderFormPreparesRow(row, invocations(), clientContext().codableHelper, true, factory,
-                                                        basePath);
+        operation_harness::expectBuilderFormPreparesRow(row, invocations(), clientContext().codableHelper, true,
+                                                        factory, basePath);
     }
 }
 
@@ -106,8 +110,7 @@ public:
 TEST_F(AccessOperationTable, ACompletionFormSendsWhatADerivedGroupsBuilderFormPrepares) {
     auto queue = QuorvanePlatform::DispatchQueue::makeSerial("access-derived-groups");
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
-    FixedOrganisationAPI().organisationGetSdkConfig("asked", queue,
-                                                    [probe](const auto& result) { (*probe)(result); });
+    FixedOrganisationAPI().organisationGetSdkConfig("asked", queue, [probe](const auto& result) { (*probe)(result); });
     ASSERT_TRUE(probe->waitForCall());
     auto executed = factory.executor->executed();
     ASSERT_EQ(executed.size(), 1u);

@@ -129,9 +129,8 @@ TEST(OrganisationSDKConfig, ANestedFailureFailsTheWholeView) {
 }
 
 TEST(OrganisationSDKConfig, KeepsPresentEmptyValuesApartFromAbsentOnes) {
-    const ordered_json required = {{"requestSupportComponentsVisible", true},
-                                   {"isSinglePageApp", false},
-                                   {"meetingsEnabled", false}};
+    const ordered_json required = {
+        {"requestSupportComponentsVisible", true}, {"isSinglePageApp", false}, {"meetingsEnabled", false}};
     auto bare = read(required);
     ASSERT_TRUE(bare.has_value());
     auto bytes = CodableHelper::encode(*bare);

@@ -53,7 +53,8 @@ struct RecordFunctions {
 
 template <typename... Records>
 std::map<std::string, RecordFunctions> makeRegistry(accesstests::RecordList<Records...>) {
-    return {{std::string(QuorvaneRuntime::typeName<Records>()), RecordFunctions{&readAndWriteBack<Records>, &readEqual<Records>}}...};
+    return {{std::string(QuorvaneRuntime::typeName<Records>()),
+             RecordFunctions{&readAndWriteBack<Records>, &readEqual<Records>}}...};
 }
 
 const RecordFunctions& record(const std::string& name) {
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OrganisationScreenRecordingConfig", R"({"contentMasking":null})", R"({})"},
         ReadCase{"OrganisationScreenRecordingConfig", R"({"contentMasking":{"whiteListDeleteSelectors":[]}})",
                  R"({"contentMasking":{"whiteListDeleteSelectors":[]}})"},
-        ReadCase{"LargeMutationsConfig", R"({"fullSnapshotDebounce":0,"limit":0})", R"({"limit":0,"fullSnapshotDebounce":0})"},
+        ReadCase{"LargeMutationsConfig", R"({"fullSnapshotDebounce":0,"limit":0})",
+                 R"({"limit":0,"fullSnapshotDebounce":0})"},
         ReadCase{"URLOptionsConfig", R"({"quality":1})", R"({"quality":1.0})"},
         ReadCase{"CanvasConfig", R"({"urlOptions":{}})", R"({"urlOptions":{}})"},
         // Dates: with or without milliseconds, bare, or at an offset; always written in UTC with milliseconds.
@@ -125,17 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"hasAPIIntegration":true,"requestSupportEmail":"a@example.org","meta":null,
                      "subscription":{"sessionReplay":{"coBrowseReplaysEnabled":true,"recordedSessions":3}}})",
                  R"({"subscription":{"sessionReplay":{}}})"},
-        ReadCase{"RawMeta",
-                 R"({"coBrowse":{},"log":{},"widget":{},"gettingStarted":{},"logsConfig":{"customersWhitelist":["a"]}})",
-                 R"({"logsConfig":{}})"},
+        ReadCase{
+            "RawMeta",
+            R"({"coBrowse":{},"log":{},"widget":{},"gettingStarted":{},"logsConfig":{"customersWhitelist":["a"]}})",
+            R"({"logsConfig":{}})"},
         ReadCase{"UpdateContentMaskingConfig", R"({"whiteListDeleteSelectors":["a"],"enabled":false})",
                  R"({"enabled":false})"},
         ReadCase{"UpdateScreenRecordingConfig", R"({"largeMutations":{"limit":1}})", R"({})"},
         ReadCase{"UpdateCoBrowseConfig", R"({"privacyPolicyUrl":"x","PrivacyPolicyURL":"y"})", R"({})"},
         ReadCase{"UpdateOrganisationConfigRequest", R"({"enableCoBrowseRecordings":true,"coBrowse":null})", R"({})"},
-        ReadCase{"UpdateOrganisationConfigRequest",
-                 R"({"enableCobrowseRecordings":false,"quotas":{"maxReplays":0,"trialEndDate":"2024-03-01"},"widget":{}})",
-                 R"({"widget":{},"quotas":{"maxReplays":0,"trialEndDate":"2024-03-01T00:00:00.000Z"},
+        ReadCase{
+            "UpdateOrganisationConfigRequest",
+            R"({"enableCobrowseRecordings":false,"quotas":{"maxReplays":0,"trialEndDate":"2024-03-01"},"widget":{}})",
+            R"({"widget":{},"quotas":{"maxReplays":0,"trialEndDate":"2024-03-01T00:00:00.000Z"},
                      "enableCobrowseRecordings":false})"},
         // Stored settings keep every field optional, the required ones of the resolved records included.
         ReadCase{"RawLargeMutationsConfig", R"({"limit":5})", R"({"limit":5})"},
@@ -199,7 +203,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailCase{"Organisation", R"({"subscription":{"trialEndDate":"2024-13-45"}})", Kind::dataCorrupted,
                  "subscription.trialEndDate"},
         // Required fields of the views fail in declaration order.
-        FailCase{"OrganisationCoBrowseWindowConfig", R"({"meetingsEnabled":true})", Kind::keyNotFound, "isSinglePageApp"},
+        FailCase{"OrganisationCoBrowseWindowConfig", R"({"meetingsEnabled":true})", Kind::keyNotFound,
+                 "isSinglePageApp"},
         FailCase{"OrganisationCoBrowseWindowConfig", R"({})", Kind::keyNotFound, "isSinglePageApp"},
         FailCase{"OrganisationCoBrowseWindowConfig", R"({"isSinglePageApp":null,"meetingsEnabled":true})",
                  Kind::valueNotFound, "isSinglePageApp"},
@@ -226,8 +231,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "replaysConfig.labels[1].isSystemLabel"},
         FailCase{"UpdateOrganisationConfigRequest", R"({"quotas":{"maxReplays":"5"}})", Kind::typeMismatch,
                  "quotas.maxReplays"},
-        FailCase{"UpdateOrganisationConfigRequest", R"({"screenRecording":{"canvas":{"urlOptions":{"quality":"high"}}}})",
-                 Kind::typeMismatch, "screenRecording.canvas.urlOptions.quality"},
+        FailCase{"UpdateOrganisationConfigRequest",
+                 R"({"screenRecording":{"canvas":{"urlOptions":{"quality":"high"}}}})", Kind::typeMismatch,
+                 "screenRecording.canvas.urlOptions.quality"},
         FailCase{"Customer", R"({"dateCreated":"2024-03-05T10:15:30.250Z"})", Kind::typeMismatch, "dateCreated"},
         FailCase{"Customer", R"({"devices":[{"dateCreated":1709633730250}]})", Kind::typeMismatch,
                  "devices[0].dateCreated"},
@@ -280,7 +286,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Maps compare whatever their member order; lists keep theirs.
         EqualityCase{"OrganisationCoBrowseWindowConfig",
                      R"({"isSinglePageApp":true,"meetingsEnabled":true,"featureFlags":{"a":{"value":1},"b":{}}})",
-                     R"({"isSinglePageApp":true,"meetingsEnabled":true,"featureFlags":{"b":{},"a":{"value":1}}})", true},
+                     R"({"isSinglePageApp":true,"meetingsEnabled":true,"featureFlags":{"b":{},"a":{"value":1}}})",
+                     true},
         EqualityCase{"MetricRequest", R"({"tags":{"a":"1","b":"2"}})", R"({"tags":{"b":"2","a":"1"}})", true},
         EqualityCase{"Customer", R"({"customData":{"a":1,"b":[true]}})", R"({"customData":{"b":[true],"a":1}})", true},
         EqualityCase{"CustomerListModel",
@@ -294,7 +301,8 @@ INSTANTIATE_TEST_SUITE_P(
                          "isInCall":false,"sessionReplaysCount":1,"coBrowseRecordingsCount":0,"customData":{"b":2,"a":1}})",
                      true},
         EqualityCase{"Customer", R"({"roles":["a","b"]})", R"({"roles":["b","a"]})", false},
-        EqualityCase{"Customer", R"({"devices":[{"id":"1"},{"id":"2"}]})", R"({"devices":[{"id":"2"},{"id":"1"}]})", false},
+        EqualityCase{"Customer", R"({"devices":[{"id":"1"},{"id":"2"}]})", R"({"devices":[{"id":"2"},{"id":"1"}]})",
+                     false},
         EqualityCase{"RawSessionReplayConfig", R"({"labels":[{"id":"1"},{"id":"2"}]})",
                      R"({"labels":[{"id":"2"},{"id":"1"}]})", false},
         EqualityCase{"QueryFilter", R"({"value":[{"label":"a"},{"label":"b"}]})",
@@ -314,8 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
         EqualityCase{"OrganisationEntity", R"({})", R"({})", true}));
 
 TEST(AccessRecordEquality, NotANumberEqualsNothingItselfIncluded) {
-    MetricRequest request{.value = std::nullopt, .tags = std::nullopt,
-                          .sampleRate = std::numeric_limits<double>::quiet_NaN()};
+    MetricRequest request{
+        .value = std::nullopt, .tags = std::nullopt, .sampleRate = std::numeric_limits<double>::quiet_NaN()};
     EXPECT_FALSE(request == request);
 }
 

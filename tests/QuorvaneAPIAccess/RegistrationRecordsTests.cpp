@@ -81,16 +81,16 @@ TEST(RegisterCustomer, WithEveryOptionalAbsentWritesExactlyTheRequiredKeys) {
     body.isAnonymous.reset();
     body.domain = "";
     const ordered_json json = written(body);
-    EXPECT_EQ(memberKeys(json), (std::vector<std::string>{"organisationId", "deviceId", "tabId", "externalData", "domain",
-                                                          "userAgent", "tabOpenAt", "tabCurrentUrl"}));
+    EXPECT_EQ(memberKeys(json), (std::vector<std::string>{"organisationId", "deviceId", "tabId", "externalData",
+                                                          "domain", "userAgent", "tabOpenAt", "tabCurrentUrl"}));
     EXPECT_EQ(json.at("externalData").dump(), R"({"externalId":"user-42"})");
     EXPECT_EQ(json.at("domain"), "");
 }
 
 TEST(RegisterCustomer, TabOpenAtTakesAnySigned64BitValueAndNothingElse) {
     ordered_json body = written(sdkBody());
-    for (std::int64_t value : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::max(),
-                               std::numeric_limits<std::int64_t>::min()}) {
+    for (std::int64_t value :
+         {std::int64_t{-1}, std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
         body["tabOpenAt"] = value;
         auto decoded = CodableHelper::decode<RegisterCustomer>(body.dump());
         ASSERT_TRUE(decoded.has_value()) << value;
@@ -207,8 +207,8 @@ TEST(RegisterCustomerResponse, FailsWithoutACustomerOrWithABadOne) {
 }
 
 TEST(RegisterCustomerResponse, AnEmptyCustomerIsACustomerWithEveryFieldAbsent) {
-    auto response = CodableHelper::decode<RegisterCustomerResponse>(
-        R"({"id":"","accessToken":"","siloId":"","customer":{}})");
+    auto response =
+        CodableHelper::decode<RegisterCustomerResponse>(R"({"id":"","accessToken":"","siloId":"","customer":{}})");
     ASSERT_TRUE(response.has_value());
     EXPECT_EQ(response->customer, Customer{});
     EXPECT_EQ(written(*response).dump(), R"({"id":"","accessToken":"","siloId":"","customer":{}})");

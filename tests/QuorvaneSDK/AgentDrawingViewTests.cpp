@@ -13,10 +13,10 @@
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
 #include "QuorvaneSDK/UI/PulseView.h"
-#include "platform/ui/Application.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/ui/Image.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
 #include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;
@@ -40,10 +40,12 @@ protected:
         return found;
     }
     std::size_t strokesShown() const {
-        return count([](const QuorvanePlatform::View& view) { return dynamic_cast<const HighlightView*>(&view) != nullptr; });
+        return count(
+            [](const QuorvanePlatform::View& view) { return dynamic_cast<const HighlightView*>(&view) != nullptr; });
     }
     std::size_t pulsesShown() const {
-        return count([](const QuorvanePlatform::View& view) { return dynamic_cast<const PulseView*>(&view) != nullptr; });
+        return count(
+            [](const QuorvanePlatform::View& view) { return dynamic_cast<const PulseView*>(&view) != nullptr; });
     }
 
     std::shared_ptr<AgentDrawingView> drawing = std::make_shared<AgentDrawingView>(Rect{{0, 0}, {390, 844}});
@@ -171,7 +173,7 @@ TEST_F(AgentDrawingViewTest, HighlightsLeaveTogether4Point8SecondsAfterTheLastNe
 }
 
 TEST_F(AgentDrawingViewTest, ClearingStopsTheTimerSoALaterStrokeKeepsItsOwnFourSeconds) {
-    drawing->clearHighlights();  // nothing shown: nothing happens
+    drawing->clearHighlights();                           // nothing shown: nothing happens
     drawing->drawHighlight({"a", {{10, 10}, {20, 20}}});  // t = 0
     runFor(1s);
     drawing->clearHighlights();  // t = 1

@@ -14,8 +14,8 @@
 #include "CoreTestFixture.h"
 #include "QuorvaneSDK/Capture/DataRedactionEditor.h"
 #include "QuorvaneSDK/Capture/Screen.h"
-#include "platform/ui/Application.h"
 #include "platform/foundation/Base64.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "tests/support/NodeProcess.h"
 #include "tests/support/Oracles.h"
@@ -83,8 +83,9 @@ std::optional<Pixels> readPng(const std::filesystem::path& path) {
                 // Native-endian ARGB words; the screenshot is opaque, so nothing is premultiplied.
                 std::uint32_t word = 0;
                 std::memcpy(&word, data + y * stride + x * 4, sizeof word);
-                pixels.rgb.insert(pixels.rgb.end(), {static_cast<std::uint8_t>(word >> 16),
-                                                     static_cast<std::uint8_t>(word >> 8), static_cast<std::uint8_t>(word)});
+                pixels.rgb.insert(pixels.rgb.end(),
+                                  {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+                                   static_cast<std::uint8_t>(word)});
             }
         }
         result = std::move(pixels);
@@ -162,7 +163,8 @@ protected:
 
     QuorvanePlatform::Application& application = QuorvanePlatform::Application::shared();
     std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, windowSize});
+    std::shared_ptr<QuorvanePlatform::Window> window =
+        std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, windowSize});
     std::shared_ptr<QuorvanePlatform::View> card;
     Screen windowScreen;
 };
@@ -176,7 +178,8 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
     ASSERT_TRUE(startAcceptedCoBrowse());
     for (int step = 0; step < 3; ++step) captureWithCardAt(step);
     ASSERT_TRUE(waitForInvocations(hub, "event", 4));
-    ASSERT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));
+    ASSERT_EQ(eventTypes(hub),
+              (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));
 
     // The frames as the SDK sent them, read on this side with a decoder of its own.
     std::vector<std::string> sources;
@@ -184,7 +187,8 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
     for (const auto& event : receivedEvents(hub)) {
         auto source = jpegSource(event.replay);
         sources.push_back(source.value_or(""));
-        auto jpeg = source ? QuorvanePlatform::base64Decode(std::string_view(*source).substr(jpegSourcePrefix.size())) : std::nullopt;
+        auto jpeg = source ? QuorvanePlatform::base64Decode(std::string_view(*source).substr(jpegSourcePrefix.size()))
+                           : std::nullopt;
         frames.push_back(jpeg ? decodeJpeg(*jpeg) : std::nullopt);
     }
     for (std::size_t index = 1; index < frames.size(); ++index) ASSERT_TRUE(frames[index]) << "event " << index;
@@ -237,7 +241,9 @@ TEST_F(AgentReplayTest, RrwebsReplayerShowsEveryFrameTheSdkSentAsTheAgentReceive
         QuorvanePlatform::Point point;
         bool redacted = false;
     };
-    auto centre = [](QuorvanePlatform::Rect rect) { return QuorvanePlatform::Point{(rect.minX() + rect.maxX()) / 2, (rect.minY() + rect.maxY()) / 2}; };
+    auto centre = [](QuorvanePlatform::Rect rect) {
+        return QuorvanePlatform::Point{(rect.minX() + rect.maxX()) / 2, (rect.minY() + rect.maxY()) / 2};
+    };
     const Probe probes[] = {{"title bar", centre(titleBar)},
                             {"card", centre(cardFrame(2))},
                             {"background below the card", {195, 620}},

@@ -31,7 +31,8 @@ TEST_F(CallStripTest, TheStripShowsScreenShareOnlyWithTheSwitchAndTheHostsBroadc
     };
     for (auto [enableScreenShare, extensionNamed, shareShown] :
          {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
-        SCOPED_TRACE("screen share " + std::to_string(enableScreenShare) + ", extension " + std::to_string(extensionNamed));
+        SCOPED_TRACE("screen share " + std::to_string(enableScreenShare) + ", extension " +
+                     std::to_string(extensionNamed));
         QuorvanePlatform::InfoDictionary info;
         if (extensionNamed) info[DailyCallManager::screenCaptureExtensionKey] = "org.example.app.broadcast";
         QuorvanePlatform::Bundle::main().setInfoDictionary(info);
@@ -118,7 +119,13 @@ TEST_F(CallStripTest, PermissionChecksAskTheSystemOnlyWhenTheSwitchIsOnAndNothin
         {"switched off, undetermined", false, AuthorizationStatus::notDetermined, std::nullopt, false, 0, {}},
         {"authorised", true, AuthorizationStatus::authorized, std::nullopt, true, 0, {}},
         {"denied", true, AuthorizationStatus::denied, std::nullopt, false, 0, {"Camera permission disabled by user"}},
-        {"restricted", true, AuthorizationStatus::restricted, std::nullopt, false, 0, {"Camera permission disabled by user"}},
+        {"restricted",
+         true,
+         AuthorizationStatus::restricted,
+         std::nullopt,
+         false,
+         0,
+         {"Camera permission disabled by user"}},
         {"undetermined, granted", true, AuthorizationStatus::notDetermined, true, true, 1, {}},
         {"undetermined, refused", true, AuthorizationStatus::notDetermined, false, false, 1, {}},
         {"unknown state", true, unknown, std::nullopt, false, 0, {"Camera permission unknown state."}},
@@ -159,7 +166,8 @@ TEST_F(CallStripTest, ConnectChecksPermissionsThenJoinsAndTellsThePanel) {
         void callHUDDidConnect() override {
             seen->push_back("connect: state " + toString(strip->currentState()) + ", joining " +
                             strip->callManager()->config().webRTCURL + ", buttons hidden " +
-                            std::to_string(strip->micButton()->isHidden()) + std::to_string(strip->videoButton()->isHidden()));
+                            std::to_string(strip->micButton()->isHidden()) +
+                            std::to_string(strip->videoButton()->isHidden()));
         }
         void callHUDDidEndCall() override {}
         void callHUDDidShowVideo() override { seen->push_back("show video"); }
@@ -241,7 +249,9 @@ TEST_F(CallStripTest, EndCallLeavesTheCallGoesBackToLogoAndTimerAndTellsThePanel
 
 TEST_F(CallStripTest, AFailedJoinIsLoggedAndTheStripGoesBackToLogoAndTimer) {
     grantCameraAndMicrophone();
-    clients.setClientSetup([](QuorvanePlatform::InProcessCallClient& client) { client.setJoinFailure(QuorvanePlatform::CallClientError{"room closed"}); });
+    clients.setClientSetup([](QuorvanePlatform::InProcessCallClient& client) {
+        client.setJoinFailure(QuorvanePlatform::CallClientError{"room closed"});
+    });
     makeStrip();
     LogCapture log;
     strip->connect();

@@ -65,7 +65,8 @@ protected:
     }
     // A strip that has joined its call with camera and microphone granted; what that reported
     // is forgotten.
-    std::shared_ptr<QuorvanePlatform::InProcessCallClient> joinedStrip(const QuorvaneSDK::CoBrowseConfig& config = callConfig()) {
+    std::shared_ptr<QuorvanePlatform::InProcessCallClient> joinedStrip(
+        const QuorvaneSDK::CoBrowseConfig& config = callConfig()) {
         grantCameraAndMicrophone();
         makeStrip(config);
         strip->connect();

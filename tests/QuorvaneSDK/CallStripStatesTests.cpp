@@ -22,8 +22,8 @@ using State = CallHUD::CallControlState;
 
 namespace {
 
-const State allStates[] = {State::connectedNoCallControls, State::connected, State::userVideoOnly, State::agentVideoOnly,
-                           State::bothVideos};
+const State allStates[] = {State::connectedNoCallControls, State::connected, State::userVideoOnly,
+                           State::agentVideoOnly, State::bothVideos};
 
 void tapTile(CameraView& tile) {
     ASSERT_FALSE(tile.gestureRecognizers().empty());
@@ -36,7 +36,8 @@ void tapTileButton(CameraView& tile, std::size_t index, bool lowerRow = false) {
     ASSERT_TRUE(row);
     auto buttons = row->arrangedSubviews();
     ASSERT_GT(buttons.size(), index);
-    std::dynamic_pointer_cast<QuorvanePlatform::Control>(buttons[index])->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
+    std::dynamic_pointer_cast<QuorvanePlatform::Control>(buttons[index])
+        ->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
 }
 
 bool hasSnapshot(const QuorvanePlatform::View& tile) {
@@ -45,7 +46,8 @@ bool hasSnapshot(const QuorvanePlatform::View& tile) {
     });
 }
 
-std::vector<QuorvanePlatform::VideoMediaTrackSettingsUpdate> cameraUpdates(const QuorvanePlatform::InProcessCallClient& client) {
+std::vector<QuorvanePlatform::VideoMediaTrackSettingsUpdate> cameraUpdates(
+    const QuorvanePlatform::InProcessCallClient& client) {
     std::vector<QuorvanePlatform::VideoMediaTrackSettingsUpdate> updates;
     for (const auto& update : client.inputUpdates()) {
         if (update.camera && update.camera->settings) updates.push_back(*update.camera->settings);
@@ -108,10 +110,8 @@ TEST_F(CallStripTest, EachStateHasItsAlphasAndPositions) {
     };
     // Height 32: the logo ends at 28, a tile in the strip at 32.
     const Case cases[] = {
-        {State::connectedNoCallControls, 0, 0, 1, 0, 0, 36},
-        {State::connected, 0, 0, 1, 1, 0, 36},
-        {State::userVideoOnly, 1, 0, 0, 1, 0, 40},
-        {State::bothVideos, 1, 1, 0, 1, 40, 80},
+        {State::connectedNoCallControls, 0, 0, 1, 0, 0, 36}, {State::connected, 0, 0, 1, 1, 0, 36},
+        {State::userVideoOnly, 1, 0, 0, 1, 0, 40},           {State::bothVideos, 1, 1, 0, 1, 40, 80},
         {State::agentVideoOnly, 0, 1, 0, 1, 40, 40},  // the user's tile stays where it was
     };
     auto config = callConfig();
@@ -233,9 +233,9 @@ TEST_F(CallStripTest, AUserTileGoesStripToEnlargedToFullScreenAndBack) {
     EXPECT_FALSE(tile->actionButtonsStack());
     EXPECT_FALSE(hasSnapshot(*tile));
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"show video"});
-    EXPECT_EQ(log.messages(), (std::vector<std::string>{"User fullscreen TRUE", "User torch ON",
-                                                         "User change cameras (selfie/environment)",
-                                                         "User fullscreen FALSE"}));
+    EXPECT_EQ(log.messages(),
+              (std::vector<std::string>{"User fullscreen TRUE", "User torch ON",
+                                        "User change cameras (selfie/environment)", "User fullscreen FALSE"}));
     EXPECT_NE(log.lines()[0].find("CallHUD.userVideoView"), std::string::npos) << log.lines()[0];
 }
 

@@ -10,16 +10,16 @@
 
 #include "QuorvaneSDK/UI/CameraView.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/ui/Control.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Window.h"
 #include "tests/support/MainLoopTest.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
 using QuorvanePlatform::Rect;
-using QuorvanePlatform::ViewColor;
 using QuorvanePlatform::VideoTrack;
+using QuorvanePlatform::ViewColor;
 using ScaleMode = QuorvanePlatform::VideoView::VideoScaleMode;
 
 namespace {
@@ -39,7 +39,8 @@ protected:
     }
     void fade() { loop.runFor(300ms); }
 
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::Window> window =
+        std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<CameraView> tile = CameraView::make({{20, 500}, {304, 304}});
 };
 
@@ -129,7 +130,8 @@ TEST_F(CameraViewTest, TheUpperRowLivesWhileExpandedAtTheTopRightAndFadesInAndOu
     tile->setIsExpanded(true);
     EXPECT_EQ(tile->actionButtonsStack(), row) << "built once";
     int rows = 0;
-    for (const auto& view : tile->subviews()) rows += std::dynamic_pointer_cast<QuorvanePlatform::StackView>(view) != nullptr;
+    for (const auto& view : tile->subviews())
+        rows += std::dynamic_pointer_cast<QuorvanePlatform::StackView>(view) != nullptr;
     EXPECT_EQ(rows, 1);
     EXPECT_EQ(row->alpha(), 1);
     EXPECT_EQ(row->spacing(), 8);

@@ -15,15 +15,15 @@
 #include "HostWindowFixture.h"
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/HexColor.h"
+#include "platform/call/CaptureDevice.h"
+#include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/Clock.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Animator.h"
 #include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
-#include "platform/call/CaptureDevice.h"
-#include "platform/dispatch/Clock.h"
 #include "platform/ui/Event.h"
-#include "platform/call/InProcessCallClient.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
@@ -133,8 +133,8 @@ TEST_F(ControlPanelTest, ACompactPanelHasItsTitleStripButtonsAndCallStripInPlace
     EXPECT_EQ(close->center(), (Point{136, 50}));
     EXPECT_EQ(close->backgroundColor(), colorWithHex("#f83502"));
     EXPECT_EQ(close->currentImage()->name(), "phone.down.fill");
-    EXPECT_EQ(panel->subviews(),
-              (std::vector<std::shared_ptr<QuorvanePlatform::View>>{panel->darkBackground(), title, strip, minimize, close}));
+    EXPECT_EQ(panel->subviews(), (std::vector<std::shared_ptr<QuorvanePlatform::View>>{panel->darkBackground(), title,
+                                                                                       strip, minimize, close}));
     EXPECT_TRUE(clients.clients().empty()) << "the call waits for the panel to appear";
 }
 
@@ -209,9 +209,9 @@ TEST_F(ControlPanelTest, ExpandingKeepsTheCentreUnlessTheWiderPanelWouldLeaveThe
         Rect compact;
         Rect expanded;
     };
-    for (const auto& [compact, expanded] : {Case{{{95, 400}, {200, 74}}, {{35, 400}, {320, 74}}},
-                                            Case{{{20, 400}, {200, 74}}, {{20, 400}, {320, 74}}},
-                                            Case{{{170, 720}, {200, 74}}, {{50, 720}, {320, 74}}}}) {
+    for (const auto& [compact, expanded] :
+         {Case{{{95, 400}, {200, 74}}, {{35, 400}, {320, 74}}}, Case{{{20, 400}, {200, 74}}, {{20, 400}, {320, 74}}},
+          Case{{{170, 720}, {200, 74}}, {{50, 720}, {320, 74}}}}) {
         SCOPED_TRACE(compact.minX());
         shownPanel();
         setFrame(compact);
@@ -230,12 +230,9 @@ TEST_F(ControlPanelTest, ClampedCenterPutsTheFrameInsideTheArea) {
         Point clamped;
     };
     Rect inside{{0, 0}, {100, 100}};
-    for (const auto& [frame, clamped] : {Case{{{10, 10}, {20, 20}}, {20, 20}},
-                                         Case{{{-15, 40}, {20, 20}}, {10, 50}},
-                                         Case{{{95, 40}, {20, 20}}, {90, 50}},
-                                         Case{{{40, -5}, {20, 20}}, {50, 10}},
-                                         Case{{{40, 90}, {20, 20}}, {50, 90}},
-                                         Case{{{-30, 30}, {140, 20}}, {70, 40}},
+    for (const auto& [frame, clamped] : {Case{{{10, 10}, {20, 20}}, {20, 20}}, Case{{{-15, 40}, {20, 20}}, {10, 50}},
+                                         Case{{{95, 40}, {20, 20}}, {90, 50}}, Case{{{40, -5}, {20, 20}}, {50, 10}},
+                                         Case{{{40, 90}, {20, 20}}, {50, 90}}, Case{{{-30, 30}, {140, 20}}, {70, 40}},
                                          Case{{{-30, -30}, {20, 140}}, {10, 70}}}) {
         SCOPED_TRACE(std::to_string(frame.minX()) + ", " + std::to_string(frame.minY()));
         auto view = DraggableView::make(frame, inside);
@@ -317,12 +314,13 @@ TEST_F(ControlPanelTest, TheCallStartsAfterTheRiseOnlyWithASwitchOnAndThePanelIn
     };
     auto nothing = [](CoBrowseControlView&) {};
     for (const auto& [name, video, audio, screen, duringRise, callStarted] :
-         {Case{"video only", true, false, false, nothing, true},
-          Case{"audio only", false, true, false, nothing, true},
+         {Case{"video only", true, false, false, nothing, true}, Case{"audio only", false, true, false, nothing, true},
           Case{"screen share only", false, false, true, nothing, true},
           Case{"all switches off", false, false, false, nothing, false},
-          Case{"interrupted rise", true, true, false, [](CoBrowseControlView& view) { view.layer().removeAllAnimations(); }, true},
-          Case{"removed during the rise", true, true, false, [](CoBrowseControlView& view) { view.removeFromSuperview(); }, false}}) {
+          Case{"interrupted rise", true, true, false,
+               [](CoBrowseControlView& view) { view.layer().removeAllAnimations(); }, true},
+          Case{"removed during the rise", true, true, false,
+               [](CoBrowseControlView& view) { view.removeFromSuperview(); }, false}}) {
         SCOPED_TRACE(name);
         grantCameraAndMicrophone();
         auto config = callConfig();
@@ -407,11 +405,16 @@ TEST_F(ControlPanelTest, TheCallStripsReportsResizeThePanelButAConnectOrEndLeave
     for (const auto& [from, strip, report, to] :
          {Case{UIState::compact, CallState::connected, &CoBrowseControlView::callHUDDidConnect, UIState::expanded},
           Case{UIState::minimized, CallState::connected, &CoBrowseControlView::callHUDDidConnect, UIState::minimized},
-          Case{UIState::expanded, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidEndCall, UIState::compact},
-          Case{UIState::minimized, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidEndCall, UIState::minimized},
-          Case{UIState::minimized, CallState::agentVideoOnly, &CoBrowseControlView::callHUDDidShowVideo, UIState::expanded},
-          Case{UIState::minimized, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidShowVideo, UIState::compact},
-          Case{UIState::expanded, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidShowVideo, UIState::compact}}) {
+          Case{UIState::expanded, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidEndCall,
+               UIState::compact},
+          Case{UIState::minimized, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidEndCall,
+               UIState::minimized},
+          Case{UIState::minimized, CallState::agentVideoOnly, &CoBrowseControlView::callHUDDidShowVideo,
+               UIState::expanded},
+          Case{UIState::minimized, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidShowVideo,
+               UIState::compact},
+          Case{UIState::expanded, CallState::connectedNoCallControls, &CoBrowseControlView::callHUDDidShowVideo,
+               UIState::compact}}) {
         SCOPED_TRACE(toString(from) + " to " + toString(to) + " with the strip " + toString(strip));
         shownPanel();
         setState(from);
@@ -437,17 +440,22 @@ TEST_F(ControlPanelTest, AVideoWakesTheDimmedPanelAndTheStripsReportsGoToTheCall
     panel->onCoBrowseControlsUpdated = [&](const CallInputs& inputs) {
         reports.push_back(fmt::format("video={} audio={} screen={}", inputs.video, inputs.audio, inputs.screen));
     };
-    panel->onCoBrowseParticipantUUIDUpdated = [&](const std::string& uuid) { reports.push_back("participant " + uuid); };
+    panel->onCoBrowseParticipantUUIDUpdated = [&](const std::string& uuid) {
+        reports.push_back("participant " + uuid);
+    };
     panel->callHUDControlsUpdated({.video = true, .audio = false, .screen = true});
     panel->callHUDParticipantUUIDUpdated("user-1");
     EXPECT_EQ(reports, (std::vector<std::string>{"video=true audio=false screen=true", "participant user-1"}));
 }
 
 TEST_F(ControlPanelTest, TheTitleIsTheNameUpperCasedByUnicodesRulesShownWhole) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"Alex", "ALEX"}, {"Zo\u00eb", "ZO\u00cb"}, {"stra\u00dfe", "STRASSE"}, {"\u03c9mega", "\u03a9MEGA"}, {"", ""},
-        // longer in bytes in upper case than its source
-        {"\u0149ola", "\u02BCNOLA"}};
+    const std::pair<std::string, std::string> cases[] = {{"Alex", "ALEX"},
+                                                         {"Zo\u00eb", "ZO\u00cb"},
+                                                         {"stra\u00dfe", "STRASSE"},
+                                                         {"\u03c9mega", "\u03a9MEGA"},
+                                                         {"", ""},
+                                                         // longer in bytes in upper case than its source
+                                                         {"\u0149ola", "\u02BCNOLA"}};
     shownPanel();
     for (const auto& [name, title] : cases) {
         SCOPED_TRACE(name);
@@ -470,8 +478,7 @@ TEST_F(ControlPanelTest, ATitleWiderThanThePanelIsCutAtTheTail) {
     auto font = QuorvanePlatform::Font::boldSystemFont(12);
     const std::string longName = "AN AGENT WITH A VERY LONG NAME INDEED, LONGER THAN ANY PANEL";
     for (const auto& [state, text, width, truncated] :
-         {Case{UIState::compact, "AGENT", font.width("AGENT"), false},
-          Case{UIState::compact, longName, 182, true},
+         {Case{UIState::compact, "AGENT", font.width("AGENT"), false}, Case{UIState::compact, longName, 182, true},
           Case{UIState::expanded, longName, 302, true}}) {
         SCOPED_TRACE(text + " in " + toString(state));
         shownPanel();

@@ -18,7 +18,9 @@ namespace {
 
 class CoBrowsingReconnectTest : public ::testing::Test {
 protected:
-    void TearDown() override { onQueue([&] { manager->disconnect(); }); }
+    void TearDown() override {
+        onQueue([&] { manager->disconnect(); });
+    }
 
     void onQueue(const std::function<void()>& work) {
         queue->async(work);
@@ -34,7 +36,8 @@ protected:
 
     LogCapture log;
     std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     // Nothing listens on port 1, so every connection fails to open.
     std::shared_ptr<RealtimeSession> session = RealtimeSession::make("ws://127.0.0.1:1/acceptor", queue);
     std::shared_ptr<CoBrowsing> manager =
@@ -90,7 +93,8 @@ TEST_F(CoBrowsingReconnectTest, ANewConnectStartsOverAndOutdatesThePlannedReconn
 
 TEST_F(CoBrowsingReconnectTest, AnInvalidHubAddressLeavesTheSessionDisconnectedAndRetriesOneAtATime) {
     auto invalid = RealtimeSession::make("ws://not a host/acceptor", queue);
-    auto invalidManager = CoBrowsing::make(invalid, std::make_shared<FakeHashChecker>(), std::make_shared<FakeProcessor>());
+    auto invalidManager =
+        CoBrowsing::make(invalid, std::make_shared<FakeHashChecker>(), std::make_shared<FakeProcessor>());
     onQueue([&] {
         invalid->setCurrentState(RealtimeSession::State::connected());
         invalidManager->connect("token", "silo");

@@ -24,8 +24,8 @@ inline ::testing::AssertionResult pumpUntil(const std::function<bool()>& conditi
                                             const std::function<std::string()>& seen = {}) {
     return eventually(
         [&] {
-            QuorvanePlatform::RunLoop::main().runUntilIdle();
-            return condition();
+        QuorvanePlatform::RunLoop::main().runUntilIdle();
+        return condition();
         },
         seen);
 }
@@ -81,7 +81,8 @@ public:
     void setCallbacks(Callbacks newCallbacks) override { callbacks = std::move(newCallbacks); }
     void setCoBrowseControlState(const QuorvaneSDK::CoBrowseControlState& state) override {
         controlState = state;
-        log.add(state.kind == QuorvaneSDK::CoBrowseControlState::Kind::connected ? "control connected" : "control hidden");
+        log.add(state.kind == QuorvaneSDK::CoBrowseControlState::Kind::connected ? "control connected"
+                                                                                 : "control hidden");
     }
     bool isPresenting() const override { return presenting; }
     void present(QuorvaneSDK::IncomingCoBrowseInfo info) override {

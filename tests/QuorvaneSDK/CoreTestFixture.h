@@ -25,15 +25,16 @@ protected:
     static constexpr const char* deviceId = "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0";
 
     void SetUp() override {
-        QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+        QuorvanePlatform::Bundle::main().setInfoDictionary(
+            QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
     }
     void TearDown() override {
         if (core) {
             core->stop();
             EXPECT_TRUE(pumpUntil(
                 [&] {
-                    return sessionState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
-                           !askWorkQueue([&] { return core->coBrowsing()->hasCredentials(); });
+                return sessionState() == QuorvaneSDK::RealtimeSession::State::disconnected() &&
+                       !askWorkQueue([&] { return core->coBrowsing()->hasCredentials(); });
                 },
                 [&] { return toString(sessionState()); }));
             scheduler->gateStop(false);
@@ -44,7 +45,8 @@ protected:
             // against a backend about to close or a process about to exit.
             std::weak_ptr<QuorvaneSDK::QuorvaneCore> released = core;
             core.reset();
-            EXPECT_TRUE(pumpUntil([&] { return released.expired(); }, [] { return std::string("the core still held"); }));
+            EXPECT_TRUE(
+                pumpUntil([&] { return released.expired(); }, [] { return std::string("the core still held"); }));
         }
         QuorvanePlatform::Bundle::main().setInfoDictionary(std::nullopt);
     }
@@ -82,13 +84,13 @@ protected:
         bool connected = false;
         auto reached = pumpUntil(
             [&] {
-                connected = sessionState() == QuorvaneSDK::RealtimeSession::State::connected();
-                return connected || log.contains("Failed to connect: ");
+            connected = sessionState() == QuorvaneSDK::RealtimeSession::State::connected();
+            return connected || log.contains("Failed to connect: ");
             },
             [&] { return toString(sessionState()) + "; the log ends with " + ::testing::PrintToString(recentLog()); });
         if (!reached || connected) return reached;
-        return ::testing::AssertionFailure() << "the start-up failed: "
-                                             << ::testing::PrintToString(log.linesContaining("Failed to connect: "));
+        return ::testing::AssertionFailure()
+               << "the start-up failed: " << ::testing::PrintToString(log.linesContaining("Failed to connect: "));
     }
     std::vector<std::string> recentLog() const {
         auto messages = log.messages();
@@ -99,7 +101,10 @@ protected:
     void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
     // The agent Ada's co-browse "cb-1", as the service's state carries it.
     static nlohmann::json coBrowseMirror() {
-        return {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "agent-1"}, {"webRTCURL", "https://call.example.org/cb-1"}};
+        return {{"coBrowseId", "cb-1"},
+                {"agentName", "Ada"},
+                {"agentId", "agent-1"},
+                {"webRTCURL", "https://call.example.org/cb-1"}};
     }
     // The service's state once the user has accepted Ada's co-browse.
     static nlohmann::json acceptedState() {
@@ -114,7 +119,8 @@ protected:
         core->start();
         if (!waitConnected()) return false;
         pushState(acceptedState());
-        return pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); });
+        return pumpUntil(
+            [&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); });
     }
     // Runs a capture as the scheduler does, from a thread of its own, while the test thread
     // drives the main queue that the capture needs.

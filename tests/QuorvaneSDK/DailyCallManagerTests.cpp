@@ -9,9 +9,9 @@
 
 #include "LogCapture.h"
 #include "QuorvaneSDK/Call/DailyCallManager.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/call/InProcessCallClient.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
@@ -34,7 +34,9 @@ public:
     void userParticipantUpdated(const std::string& uuid, const std::optional<VideoTrack>& track) override {
         events.push_back("user " + uuid + " " + trackText(track));
     }
-    void updateAgentVideo(const std::optional<VideoTrack>& track) override { events.push_back("agent " + trackText(track)); }
+    void updateAgentVideo(const std::optional<VideoTrack>& track) override {
+        events.push_back("agent " + trackText(track));
+    }
     void agentLeft() override { events.push_back("agent left"); }
     void joinFailed() override { events.push_back("join failed"); }
 };
@@ -66,8 +68,12 @@ protected:
         EXPECT_EQ(client, manager->callClient());
         return client;
     }
-    std::string userID() const { return manager->userParticipantID() ? manager->userParticipantID()->uuidString() : "none"; }
-    std::string agentID() const { return manager->agentParticipantID() ? manager->agentParticipantID()->uuidString() : "none"; }
+    std::string userID() const {
+        return manager->userParticipantID() ? manager->userParticipantID()->uuidString() : "none";
+    }
+    std::string agentID() const {
+        return manager->agentParticipantID() ? manager->agentParticipantID()->uuidString() : "none";
+    }
 
     QuorvanePlatform::InProcessCallClientFactory clients;
     std::shared_ptr<DailyCallManager> manager = DailyCallManager::make(clients.factory());
@@ -79,7 +85,8 @@ TEST_F(DailyCallManagerTest, AJoinSwitchesCameraAndMicrophoneFromTheStartOffSwit
         bool cameraOff;
         bool microphoneOff;
     };
-    for (auto [cameraOff, microphoneOff] : {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
+    for (auto [cameraOff, microphoneOff] :
+         {Case{true, false}, Case{false, true}, Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE("camera off " + std::to_string(cameraOff) + ", microphone off " + std::to_string(microphoneOff));
         auto made = DailyCallManager::make(clients.factory());
         made->setDelegate(delegate);
@@ -103,8 +110,8 @@ TEST_F(DailyCallManagerTest, AJoinSwitchesCameraAndMicrophoneFromTheStartOffSwit
         ASSERT_TRUE(local);
         EXPECT_EQ(events, (std::vector<std::string>{
                               "user " + local->id.uuidString() + " " + trackText(local->media->camera.track),
-                              "inputs audio=" + std::to_string(!microphoneOff) + " video=" + std::to_string(!cameraOff) +
-                                  " screen=0"}));
+                              "inputs audio=" + std::to_string(!microphoneOff) +
+                                  " video=" + std::to_string(!cameraOff) + " screen=0"}));
         EXPECT_EQ(local->media->camera.track.has_value(), !cameraOff);
     }
 }
@@ -208,15 +215,17 @@ TEST_F(DailyCallManagerTest, CameraFacingTurnsTheUserSideToTheEnvironmentAndAnyt
         SCOPED_TRACE(from.rawValue);
         QuorvanePlatform::VideoMediaTrackSettingsUpdate set;
         set.facingMode = from;
-        client->updateInputs({QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, set}, std::nullopt, std::nullopt});
+        client->updateInputs(
+            {QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, set}, std::nullopt, std::nullopt});
 
         toggleCameraFacingMode(client);
         pump();
         QuorvanePlatform::VideoMediaTrackSettingsUpdate expected;
         expected.facingMode = to;
-        EXPECT_EQ(client->inputUpdates().back(),
-                  (QuorvanePlatform::InputSettingsUpdate{QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, expected}, std::nullopt,
-                                                 std::nullopt}));
+        EXPECT_EQ(
+            client->inputUpdates().back(),
+            (QuorvanePlatform::InputSettingsUpdate{QuorvanePlatform::CameraInputSettingsUpdate{std::nullopt, expected},
+                                                   std::nullopt, std::nullopt}));
         EXPECT_EQ(client->inputs().camera.settings.facingMode, to);
     }
 }
@@ -224,8 +233,8 @@ TEST_F(DailyCallManagerTest, CameraFacingTurnsTheUserSideToTheEnvironmentAndAnyt
 TEST_F(DailyCallManagerTest, TheTorchFlipsWithoutAValueAndTakesAGivenOneEvenWhenAlreadySo) {
     auto client = joinCall();
     std::vector<bool> sent;
-    for (std::optional<bool> value : {std::optional<bool>{}, std::optional<bool>{}, std::optional<bool>{false},
-                                      std::optional<bool>{true}}) {
+    for (std::optional<bool> value :
+         {std::optional<bool>{}, std::optional<bool>{}, std::optional<bool>{false}, std::optional<bool>{true}}) {
         toggleTorch(client, value);
         pump();
         auto update = client->inputUpdates().back();
@@ -306,7 +315,8 @@ TEST_F(DailyCallManagerTest, ASecondConnectLeavesTheEarlierCallBeforeReplacingIt
 
 TEST_F(DailyCallManagerTest, AFailedJoinIsLoggedAndToldToTheDelegate) {
     LogCapture log;
-    clients.setClientSetup([](InProcessCallClient& client) { client.setJoinFailure(QuorvanePlatform::CallClientError{"no such room"}); });
+    clients.setClientSetup(
+        [](InProcessCallClient& client) { client.setJoinFailure(QuorvanePlatform::CallClientError{"no such room"}); });
     manager->connect(callConfig());
     EXPECT_EQ(takeEvents(), std::vector<std::string>{"join failed"});
     EXPECT_EQ(log.count("❌ Error while joining the call: no such room"), 1u) << testing::PrintToString(log.lines());
@@ -332,7 +342,8 @@ TEST(DailyCallManagerExtensionTest, TheExtensionIdIsTheInfoPlistsTextValue) {
         std::optional<std::string> expected;
     };
     for (const auto& [dictionary, expected] :
-         {Case{QuorvanePlatform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, "org.example.host.broadcast"}},
+         {Case{QuorvanePlatform::InfoDictionary{
+                   {DailyCallManager::screenCaptureExtensionKey, "org.example.host.broadcast"}},
                "org.example.host.broadcast"},
           Case{QuorvanePlatform::InfoDictionary{{DailyCallManager::screenCaptureExtensionKey, 42}}, std::nullopt},
           Case{QuorvanePlatform::InfoDictionary{{"CFBundleShortVersionString", "1.0"}}, std::nullopt},

@@ -10,13 +10,13 @@
 namespace QuorvaneSDKTests {
 namespace {
 
+using QuorvanePlatform::Rect;
+using QuorvanePlatform::View;
 using QuorvaneSDK::DataRedaction;
 using QuorvaneSDK::DataRedactionEditor;
 using QuorvaneSDK::DataRedactionInformation;
 using QuorvaneSDK::DataRedactionTag;
 using QuorvaneSDK::Screenshot;
-using QuorvanePlatform::Rect;
-using QuorvanePlatform::View;
 using Source = DataRedactionInformation::SourceType;
 
 class DataRedactionTest : public WindowSceneTest {
@@ -95,8 +95,8 @@ TEST_F(DataRedactionTest, AVisibleContainerIsPaintedOnEveryCapturedWindow) {
     redaction->setFrame({{40, 50}, {100, 30}});
     first->addSubview(redaction);
 
-    EXPECT_EQ(capturedAreas(), (std::vector<std::pair<std::size_t, Rect>>{{0, {{40, 50}, {100, 30}}},
-                                                                          {1, {{40, 50}, {100, 30}}}}));
+    EXPECT_EQ(capturedAreas(),
+              (std::vector<std::pair<std::size_t, Rect>>{{0, {{40, 50}, {100, 30}}}, {1, {{40, 50}, {100, 30}}}}));
     // Only the last window's answers stay until the next collection.
     EXPECT_EQ(DataRedactionEditor::redactions().size(), 1u);
 }
@@ -111,9 +111,10 @@ TEST_F(DataRedactionTest, ReleasedContainersStopAnswering) {
 }
 
 TEST_F(DataRedactionTest, DeveloperFramesOfEveryCallArePaintedOnEveryWindow) {
-    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
-    QuorvaneSDK::QuorvaneConfig config{"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt,
-                                       "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"};
+    QuorvanePlatform::Bundle::main().setInfoDictionary(
+        QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}});
+    QuorvaneSDK::QuorvaneConfig config{"user-1",     "Ada",        std::nullopt,
+                                       std::nullopt, std::nullopt, "0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0"};
     auto core = QuorvaneSDK::QuorvaneCore::make(config);
     core->setDataRedactionFrames({{{10, 20}, {30, 40}}});
     core->setDataRedactionFrames({});

@@ -18,9 +18,7 @@ struct EndpointCase {
     std::string pathPrefix;
 };
 
-void PrintTo(const EndpointCase& endpointCase, std::ostream* stream) {
-    *stream << endpointCase.name;
-}
+void PrintTo(const EndpointCase& endpointCase, std::ostream* stream) { *stream << endpointCase.name; }
 
 class EndpointBases : public ::testing::TestWithParam<EndpointCase> {};
 
@@ -42,28 +40,24 @@ TEST_P(EndpointBases, IsBuiltBackFromItsExactTextValue) {
     EXPECT_EQ(std::hash<Endpoint>{}(*parsed), std::hash<Endpoint>{}(endpoint));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endpoint, EndpointBases,
-    ::testing::Values(
-        EndpointCase{"mobile", Endpoint::mobile, BuildSettings::devHost, "/mobile-"},
-        EndpointCase{"dev", Endpoint::dev, BuildSettings::devHost, "/"},
-        EndpointCase{"stage", Endpoint::stage, BuildSettings::stageHost, "/"},
-        EndpointCase{"productionEU1", Endpoint::productionEU1, BuildSettings::productionEU1Host,
-                     "/"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endpoint, EndpointBases,
+                         ::testing::Values(EndpointCase{"mobile", Endpoint::mobile, BuildSettings::devHost, "/mobile-"},
+                                           EndpointCase{"dev", Endpoint::dev, BuildSettings::devHost, "/"},
+                                           EndpointCase{"stage", Endpoint::stage, BuildSettings::stageHost, "/"},
+                                           EndpointCase{"productionEU1", Endpoint::productionEU1,
+                                                        BuildSettings::productionEU1Host, "/"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(Endpoint, TextThatNamesNoEndpointYieldsNothing) {
     const std::string production = Endpoint(Endpoint::productionEU1).rawValue();
-    for (const std::string& text : {std::string(), std::string("productionEU1"),
-                                    production + " ", production.substr(0, production.size() - 1),
-                                    "https://" + production}) {
+    for (const std::string& text : {std::string(), std::string("productionEU1"), production + " ",
+                                    production.substr(0, production.size() - 1), "https://" + production}) {
         EXPECT_FALSE(Endpoint::fromString(text).has_value()) << text;
     }
 }
 
 TEST(Endpoint, DistinctHostsGiveFourDistinctEndpoints) {
-    std::unordered_set<Endpoint> endpoints{Endpoint::mobile, Endpoint::dev, Endpoint::stage,
-                                           Endpoint::productionEU1};
+    std::unordered_set<Endpoint> endpoints{Endpoint::mobile, Endpoint::dev, Endpoint::stage, Endpoint::productionEU1};
     EXPECT_EQ(endpoints.size(), 4u);
 }
 

@@ -70,7 +70,8 @@ TEST_F(EventMessageWriterTest, FrameMessagesAreByteForByteWhatTheGeneralPathWrit
         std::int64_t eventMillis, sentMillis;
     };
     const Case cases[] = {
-        {EventType::rrwebfullsnapshot, ReplayTemplate::fullSnapshot, noise(150'000, 1), 1'700'000'000'000, 1'700'000'000'001},
+        {EventType::rrwebfullsnapshot, ReplayTemplate::fullSnapshot, noise(150'000, 1), 1'700'000'000'000,
+         1'700'000'000'001},
         {EventType::rrwebother, ReplayTemplate::incremental, noise(1, 2), 1'700'000'000'002, 1'700'000'000'002},
         {EventType::rrwebother, ReplayTemplate::incremental, noise(80'000, 3), -5, 0},
         {EventType::rrwebother, ReplayTemplate::incremental, {}, 7, 8},
@@ -82,19 +83,23 @@ TEST_F(EventMessageWriterTest, FrameMessagesAreByteForByteWhatTheGeneralPathWrit
         ASSERT_TRUE(event);
         auto message = writer.frameMessage(c.type, c.templateName, c.jpeg, c.eventMillis, c.sentMillis);
         ASSERT_TRUE(message) << c.templateName << ", " << c.jpeg.size() << " bytes";
-        EXPECT_EQ(*message, referenceMessage(c.type, *event, c.sentMillis)) << c.templateName << ", " << c.jpeg.size() << " bytes";
+        EXPECT_EQ(*message, referenceMessage(c.type, *event, c.sentMillis))
+            << c.templateName << ", " << c.jpeg.size() << " bytes";
     }
 }
 
 TEST_F(EventMessageWriterTest, EventTextsAreWrittenAsTheGeneralPathWritesThemLatin1OrNot) {
     const std::string events[] = {
         *ReplayTemplate::metaEvent({390, 844.5}, 1'700'000'000'123),
-        R"({"note":"caf)" "\u00E9 \u00FF\", \\ \x01\"}",
-        R"({"note":"Agent )" "\u20AC \U0001F600\"}",
+        R"({"note":"caf)"
+        "\u00E9 \u00FF\", \\ \x01\"}",
+        R"({"note":"Agent )"
+        "\u20AC \U0001F600\"}",
         "",
     };
     for (const auto& event : events) {
-        EXPECT_EQ(writer.message(EventType::rrwebmeta, event, 42), referenceMessage(EventType::rrwebmeta, event, 42)) << event;
+        EXPECT_EQ(writer.message(EventType::rrwebmeta, event, 42), referenceMessage(EventType::rrwebmeta, event, 42))
+            << event;
     }
 }
 

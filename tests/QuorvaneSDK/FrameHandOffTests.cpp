@@ -10,9 +10,9 @@
 
 #include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "SessionFakes.h"
+#include "loopback/HangGuard.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/ui/Image.h"
-#include "loopback/HangGuard.h"
 
 using QuorvaneSDK::FrameHandOff;
 using QuorvaneSDK::Screenshot;
@@ -35,8 +35,10 @@ protected:
         return gate;
     }
 
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> captureQueue = QuorvanePlatform::DispatchQueue::makeSerial("test.capture");
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> sendQueue = QuorvanePlatform::DispatchQueue::makeSerial("test.send");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> captureQueue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.capture");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> sendQueue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.send");
     FrameHandOff handOff{captureQueue, sendQueue};
 };
 
@@ -61,11 +63,11 @@ TEST_F(FrameHandOffTest, CapturesOnTheCaptureQueueAndSendsFromTheSendQueueWithou
             return frame;
         },
         [&](Screenshot frame) {
-            std::lock_guard lock(mutex);
-            sentOnItsQueue = sendQueue->isCurrent();
-            sentWindow = frame.windows.at(0).windowId;
-            frame.windows.clear();
-            sendAloneHeldTheImage = image.expired();
+        std::lock_guard lock(mutex);
+        sentOnItsQueue = sendQueue->isCurrent();
+        sentWindow = frame.windows.at(0).windowId;
+        frame.windows.clear();
+        sendAloneHeldTheImage = image.expired();
         });
     EXPECT_TRUE(passed);
     EXPECT_TRUE(capturedOnItsQueue);
@@ -91,7 +93,8 @@ TEST_F(FrameHandOffTest, OnTheCaptureQueueCapturesAtOnce) {
                                        [&](Screenshot) { sent = true; }));
     });
     auto passed = result->get_future();
-    ASSERT_EQ(passed.wait_for(test_support::hangGuard), std::future_status::ready) << "the capture queue waited for itself";
+    ASSERT_EQ(passed.wait_for(test_support::hangGuard), std::future_status::ready)
+        << "the capture queue waited for itself";
     EXPECT_TRUE(passed.get());
     sendQueue->waitUntilIdle();
     EXPECT_TRUE(sent);

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "QuorvaneSDK/Models/CoBrowseConfig.h"
-#include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/call/CaptureDevice.h"
-#include "platform/dispatch/Clock.h"
 #include "platform/call/InProcessCallClient.h"
+#include "platform/dispatch/Clock.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 

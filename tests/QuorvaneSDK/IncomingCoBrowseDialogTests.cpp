@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
-#include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/dispatch/Clock.h"
-#include "platform/ui/Image.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Window.h"
 
 using namespace QuorvaneSDK;
@@ -43,8 +43,8 @@ protected:
     }
     IncomingCoBrowseInfo info(std::string fullname, std::optional<std::string> footer = std::nullopt,
                               std::optional<std::string> address = std::nullopt) {
-        return {std::move(fullname), std::move(footer), std::move(address),
-                [this] { answers.push_back("accept"); }, [this] { answers.push_back("cancel"); }};
+        return {std::move(fullname), std::move(footer), std::move(address), [this] { answers.push_back("accept"); },
+                [this] { answers.push_back("cancel"); }};
     }
 
     std::vector<std::string> answers;
@@ -185,14 +185,9 @@ TEST_F(IncomingCoBrowseDialogTest, OffersThePrivacyLinkOnlyForAWebAddressAndOpen
         bool linked;
     };
     const Case cases[] = {
-        {std::nullopt, false},
-        {"https://example.org/privacy", true},
-        {"HTTP://example.org/privacy", true},
-        {"javascript:alert(1)", false},
-        {"file:///etc/passwd", false},
-        {"tel:+4412345", false},
-        {"otherapp://settings", false},
-        {"ftp://example.org/privacy", false},
+        {std::nullopt, false},          {"https://example.org/privacy", true}, {"HTTP://example.org/privacy", true},
+        {"javascript:alert(1)", false}, {"file:///etc/passwd", false},         {"tel:+4412345", false},
+        {"otherapp://settings", false}, {"ftp://example.org/privacy", false},
     };
     std::vector<std::string> opened;
     QuorvanePlatform::Application::shared().setURLOpener([&](const std::string& url) { opened.push_back(url); });
@@ -228,7 +223,8 @@ TEST_F(IncomingCoBrowseDialogTest, AnswersOnceWhicheverButtonIsTappedLater) {
         answers.clear();
         auto dialog = makeDialog("Ann");
         for (bool accept : testCase.taps) {
-            (accept ? dialog->acceptButton() : dialog->cancelButton())->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
+            (accept ? dialog->acceptButton() : dialog->cancelButton())
+                ->sendActions(QuorvanePlatform::ControlEvent::touchUpInside);
         }
         EXPECT_EQ(answers, testCase.expected) << testCase.name;
     }

@@ -12,11 +12,11 @@
 #include "QuorvaneSDK/UI/PassthroughView.h"
 #include "QuorvaneSDK/UI/PassthroughWindow.h"
 #include "QuorvaneSDK/UI/TwoStatesButton.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/foundation/Bundle.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/ui/Image.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/ui/ViewController.h"
 
 using namespace QuorvaneSDK;
@@ -82,7 +82,8 @@ TEST(TwoStatesButtonTests, ATapRunsTheShownStatesActionThenMovesOn) {
     for (const auto& testCase : cases) {
         std::vector<std::string> ran;
         auto state = [&ran](const char* name, ViewColor tint) {
-            return TwoStatesButton::ButtonState{std::nullopt, std::string(name) + ".fill", tint, ViewColor::blackColor(),
+            return TwoStatesButton::ButtonState{std::nullopt, std::string(name) + ".fill", tint,
+                                                ViewColor::blackColor(),
                                                 [&ran, name](TwoStatesButton&) { ran.push_back(name); }};
         };
         std::optional<TwoStatesButton::ButtonState> disabled;
@@ -124,7 +125,8 @@ TEST(TwoStatesButtonTests, ShowsTheLookOfItsStateAndAnswersTaps) {
     // A touch that ends on the button is a tap.
     auto window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {100, 100}});
     window->addSubview(button);
-    auto touch = std::make_shared<QuorvanePlatform::Touch>("finger", QuorvanePlatform::TouchPhase::began, QuorvanePlatform::Point{10, 10});
+    auto touch = std::make_shared<QuorvanePlatform::Touch>("finger", QuorvanePlatform::TouchPhase::began,
+                                                           QuorvanePlatform::Point{10, 10});
     window->sendEvent(QuorvanePlatform::Event({touch}));
     touch->update(QuorvanePlatform::TouchPhase::ended, {12, 12});
     window->sendEvent(QuorvanePlatform::Event({touch}));
@@ -157,14 +159,12 @@ TEST(HexColorTests, ReadsRGBAndARGBTextAndNeverFails) {
         {"#fff", ViewColor::clearColor()},
         {"", ViewColor::clearColor()},
         {"#3b464c0", ViewColor::clearColor()},
-        {"##3b464c", ViewColor::clearColor()},  // seven characters after the first "#"
+        {"##3b464c", ViewColor::clearColor()},           // seven characters after the first "#"
         {"3b46zz", {0, 0x3b / 255.0, 0x46 / 255.0, 1}},  // read up to the first non-digit
         {"zz3b46", {0, 0, 0, 1}},
         {"#f83502", {0xf8 / 255.0, 0x35 / 255.0, 0x02 / 255.0, 1}},
     };
-    for (const auto& testCase : cases) {
-        EXPECT_EQ(colorWithHex(testCase.text), testCase.expected) << testCase.text;
-    }
+    for (const auto& testCase : cases) { EXPECT_EQ(colorWithHex(testCase.text), testCase.expected) << testCase.text; }
 }
 
 TEST(AlertContentTests, EachAlertHasItsTextsAndButtons) {
@@ -200,7 +200,8 @@ protected:
         return std::dynamic_pointer_cast<QuorvanePlatform::AlertController>(top);
     }
 
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::Window> window =
+        std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
     std::shared_ptr<QuorvanePlatform::ViewController> root = std::make_shared<QuorvanePlatform::ViewController>();
 };
 

@@ -22,8 +22,8 @@ protected:
 // True when `line` starts with a local time of day "HH:mm:ss" and a space.
 bool startsWithTimeOfDay(std::string_view line) {
     auto digit = [&](std::size_t i, char max) { return line[i] >= '0' && line[i] <= max; };
-    return line.size() > 9 && digit(0, '2') && digit(1, '9') && line[2] == ':' && digit(3, '5') &&
-           digit(4, '9') && line[5] == ':' && digit(6, '5') && digit(7, '9') && line[8] == ' ';
+    return line.size() > 9 && digit(0, '2') && digit(1, '9') && line[2] == ':' && digit(3, '5') && digit(4, '9') &&
+           line[5] == ':' && digit(6, '5') && digit(7, '9') && line[8] == ' ';
 }
 
 // Counts how often it is formatted.
@@ -44,7 +44,8 @@ struct fmt::formatter<FormatCounter> : fmt::formatter<std::string_view> {
 namespace {
 
 TEST_F(LogTest, InfoLineCarriesTimeFileFunctionLineMarkAndMessage) {
-    QLOG_INFO("connected to {} after {} tries", "hub", 3); const int line = __LINE__;
+    const int line = __LINE__ + 1;  // the line of the log call below
+    QLOG_INFO("connected to {} after {} tries", "hub", 3);
 
     auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);

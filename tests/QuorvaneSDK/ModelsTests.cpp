@@ -20,8 +20,7 @@ TEST(RealtimeConfig, NoTextualFormShowsTheAccessToken) {
     std::ostringstream streamed;
     streamed << config;
     for (const std::string& text :
-         {toString(config), streamed.str(), fmt::format("{}", config),
-          ::testing::PrintToString(config)}) {
+         {toString(config), streamed.str(), fmt::format("{}", config), ::testing::PrintToString(config)}) {
         EXPECT_EQ(text.find("secret-token"), std::string::npos) << text;
         EXPECT_NE(text.find("silo-7"), std::string::npos) << text;
     }

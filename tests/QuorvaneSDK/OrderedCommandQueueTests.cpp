@@ -90,7 +90,8 @@ TEST(OrderedCommandQueueTest, ACommandEnqueuedWhileOneRunsOrByItRunsAfterIt) {
     ASSERT_TRUE(eventually([&] { return firstStarted.load(); }));
     queue.enqueue([&] { ran.add("second"); });
     gate.set_value();
-    ASSERT_TRUE(eventually([&] { return ran.names().size() == 3; }, [&] { return testing::PrintToString(ran.names()); }));
+    ASSERT_TRUE(
+        eventually([&] { return ran.names().size() == 3; }, [&] { return testing::PrintToString(ran.names()); }));
     EXPECT_EQ(ran.names(), (std::vector<std::string>{"first", "second", "enqueued by the first"}));
 }
 
@@ -107,6 +108,7 @@ TEST(OrderedCommandQueueTest, CommandsEnqueuedBeforeTheQueueWentStillRun) {
     queue->enqueue([ran] { ran->add("second"); });
     queue.reset();
     gate.set_value();
-    ASSERT_TRUE(eventually([&] { return ran->names().size() == 2; }, [&] { return testing::PrintToString(ran->names()); }));
+    ASSERT_TRUE(
+        eventually([&] { return ran->names().size() == 2; }, [&] { return testing::PrintToString(ran->names()); }));
     EXPECT_EQ(ran->names(), (std::vector<std::string>{"first", "second"}));
 }

@@ -13,10 +13,10 @@
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
-#include "platform/ui/Animator.h"
-#include "platform/ui/Application.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Animator.h"
+#include "platform/ui/Application.h"
 
 using namespace QuorvaneSDK;
 using namespace std::chrono_literals;
@@ -283,7 +283,9 @@ TEST_F(OverlayViewControllerTest, ThePanelsCallbacksReachTheOverlaysCurrentOnes)
     overlay->setCoBrowseControlState(connected("Ada"));
     Overlay::Callbacks callbacks;
     callbacks.onCoBrowseControlClicked = [&] { calls.push_back("close"); };
-    callbacks.onCoBrowseUserParticipantUUIDUpdated = [&](const std::string& id) { calls.push_back("participant " + id); };
+    callbacks.onCoBrowseUserParticipantUUIDUpdated = [&](const std::string& id) {
+        calls.push_back("participant " + id);
+    };
     callbacks.onCoBrowseControlsUpdated = [&](const CallInputs& inputs) {
         calls.push_back(std::string("controls ") + (inputs.video ? "1" : "0") + (inputs.audio ? "1" : "0") +
                         (inputs.screen ? "1" : "0"));

@@ -1,8 +1,8 @@
 #include "QuorvaneSDK/Network/PayloadTransport.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <zlib.h>
+#include <nlohmann/json.hpp>
 
 #include <numeric>
 
@@ -48,24 +48,22 @@ TEST(PayloadTransportTest, Latin1BytesRefuseCharactersOutsideLatin1AndBrokenText
         bool encodable;
     };
     const Case cases[] = {
-        {"plain {\"a\":1}", true},
-        {"caf\u00E9 \u00FF \u0080", true},
-        {"\u20AC", false},            // euro sign, three bytes
-        {"\U0001F600", false},        // four bytes
-        {"\u0100", false},            // first character past Latin-1
-        {"\xC3", false},              // truncated sequence
-        {"\xC3(", false},             // lead without continuation
-        {"\xC0\x80", false},          // overlong form of NUL
-        {"\x80", false},              // stray continuation byte
+        {"plain {\"a\":1}", true}, {"caf\u00E9 \u00FF \u0080", true}, {"\u20AC", false},  // euro sign, three bytes
+        {"\U0001F600", false},                                                            // four bytes
+        {"\u0100", false},    // first character past Latin-1
+        {"\xC3", false},      // truncated sequence
+        {"\xC3(", false},     // lead without continuation
+        {"\xC0\x80", false},  // overlong form of NUL
+        {"\x80", false},      // stray continuation byte
     };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PayloadTransport::latin1Bytes(c.text).has_value(), c.encodable) << c.text;
-    }
+    for (const auto& c : cases) { EXPECT_EQ(PayloadTransport::latin1Bytes(c.text).has_value(), c.encodable) << c.text; }
     EXPECT_EQ(*PayloadTransport::latin1Bytes("\u00E9\u00FF"), (std::vector<std::uint8_t>{0xE9, 0xFF}));
 }
 
 TEST(PayloadTransportTest, EncodeCarriesOneZlibStreamOfTheLatin1Bytes) {
-    std::string payload = R"({"type":3,"data":{"caf)" "\u00E9" R"(":"x"},"timestamp":1700000000000})";
+    std::string payload = R"({"type":3,"data":{"caf)"
+                          "\u00E9"
+                          R"(":"x"},"timestamp":1700000000000})";
     std::string encoded = PayloadTransport::encode(payload);
 
     auto compressed = PayloadTransport::latin1Bytes(encoded);
@@ -83,7 +81,9 @@ TEST(PayloadTransportTest, EncodeCarriesOneZlibStreamOfTheLatin1Bytes) {
 }
 
 TEST(PayloadTransportTest, APayloadOutsideLatin1TravelsAsPlainText) {
-    std::string payload = R"({"name":"Agent )" "\u20AC" R"("})";
+    std::string payload = R"({"name":"Agent )"
+                          "\u20AC"
+                          R"("})";
     EXPECT_EQ(PayloadTransport::encode(payload), payload);
 }
 
@@ -103,8 +103,11 @@ TEST(PayloadTransportTest, AKeptCompressorWritesWhatAFreshOneWrites) {
     std::string repetitive;
     for (int i = 0; i < 5000; ++i) repetitive += "{\"type\":3,\"data\":" + std::to_string(i % 7) + "}";
     const std::vector<std::uint8_t> inputs[] = {
-        noise, {}, std::vector<std::uint8_t>(repetitive.begin(), repetitive.end()),
-        std::vector<std::uint8_t>(noise.begin(), noise.begin() + 1000), noise,
+        noise,
+        {},
+        std::vector<std::uint8_t>(repetitive.begin(), repetitive.end()),
+        std::vector<std::uint8_t>(noise.begin(), noise.begin() + 1000),
+        noise,
     };
     PayloadTransport::Compressor kept;
     for (const auto& input : inputs) {

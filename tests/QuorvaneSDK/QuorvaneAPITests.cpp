@@ -7,8 +7,8 @@
 #include "QuorvaneAPIAcceptor/QuorvaneAPIAcceptorAPI.h"
 #include "QuorvaneAPIAccess/QuorvaneAPIAccessAPI.h"
 #include "loopback/QuorvaneBackend.h"
-#include "platform/foundation/Bundle.h"
 #include "platform/dispatch/Task.h"
+#include "platform/foundation/Bundle.h"
 
 #include <future>
 
@@ -55,7 +55,12 @@ TEST(QuorvaneAPIBodiesTest, RegistrationBodyHoldsExactlyTheFieldsTheFacadeFills)
         {"organisationId", "org-1"},
         {"deviceId", deviceId},
         {"tabId", deviceId},
-        {"externalData", {{"externalId", "user-1"}, {"name", "Ada"}, {"email", "ada@example.org"}, {"env", "prod"}, {"customData", json::object()}}},
+        {"externalData",
+         {{"externalId", "user-1"},
+          {"name", "Ada"},
+          {"email", "ada@example.org"},
+          {"env", "prod"},
+          {"customData", json::object()}}},
         {"domain", BuildSettings::siteDomain},
         {"userAgent", "UA"},
         {"sdkPlatform", "ios"},
@@ -86,19 +91,27 @@ TEST(QuorvaneAPIBodiesTest, OrganisationConfigurationIsReducedWithItsDefaults) {
     const Case cases[] = {
         {"no coBrowse", nullptr, {false, false, false, true, true, std::nullopt, std::nullopt}},
         {"empty coBrowse", json::object(), {false, false, false, true, true, std::nullopt, std::nullopt}},
-        {"audio on, microphone switch absent", {{"enableAudio", true}}, {true, false, false, true, true, std::nullopt, std::nullopt}},
-        {"audio on, microphone on", {{"enableAudio", true}, {"startWithMicrophoneOff", false}},
+        {"audio on, microphone switch absent",
+         {{"enableAudio", true}},
+         {true, false, false, true, true, std::nullopt, std::nullopt}},
+        {"audio on, microphone on",
+         {{"enableAudio", true}, {"startWithMicrophoneOff", false}},
          {true, false, false, false, true, std::nullopt, std::nullopt}},
-        {"video off overrides camera on", {{"enableVideo", false}, {"startWithCameraOff", false}},
+        {"video off overrides camera on",
+         {{"enableVideo", false}, {"startWithCameraOff", false}},
          {false, false, false, true, true, std::nullopt, std::nullopt}},
-        {"video on, camera on", {{"enableVideo", true}, {"startWithCameraOff", false}},
+        {"video on, camera on",
+         {{"enableVideo", true}, {"startWithCameraOff", false}},
          {false, true, false, true, false, std::nullopt, std::nullopt}},
         {"screen share and privacy texts",
          {{"webRTCScreenShareEnabled", true}, {"privacyPolicyURL", "https://p"}, {"privacyPolicyCustomText", "t"}},
          {false, false, true, true, true, "https://p", "t"}},
     };
     for (const auto& c : cases) {
-        json reply = {{"isBlocked", true}, {"requestSupportComponentsVisible", false}, {"isSinglePageApp", false}, {"meetingsEnabled", false}};
+        json reply = {{"isBlocked", true},
+                      {"requestSupportComponentsVisible", false},
+                      {"isSinglePageApp", false},
+                      {"meetingsEnabled", false}};
         if (!c.coBrowse.is_null()) reply["coBrowse"] = c.coBrowse;
         auto decoded = QuorvaneAPIAccess::CodableHelper::decode<QuorvaneAPIAccess::OrganisationSDKConfig>(reply.dump());
         ASSERT_TRUE(decoded) << c.name << ": " << decoded.error().description();
@@ -122,8 +135,10 @@ TEST(QuorvaneAPIBodiesTest, FrameworkVersionIsTheSDKsShortVersion) {
 TEST(QuorvaneAPISettingsTest, ServiceClientsPointAtTheEndpointAndTheAuthorizationHeaderReplacesAll) {
     auto queue = QuorvanePlatform::DispatchQueue::makeSerial("test.responses");
     QuorvaneAPI::configureServiceClients(Endpoint::productionEU1, queue);
-    EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::basePath(), "https://" + std::string(BuildSettings::productionEU1Host) + "/access");
-    EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::basePath(), "https://" + std::string(BuildSettings::productionEU1Host) + "/acceptor");
+    EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::basePath(),
+              "https://" + std::string(BuildSettings::productionEU1Host) + "/access");
+    EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::basePath(),
+              "https://" + std::string(BuildSettings::productionEU1Host) + "/acceptor");
     EXPECT_EQ(QuorvaneAPIAccess::QuorvaneAPIAccessAPI::apiResponseQueue(), queue);
     EXPECT_EQ(QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::apiResponseQueue(), queue);
 
@@ -144,7 +159,8 @@ protected:
         QuorvaneAPIAcceptor::QuorvaneAPIAcceptorAPI::setBasePath(backend.acceptorBasePath());
     }
 
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.responses");
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.responses");
     QuorvaneBackend backend;
     QuorvaneAPI api;
     QuorvaneConfig config{"user-1", "Ada", std::nullopt, std::nullopt, std::nullopt, deviceId};
@@ -167,7 +183,8 @@ TEST_F(QuorvaneAPILoopbackTest, RegistersReadsTheConfigurationAndReportsParticip
 
     ASSERT_TRUE(onTask([&] { return api.makeCoBrowseRequest(); }));
     ASSERT_TRUE(onTask([&] { return api.cancelCoBrowseRequest(); }));
-    ASSERT_TRUE(onTask([&] { return api.updateParticipants(CallInputs{.video = false, .audio = true, .screen = false}); }));
+    ASSERT_TRUE(
+        onTask([&] { return api.updateParticipants(CallInputs{.video = false, .audio = true, .screen = false}); }));
     auto update = backend.requestsTo(QuorvaneBackend::updateParticipantPath).at(0);
     EXPECT_EQ(nlohmann::ordered_json::parse(update.body).dump(),
               R"({"audioEnabled":true,"videoEnabled":false,"screenShareEnabled":false})");

@@ -15,9 +15,7 @@ QuorvaneConfig makeConfig(const std::string& deviceId) {
 
 class AcceptedDeviceId : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(AcceptedDeviceId, BuildsTheConfiguration) {
-    EXPECT_NO_THROW(makeConfig(GetParam()));
-}
+TEST_P(AcceptedDeviceId, BuildsTheConfiguration) { EXPECT_NO_THROW(makeConfig(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(QuorvaneConfig, AcceptedDeviceId,
                          ::testing::Values("3f2504e0-4f89-11d3-9a0c-0305e82c3301",
@@ -33,29 +31,21 @@ TEST_P(RefusedDeviceId, ThrowsInvalidDeviceIdUUIDFormat) {
     try {
         makeConfig(GetParam());
         FAIL() << "accepted " << GetParam();
-    } catch (const QuorvaneError& error) {
-        EXPECT_EQ(error, QuorvaneError::invalidDeviceIdUUIDFormat);
-    }
+    } catch (const QuorvaneError& error) { EXPECT_EQ(error, QuorvaneError::invalidDeviceIdUUIDFormat); }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     QuorvaneConfig, RefusedDeviceId,
-    ::testing::Values("", "3f2504e04f8911d39a0c0305e82c3301",
-                      "{3f2504e0-4f89-11d3-9a0c-0305e82c3301}",
-                      "3f2504e0-4f89-11d3-9a0c-0305e82c3301 ",
-                      " 3f2504e0-4f89-11d3-9a0c-0305e82c3301",
-                      "3f2504e0-4f89-11d3-9a0c-0305e82c3301\n",
-                      "3f2504e0-4f89-11d3-9a0c-0305e82c330",
-                      "3f2504e0-4f89-11d3-9a0c-0305e82c33011",
-                      "3f2504e0-4f89-11d3-9a0c_0305e82c3301",
-                      "3f2504e-04f89-11d3-9a0c-0305e82c3301",
-                      "3g2504e0-4f89-11d3-9a0c-0305e82c3301",
+    ::testing::Values("", "3f2504e04f8911d39a0c0305e82c3301", "{3f2504e0-4f89-11d3-9a0c-0305e82c3301}",
+                      "3f2504e0-4f89-11d3-9a0c-0305e82c3301 ", " 3f2504e0-4f89-11d3-9a0c-0305e82c3301",
+                      "3f2504e0-4f89-11d3-9a0c-0305e82c3301\n", "3f2504e0-4f89-11d3-9a0c-0305e82c330",
+                      "3f2504e0-4f89-11d3-9a0c-0305e82c33011", "3f2504e0-4f89-11d3-9a0c_0305e82c3301",
+                      "3f2504e-04f89-11d3-9a0c-0305e82c3301", "3g2504e0-4f89-11d3-9a0c-0305e82c3301",
                       "3f2504e0-4f89-11d3-9a0c-0305e82c3301-0000",
                       std::string("3f2504e0-4f89-11d3-9a0c-0305e82c330\0", 36)));
 
 TEST(QuorvaneConfig, KeepsEveryFieldAndNeverSetsTheOverrideFlag) {
-    QuorvaneConfig config("", "", "", std::nullopt, std::nullopt,
-                          "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
+    QuorvaneConfig config("", "", "", std::nullopt, std::nullopt, "3f2504e0-4f89-11d3-9a0c-0305e82c3301");
     EXPECT_EQ(config.userId(), "");
     EXPECT_EQ(config.name(), "");
     EXPECT_EQ(config.email(), "");

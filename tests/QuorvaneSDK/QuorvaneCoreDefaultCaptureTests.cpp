@@ -43,7 +43,8 @@ TEST_F(QuorvaneCoreDefaultCaptureTest, FramesGoOutAsPointSizedJpegsAndARepeatedF
     captureFrame(grey);
     ASSERT_TRUE(waitForInvocations(hub, "event", 4));
     auto events = receivedEvents(hub);
-    EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));
+    EXPECT_EQ(eventTypes(hub),
+              (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebOther"}));
     for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(jpegSizeIn(events[i].replay), (std::pair{390, 844})) << i;
     // Had the duplicate gone out, it would be the fourth event, equal to the third.
     EXPECT_NE(events[3].replay.dump(), events[2].replay.dump());

@@ -6,8 +6,8 @@
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
-using test_support::QuorvaneBackend;
 using nlohmann::json;
+using test_support::QuorvaneBackend;
 
 namespace {
 
@@ -30,8 +30,10 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     EXPECT_EQ(registration["organisationId"], "org-1");
     EXPECT_EQ(registration["deviceId"], deviceId);
     EXPECT_EQ(registration["tabId"], deviceId);
-    EXPECT_EQ(registration["externalData"],
-              (json{{"externalId", "user-1"}, {"name", "Ada"}, {"email", "ada@example.org"}, {"customData", json::object()}}));
+    EXPECT_EQ(
+        registration["externalData"],
+        (json{
+            {"externalId", "user-1"}, {"name", "Ada"}, {"email", "ada@example.org"}, {"customData", json::object()}}));
     EXPECT_EQ(registration["sdkPlatform"], "ios");
     EXPECT_EQ(registration["isAnonymous"], false);
     EXPECT_EQ(backend.requestsTo(QuorvaneBackend::configPath("org-1")).size(), 1u);
@@ -55,8 +57,10 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
 
     // The ongoing state starts the session: status, control panel, capture.
     pushState(acceptedState());
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() &&
-                                       scheduler->log.count("start") == 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() &&
+               scheduler->log.count("start") == 1;
+    }));
     ASSERT_TRUE(overlay->controlState && overlay->controlState->config);
     CoBrowseConfig expected{"Ada", false, true, true, true, false, "https://call.example.org/cb-1"};
     EXPECT_EQ(*overlay->controlState->config, expected);
@@ -84,14 +88,16 @@ TEST_F(QuorvaneCoreEndToEndTest, ACoBrowseFromStartToStop) {
     // The service ends the co-browse: idle, panel hidden, capture stopped, and the session
     // reconnects.
     pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::idle && hub.connectionCount() == 2 &&
-                                       sessionState() == RealtimeSession::State::connected() &&
-                                       scheduler->log.count("stop") >= 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return core->coBrowseStatus().kind == Status::Kind::idle && hub.connectionCount() == 2 &&
+               sessionState() == RealtimeSession::State::connected() && scheduler->log.count("stop") >= 1;
+    }));
     EXPECT_EQ(overlay->controlState->kind, CoBrowseControlState::Kind::hidden);
 
     // stop() leaves no reconnect behind.
     core->stop();
-    ASSERT_TRUE(pumpUntil([&] { return hub.clientClosed() && sessionState() == RealtimeSession::State::disconnected(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return hub.clientClosed() && sessionState() == RealtimeSession::State::disconnected(); }));
     settle();
     EXPECT_EQ(hub.connectionCount(), 2u);
     EXPECT_EQ(log.count("Reconnecting realtime session with previous credentials"), 1u);
@@ -110,8 +116,10 @@ TEST_F(QuorvaneCoreEndToEndTest, ASnapshotRequestBetweenSessionsSendsNothing) {
     ASSERT_TRUE(waitForInvocations(hub, "event", 2));
 
     pushState({{"sourceEvent", "CoBrowseEnded"}, {"eventsEnabled", true}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::idle && hub.connectionCount() == 2 &&
-                                       sessionState() == RealtimeSession::State::connected(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return core->coBrowseStatus().kind == Status::Kind::idle && hub.connectionCount() == 2 &&
+               sessionState() == RealtimeSession::State::connected();
+    }));
     // This scheduler keeps the session's callback after its stop, as a capture still running
     // at the end would.
     hub.sendInvocation("snapshotRequired", json::array());
@@ -128,14 +136,19 @@ TEST_F(QuorvaneCoreEndToEndTest, ASecondStartDuringASessionKeepsItsPanel) {
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", coBrowseMirror()}});
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected &&
-                                       scheduler->log.count("start") == 1; }));
+    pushState({{"sourceEvent", "TabOpen"},
+               {"eventsEnabled", true},
+               {"ongoingCoBrowseId", "cb-1"},
+               {"coBrowseMirror", coBrowseMirror()}});
+    ASSERT_TRUE(pumpUntil(
+        [&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->log.count("start") == 1; }));
     auto setupsBefore = overlay->log.count("setup");
 
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 &&
-                                       hub.connectionCount() == 2 && sessionState() == RealtimeSession::State::connected(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 && hub.connectionCount() == 2 &&
+               sessionState() == RealtimeSession::State::connected();
+    }));
     settle();
 
     EXPECT_EQ(overlay->log.count("setup"), setupsBefore);
@@ -163,7 +176,9 @@ TEST_F(QuorvaneCoreEndToEndTest, AnInvitationWhileTheOverlayPresentsIsOnlyLogged
     ASSERT_TRUE(pumpUntil([&] { return overlay->presented.has_value(); }));
     pushState(invitation);
     ASSERT_TRUE(pumpUntil([&] {
-        return log.count("Not presenting invitation CoBrowsingInvitation(id: \"cb-2\", fullname: \"Grace\") because overlay is already presenting.") == 1;
+        return log.count(
+                   "Not presenting invitation CoBrowsingInvitation(id: \"cb-2\", fullname: \"Grace\") because overlay "
+                   "is already presenting.") == 1;
     }));
     EXPECT_EQ(overlay->log.count("present"), 1u);
 
@@ -178,7 +193,10 @@ TEST_F(QuorvaneCoreEndToEndTest, EndingFromThePanelEndsTheSessionOnlyWhenTheServ
     makeCore();
     core->start();
     ASSERT_TRUE(waitConnected());
-    pushState({{"sourceEvent", "TabOpen"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}, {"coBrowseMirror", coBrowseMirror()}});
+    pushState({{"sourceEvent", "TabOpen"},
+               {"eventsEnabled", true},
+               {"ongoingCoBrowseId", "cb-1"},
+               {"coBrowseMirror", coBrowseMirror()}});
     ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected; }));
 
     overlay->callbacks.onCoBrowseControlClicked();

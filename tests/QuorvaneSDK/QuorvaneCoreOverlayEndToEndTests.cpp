@@ -7,15 +7,14 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <thread>
-#include <cstdlib>
 
 #include "CoreTestFixture.h"
 #include "HostWindowFixture.h"
-#include "ReplayFrame.h"
 #include "QuorvaneSDK/Capture/Screen.h"
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/UI/AgentDrawingView.h"
@@ -23,18 +22,19 @@
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "QuorvaneSDK/UI/PulseView.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
+#include "ReplayFrame.h"
+#include "loopback/UserScreen.h"
 #include "platform/call/CaptureDevice.h"
 #include "platform/call/InProcessCallClient.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
-#include "loopback/UserScreen.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
+using nlohmann::json;
 using test_support::QuorvaneBackend;
 using test_support::UserScreen;
-using nlohmann::json;
 using namespace std::chrono_literals;
 
 namespace {
@@ -49,9 +49,9 @@ constexpr Colour hostColour{51, 102, 153};
 ::testing::AssertionResult near(const Colour& actual, const Colour& expected, int tolerance = 8) {
     for (std::size_t channel = 0; channel < 3; ++channel) {
         if (std::abs(int(actual[channel]) - int(expected[channel])) > tolerance) {
-            return ::testing::AssertionFailure() << "colour " << int(actual[0]) << "," << int(actual[1]) << ","
-                                                 << int(actual[2]) << " where " << int(expected[0]) << ","
-                                                 << int(expected[1]) << "," << int(expected[2]) << " was expected";
+            return ::testing::AssertionFailure()
+                   << "colour " << int(actual[0]) << "," << int(actual[1]) << "," << int(actual[2]) << " where "
+                   << int(expected[0]) << "," << int(expected[1]) << "," << int(expected[2]) << " was expected";
         }
     }
     return ::testing::AssertionSuccess();
@@ -125,7 +125,8 @@ protected:
     // Lets running animations end.
     void settleAnimations() { loop.runFor(std::chrono::seconds(1)); }
 
-    std::shared_ptr<QuorvanePlatform::ViewController> hostController = std::make_shared<QuorvanePlatform::ViewController>();
+    std::shared_ptr<QuorvanePlatform::ViewController> hostController =
+        std::make_shared<QuorvanePlatform::ViewController>();
     QuorvanePlatform::InProcessCallClientFactory callClients;
     std::shared_ptr<OverlayViewController> overlay_ = std::make_shared<OverlayViewController>(callClients.factory());
 };
@@ -156,7 +157,8 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     // The session starts: the panel with the agent's name, then the call joined when it has risen.
     pushState(acceptedState());
     ASSERT_TRUE(pumpUntil([&] {
-        return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() && overlay_->controlView();
+        return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture() &&
+               overlay_->controlView();
     }));
     auto panel = overlay_->controlView();
     EXPECT_EQ(panel->window(), overlay_->overlayWindow());
@@ -229,8 +231,9 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, ASessionFromTheTappedInvitationToTheConf
     // core asks the service to end the session, and the panel goes.
     EXPECT_EQ(UserScreen::tap(*panel->closeButton()), overlay_->overlayWindow());
     auto button = [](std::string title) {
-        return UserScreen::find<QuorvanePlatform::Button>(
-            [title](const QuorvanePlatform::Button& button) { return button.title(QuorvanePlatform::ControlState::normal) == title; });
+        return UserScreen::find<QuorvanePlatform::Button>([title](const QuorvanePlatform::Button& button) {
+            return button.title(QuorvanePlatform::ControlState::normal) == title;
+        });
     };
     ASSERT_TRUE(pumpUntil([&] { return button("Cancel") != nullptr; }));
     EXPECT_EQ(UserScreen::tap(*button("Cancel")), hostWindow);
@@ -292,7 +295,8 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, AHostThatStartsBeforeItMakesItsWindowGet
     dialog.reset();
 
     pushState(acceptedState());
-    ASSERT_TRUE(pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && overlay_->controlView(); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return core->coBrowseStatus().kind == Status::Kind::connected && overlay_->controlView(); }));
     settleAnimations();
     auto panel = overlay_->controlView();
     EXPECT_EQ(panel->window(), overlayWindow);
@@ -323,7 +327,8 @@ TEST_F(QuorvaneCoreOverlayEndToEndTest, TheOverlayAndThePanelFollowTheHostsWindo
     hostWindow->setFrame({{0, 0}, {390, 844}});
     settleAnimations();
     EXPECT_EQ(overlayWindow->frame(), (QuorvanePlatform::Rect{{0, 0}, {390, 844}}));
-    EXPECT_TRUE(encloses(QuorvanePlatform::Rect{{0, 0}, {390, 844}}.inset(OverlayViewController::controlInsets()), panel->frame()))
+    EXPECT_TRUE(encloses(QuorvanePlatform::Rect{{0, 0}, {390, 844}}.inset(OverlayViewController::controlInsets()),
+                         panel->frame()))
         << describe(panel->frame());
 }
 
@@ -389,19 +394,20 @@ protected:
     }
     std::size_t framesAtHub() const { return invocations(hub, "event").size(); }
     std::string seen() {
-        return fmt::format("status {}, panel visible {}, overlay window shown {}, {} frames at the hub, {} captures, "
-                           "connection {}",
-                           int(core->coBrowseStatus().kind), panelVisible(), overlayWindowShown(), framesAtHub(),
-                           watchedScreen->captures, toString(sessionState()));
+        return fmt::format(
+            "status {}, panel visible {}, overlay window shown {}, {} frames at the hub, {} captures, "
+            "connection {}",
+            int(core->coBrowseStatus().kind), panelVisible(), overlayWindowShown(), framesAtHub(),
+            watchedScreen->captures, toString(sessionState()));
     }
 
     // The session's panel is shown and, as the clock runs, a frame of it reaches the hub.
     ::testing::AssertionResult sessionShownAndCaptured(std::size_t framesBefore) {
         return eventually(
             [&] {
-                loop.runFor(100ms);
-                return core->coBrowseStatus().kind == Status::Kind::connected && panelVisible() &&
-                       framesAtHub() > framesBefore;
+            loop.runFor(100ms);
+            return core->coBrowseStatus().kind == Status::Kind::connected && panelVisible() &&
+                   framesAtHub() > framesBefore;
             },
             [&] { return seen(); });
     }
@@ -449,17 +455,20 @@ TEST_P(StartStopInterleavingTest, EndsWithAVisiblePanelAndCaptureOrWithNeither) 
 
     if (GetParam().endsInSession) {
         // The service reports the running co-browse again on the new connection.
-        ASSERT_TRUE(pumpUntil([&] { return hub.connectionCount() > connections && sessionState() == RealtimeSession::State::connected(); },
-                              [&] { return seen(); }));
+        ASSERT_TRUE(pumpUntil(
+            [&] {
+            return hub.connectionCount() > connections && sessionState() == RealtimeSession::State::connected();
+            },
+            [&] { return seen(); }));
         auto frames = framesAtHub();
         pushState(acceptedState());
         EXPECT_TRUE(sessionShownAndCaptured(frames));
         EXPECT_TRUE(overlayWindowShown());
     } else {
         // Once the connection is closed nothing more can reach the hub.
-        ASSERT_TRUE(pumpUntil(
-            [&] { return sessionState() == RealtimeSession::State::disconnected() && hub.clientClosed(); },
-            [&] { return seen(); }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return sessionState() == RealtimeSession::State::disconnected() && hub.clientClosed(); },
+                      [&] { return seen(); }));
         settle();
         auto frames = framesAtHub();
         auto captures = watchedScreen->captures;
@@ -476,15 +485,16 @@ TEST_P(StartStopInterleavingTest, EndsWithAVisiblePanelAndCaptureOrWithNeither) 
 
 INSTANTIATE_TEST_SUITE_P(
     StartAndStop, StartStopInterleavingTest,
-    ::testing::Values(
-        Interleaving{"StopThenStartBackToBack", {Step::stop, Step::start}, true},
-        Interleaving{"StartAfterTheDisconnectBeforeTheMainQueueRan",
-                     {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start}, true},
-        Interleaving{"StartOnceTheStopHasSettled", {Step::stop, Step::settled, Step::start}, true},
-        Interleaving{"StartWhileTheSessionRunsThenStop", {Step::start, Step::stop}, false},
-        Interleaving{"StopStartStopBackToBack", {Step::stop, Step::start, Step::stop}, false},
-        Interleaving{"StopStartAndStopBeforeTheMainQueueRan",
-                     {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start, Step::stop}, false}),
+    ::testing::Values(Interleaving{"StopThenStartBackToBack", {Step::stop, Step::start}, true},
+                      Interleaving{"StartAfterTheDisconnectBeforeTheMainQueueRan",
+                                   {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start},
+                                   true},
+                      Interleaving{"StartOnceTheStopHasSettled", {Step::stop, Step::settled, Step::start}, true},
+                      Interleaving{"StartWhileTheSessionRunsThenStop", {Step::start, Step::stop}, false},
+                      Interleaving{"StopStartStopBackToBack", {Step::stop, Step::start, Step::stop}, false},
+                      Interleaving{"StopStartAndStopBeforeTheMainQueueRan",
+                                   {Step::stop, Step::disconnectedBeforeTheMainQueueRan, Step::start, Step::stop},
+                                   false}),
     [](const ::testing::TestParamInfo<Interleaving>& info) { return std::string(info.param.name); });
 
 TEST_F(QuorvaneCoreOverlayEndToEndTest, AHighlightOfTensOfThousandsOfPointsKeepsMemoryAndTheStrokeBounded) {

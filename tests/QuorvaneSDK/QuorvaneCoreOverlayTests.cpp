@@ -12,16 +12,16 @@
 #include "QuorvaneSDK/UI/CoBrowseControlView.h"
 #include "QuorvaneSDK/UI/IncomingCoBrowseDialog.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
-#include "platform/ui/Application.h"
 #include "platform/call/CaptureDevice.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/ui/Application.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
 using namespace std::chrono_literals;
-using test_support::QuorvaneBackend;
 using nlohmann::json;
 using QuorvanePlatform::Rect;
+using test_support::QuorvaneBackend;
 
 namespace {
 
@@ -139,7 +139,9 @@ TEST_F(QuorvaneCoreOverlayTest, AnInvitationWhileTheDialogIsUpIsOnlyLogged) {
     auto shown = overlay->presentedViewController();
     pushInvitation("cb-2", "Grace");
     ASSERT_TRUE(pumpUntil([&] {
-        return log.count("Not presenting invitation CoBrowsingInvitation(id: \"cb-2\", fullname: \"Grace\") because overlay is already presenting.") == 1;
+        return log.count(
+                   "Not presenting invitation CoBrowsingInvitation(id: \"cb-2\", fullname: \"Grace\") because overlay "
+                   "is already presenting.") == 1;
     }));
     settle();
     EXPECT_EQ(overlay->presentedViewController(), shown);
@@ -187,7 +189,8 @@ TEST_F(QuorvaneCoreOverlayTest, CapturesNeverHoldTheOverlaysWindowAlsoAfterItIsR
 }
 
 TEST_F(QuorvaneCoreOverlayTest, ThePanelsCallReportsAndItsHangUpReachTheService) {
-    QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::audio, QuorvanePlatform::AuthorizationStatus::authorized);
+    QuorvanePlatform::CaptureDevice::setAuthorizationStatus(QuorvanePlatform::MediaType::audio,
+                                                            QuorvanePlatform::AuthorizationStatus::authorized);
     startAndConnect();
     startSession();
     // The panel joins the organisation's audio call once it has risen into place.

@@ -10,8 +10,8 @@
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
-using test_support::QuorvaneBackend;
 using nlohmann::json;
+using test_support::QuorvaneBackend;
 
 namespace {
 
@@ -49,14 +49,18 @@ private:
 TEST_F(QuorvaneCoreTest, InitialisationLogsTheOrganisationAndBackend) {
     makeCore();
     EXPECT_EQ(core->organisationId(), "org-1");
-    EXPECT_EQ(log.count(fmt::format("QuorvaneCore initialized with org id: org-1. Backend: {}/", BuildSettings::productionEU1Host)), 1u);
+    EXPECT_EQ(log.count(fmt::format("QuorvaneCore initialized with org id: org-1. Backend: {}/",
+                                    BuildSettings::productionEU1Host)),
+              1u);
     EXPECT_EQ(core->coBrowseStatus().kind, Status::Kind::idle);
     EXPECT_FALSE(core->isEnabled());
-    EXPECT_EQ(core->workQueue()->label(), std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue");
+    EXPECT_EQ(core->workQueue()->label(),
+              std::string(BuildSettings::queueLabelPrefix) + ".mobile.QuorvaneSDK.operationsQueue");
 }
 
 TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyRequest) {
-    QuorvanePlatform::Bundle::main().setInfoDictionary(QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
+    QuorvanePlatform::Bundle::main().setInfoDictionary(
+        QuorvanePlatform::InfoDictionary{{"QuorvaneSDKOrganisationId", 42}});
     makeCore();
     EXPECT_EQ(log.count("Error: QuorvaneSDKOrganisationId not found: the host's main bundle has no text under that key "
                         "in its information dictionary; set it with "
@@ -142,7 +146,8 @@ TEST_F(QuorvaneCoreTest, StopLeavesNoReconnectBehind) {
     core->start();
     ASSERT_TRUE(waitConnected());
     core->stop();
-    ASSERT_TRUE(pumpUntil([&] { return hub.clientClosed() && sessionState().kind == RealtimeSession::State::Kind::disconnected; }));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return hub.clientClosed() && sessionState().kind == RealtimeSession::State::Kind::disconnected; }));
     settle();
     EXPECT_FALSE(core->isEnabled());
     EXPECT_EQ(hub.connectionCount(), 1u);
@@ -159,8 +164,10 @@ TEST_F(QuorvaneCoreTest, AStopHeldUpByTheSchedulerDoesNotTearDownTheNextStartsCo
     scheduler->gateStop(true);
     core->stop();
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 && hub.connectionCount() == 2 &&
-                                       sessionState() == RealtimeSession::State::connected(); }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return backend.requestsTo(QuorvaneBackend::registerPath).size() == 2 && hub.connectionCount() == 2 &&
+               sessionState() == RealtimeSession::State::connected();
+    }));
     scheduler->gateStop(false);
     ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") >= 1; }));
     settle();
@@ -178,7 +185,8 @@ TEST_F(QuorvaneCoreTest, AStartStillRegisteringDoesNotConnectAfterAStop) {
     ASSERT_TRUE(pumpUntil([&] { return scheduler->log.count("stop") == 1; }));
     settle();
     backend.release();
-    ASSERT_TRUE(pumpUntil([&] { return log.count("Start-up overtaken by a later start or stop; not connecting") == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return log.count("Start-up overtaken by a later start or stop; not connecting") == 1; }));
     EXPECT_EQ(hub.connectionCount(), 0u);
     EXPECT_FALSE(core->coBrowsing()->hasCredentials());
 }
@@ -226,13 +234,14 @@ TEST_F(QuorvaneCoreTest, QueuePositionsAndTheAgentsCancellationReachTheHostAndTh
                                                                   : fmt::format("kind {}", int(status.kind)));
     });
     core->workQueue()->async([&] {
-        for (auto position : {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3), std::optional<std::int64_t>(2),
-                              std::optional<std::int64_t>()}) {
+        for (auto position : {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3),
+                              std::optional<std::int64_t>(2), std::optional<std::int64_t>()}) {
             managerDelegate()->coBrowseRequestPositionUpdated(position);
         }
     });
     ASSERT_TRUE(pumpUntil([&] { return hostDelegate->log.calls().size() == 4; }));
-    EXPECT_EQ(hostDelegate->log.calls(), (std::vector<std::string>{"position 3", "position 3", "position 2", "position none"}));
+    EXPECT_EQ(hostDelegate->log.calls(),
+              (std::vector<std::string>{"position 3", "position 3", "position 2", "position none"}));
     EXPECT_EQ(statuses, (std::vector<std::string>{"kind 1", "requested 3", "requested 3", "requested 2"}));
 
     core->workQueue()->async([&] { managerDelegate()->coBrowseRequestCancelledByAgent(); });
@@ -251,7 +260,8 @@ TEST_F(QuorvaneCoreTest, ParticipantUpdatesGoOutInTheOrderReported) {
     ASSERT_TRUE(pumpUntil([&] { return backend.requestsTo(QuorvaneBackend::updateParticipantPath).size() == 16; }));
     auto updates = backend.requestsTo(QuorvaneBackend::updateParticipantPath);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(json::parse(updates[2 * i].body), (json{{"webRTCId", "p-" + std::to_string(i)}, {"webRTCStatus", "ongoing"}}));
+        EXPECT_EQ(json::parse(updates[2 * i].body),
+                  (json{{"webRTCId", "p-" + std::to_string(i)}, {"webRTCStatus", "ongoing"}}));
         EXPECT_EQ(json::parse(updates[2 * i + 1].body),
                   (json{{"videoEnabled", i % 2 == 0}, {"audioEnabled", false}, {"screenShareEnabled", true}}));
         EXPECT_EQ(updates[2 * i].headers.find("Authorization")->second, "Bearer secret-access-token");

@@ -37,9 +37,7 @@ TEST(QuorvaneError, TravelsAsAValueAndAsAnException) {
 
     try {
         throw QuorvaneError(QuorvaneError::invalidDeviceIdUUIDFormat);
-    } catch (const std::exception& error) {
-        EXPECT_STREQ(error.what(), "Invalid device ID UUID format.");
-    }
+    } catch (const std::exception& error) { EXPECT_STREQ(error.what(), "Invalid device ID UUID format."); }
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "LogCapture.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "SessionFakes.h"
+#include "platform/dispatch/Clock.h"
 #include "platform/foundation/Base64.h"
 #include "platform/foundation/Bundle.h"
-#include "platform/dispatch/Clock.h"
-#include "platform/ui/Image.h"
 #include "platform/foundation/WallClock.h"
+#include "platform/ui/Image.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
@@ -53,7 +53,8 @@ protected:
     testsupport::TestHub hub;
     // Delayed reconnects wait on this clock, so none fires unless a test advances it.
     std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     std::shared_ptr<RealtimeSession> session =
         RealtimeSession::make("ws://127.0.0.1:" + std::to_string(hub.port()) + "/acceptor", queue);
     std::shared_ptr<FakeHashChecker> hashChecker = std::make_shared<FakeHashChecker>();
@@ -94,9 +95,10 @@ TEST_F(RealtimeSessionHubTest, AgentMessagesReachTheDelegateInOrder) {
     hub.sendInvocation("coBrowseRequestCancelledByAgent", json::array());
     ASSERT_TRUE(waitForDelegateCalls(8));
 
-    EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"cursor none 10 20", "highlight 1 points", "highlight 2 points",
-                                                           "highlight 1 points", "click 5 6", "highlightsCleared",
-                                                           "snapshotRequired", "cancelledByAgent"}));
+    EXPECT_EQ(
+        delegate->calls(),
+        (std::vector<std::string>{"cursor none 10 20", "highlight 1 points", "highlight 2 points", "highlight 1 points",
+                                  "click 5 6", "highlightsCleared", "snapshotRequired", "cancelledByAgent"}));
     auto strokes = delegate->highlights();
     EXPECT_EQ(strokes[0], strokes[1]);
     EXPECT_NE(strokes[2]->id(), strokes[0]->id());
@@ -109,16 +111,18 @@ TEST_F(RealtimeSessionHubTest, AgentMessagesReachTheDelegateInOrder) {
 TEST_F(RealtimeSessionHubTest, StateUpdatesAreAnsweredWithActivityAndUndecodableOnesDropped) {
     connect();
     ASSERT_TRUE(waitForInvocations(hub, "activity", 1));
-    hub.sendInvocation("stateUpdated", json::array({{{"sourceEvent", "NoSuchEvent"}, {"eventsEnabled", true},
-                                                     {"ongoingCoBrowseId", "cb-1"}}}));
-    json ongoing = {{"sourceEvent", "CoBrowseInvitationAccepted"},
-                    {"eventsEnabled", true},
-                    {"ongoingCoBrowseId", "cb-1"},
-                    {"coBrowseMirror", {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "a"}, {"webRTCURL", "u"}}}};
+    hub.sendInvocation(
+        "stateUpdated",
+        json::array({{{"sourceEvent", "NoSuchEvent"}, {"eventsEnabled", true}, {"ongoingCoBrowseId", "cb-1"}}}));
+    json ongoing = {
+        {"sourceEvent", "CoBrowseInvitationAccepted"},
+        {"eventsEnabled", true},
+        {"ongoingCoBrowseId", "cb-1"},
+        {"coBrowseMirror", {{"coBrowseId", "cb-1"}, {"agentName", "Ada"}, {"agentId", "a"}, {"webRTCURL", "u"}}}};
     hub.sendInvocation("stateUpdated", json::array({ongoing}));
     ASSERT_TRUE(waitForDelegateCalls(1));
     ASSERT_TRUE(waitForInvocations(hub, "activity", 2));
-    onQueue([] {});  // the state update has been handled through
+    onQueue([] {});                                      // the state update has been handled through
     EXPECT_EQ(invocations(hub, "activity").size(), 2u);  // the open and the decodable state only
     EXPECT_EQ(delegate->calls(), std::vector<std::string>{"started cb-1 Ada u"});
     EXPECT_EQ(session->currentState().kind, State::Kind::cobrowsingOngoing);
@@ -127,7 +131,8 @@ TEST_F(RealtimeSessionHubTest, StateUpdatesAreAnsweredWithActivityAndUndecodable
 TEST_F(RealtimeSessionHubTest, KickStopsTheConnectionAndTheCredentialsBringItBack) {
     connect();
     hub.sendInvocation("kick", json::array());
-    ASSERT_TRUE(eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
+    ASSERT_TRUE(
+        eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
     EXPECT_EQ(log.count("Client received kick. Disconnecting."), 1u);
     EXPECT_EQ(log.count("Connection did close."), 1u);
     EXPECT_EQ(log.count("Reconnecting realtime session with previous credentials"), 1u);
@@ -136,8 +141,11 @@ TEST_F(RealtimeSessionHubTest, KickStopsTheConnectionAndTheCredentialsBringItBac
 TEST_F(RealtimeSessionHubTest, DropsRightAfterOpeningBackOffAndADropAfterAStableConnectionIsRetriedAtOnce) {
     auto reconnects = [&] { return log.count("Reconnecting realtime session with previous credentials"); };
     auto reconnected = [&](std::size_t connections) {
-        return eventually([&] { return hub.connectionCount() == connections && session->currentState() == State::connected(); },
-                          [&] { return std::to_string(hub.connectionCount()) + " connections, " + toString(session->currentState()); });
+        return eventually(
+            [&] { return hub.connectionCount() == connections && session->currentState() == State::connected(); },
+            [&] {
+            return std::to_string(hub.connectionCount()) + " connections, " + toString(session->currentState());
+            });
     };
     connect();
     hub.dropConnection();
@@ -177,11 +185,11 @@ TEST_F(RealtimeSessionHubTest, FramesGoOutFullThenIncrementalWithDuplicatesDropp
     onQueue([&] {
         startSession();
         hashChecker->setSkipScreenshotEnabled(true);
-        manager->updateScreenshot(frameOfSize(390, 844, "A"));   // first frame: full
-        manager->updateScreenshot(frameOfSize(390, 844, "B"));   // incremental
-        manager->updateScreenshot(frameOfSize(390, 844, "B"));   // duplicate: dropped
-        manager->sendScreenshot(frameOfSize(390, 844, "B"));     // asked for full: sent anyway
-        manager->updateScreenshot(frameOfSize(844, 390, "C"));   // rotated: full
+        manager->updateScreenshot(frameOfSize(390, 844, "A"));  // first frame: full
+        manager->updateScreenshot(frameOfSize(390, 844, "B"));  // incremental
+        manager->updateScreenshot(frameOfSize(390, 844, "B"));  // duplicate: dropped
+        manager->sendScreenshot(frameOfSize(390, 844, "B"));    // asked for full: sent anyway
+        manager->updateScreenshot(frameOfSize(844, 390, "C"));  // rotated: full
     });
     ASSERT_TRUE(waitForInvocations(hub, "event", 7));
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebMeta",
@@ -246,11 +254,13 @@ TEST_F(RealtimeSessionHubTest, EachSessionAndEachNewConnectionStartsWithAFullFra
     EXPECT_EQ(eventTypes(hub), (std::vector<std::string>{"RRWebMeta", "RRWebFullSnapshot", "RRWebOther", "RRWebMeta",
                                                          "RRWebFullSnapshot"}));
     auto events = receivedEvents(hub);
-    EXPECT_NE(events[4].replay.dump().find(QuorvanePlatform::base64Encode(bytesOf("JPEG 390x844 C"))), std::string::npos);
+    EXPECT_NE(events[4].replay.dump().find(QuorvanePlatform::base64Encode(bytesOf("JPEG 390x844 C"))),
+              std::string::npos);
 
     // The connection replaced while the session runs (a second start-up, say).
     onQueue([&] { manager->connect("hub-token", "silo-1"); });
-    ASSERT_TRUE(eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
+    ASSERT_TRUE(
+        eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
     onQueue([&] { manager->updateScreenshot(frameOfSize(390, 844, "D")); });
     ASSERT_TRUE(waitForInvocations(hub, "event", 2));  // the hub lists the latest connection's
     onQueue([] {});
@@ -341,14 +351,16 @@ TEST_F(RealtimeSessionHubTest, NestedReconnectStartsTheNewConnectionBeforeTheEnd
     };
     ASSERT_GE(lines.size(), 4u) << ::testing::PrintToString(lines);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 4, lines.end()), expected);
-    auto reconnect = std::find(messages.begin(), messages.end(), "Reconnecting realtime session with previous credentials");
+    auto reconnect =
+        std::find(messages.begin(), messages.end(), "Reconnecting realtime session with previous credentials");
     auto nested = std::find(messages.begin(), messages.end(), expected[2]);
     EXPECT_LT(reconnect, nested);
     EXPECT_EQ(stateAfterEnd, toString(State::disconnected()));
     EXPECT_EQ(delegate->calls(), (std::vector<std::string>{"ended", "ended"}));
 
     // The new connection opens and is answered; the stopped one drives nothing.
-    ASSERT_TRUE(eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
+    ASSERT_TRUE(
+        eventually([&] { return hub.connectionCount() == 2 && session->currentState() == State::connected(); }));
     ASSERT_TRUE(waitForInvocations(hub, "activity", 1));  // on the new connection
     EXPECT_EQ(log.count("Connection did close."), 0u);
 }

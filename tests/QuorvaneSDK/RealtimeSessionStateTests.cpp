@@ -63,7 +63,8 @@ protected:
 
     LogCapture log;
     std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
-    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
+    std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("test.work", clock);
     std::shared_ptr<FakeHashChecker> hashChecker = std::make_shared<FakeHashChecker>();
     std::shared_ptr<FakeProcessor> processor = std::make_shared<FakeProcessor>();
     std::shared_ptr<RecordingCoBrowsingDelegate> delegate = std::make_shared<RecordingCoBrowsingDelegate>();
@@ -153,30 +154,42 @@ TEST_F(RealtimeSessionStateTest, EndedByTheServiceRunsTheEndPathTwiceAndSettlesD
     EXPECT_EQ(session->currentState(), State::disconnected());
     auto lines = stateLines();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[lines.size() - 2], "Internal state: " + toString(State::cobrowsingOngoing(mirror())) + " ➡️ cobrowsingEnded.");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Internal state: " + toString(State::cobrowsingOngoing(mirror())) + " ➡️ cobrowsingEnded.");
     EXPECT_EQ(lines.back(), "Internal state: cobrowsingEnded ➡️ disconnected.");
 }
 
 TEST_F(RealtimeSessionStateTest, UnhandledSourceEventsWarnWithTheCaseName) {
     using enum CustomerTabStateSourceEvent;
-    const CustomerTabStateSourceEvent warned[] = {customerConnected, customerDisconnected, participantUpdated,
-                                                  sessionStopped, meetingInvitationReceived, meetingInvitationDeclined,
-                                                  meetingInvitationAccepted, meetingLeft};
-    const CustomerTabStateSourceEvent silent[] = {tabSwitch, tabOpen, tabReconnect, tabRefresh, tabDisconnect,
-                                                  tabBecameActive, tabBecameInactive, tabPageChanged, agentConnected,
-                                                  agentDisconnected, coBrowseInvitation, coBrowseInvitationDeclined,
+    const CustomerTabStateSourceEvent warned[] = {
+        customerConnected,         customerDisconnected,      participantUpdated,        sessionStopped,
+        meetingInvitationReceived, meetingInvitationDeclined, meetingInvitationAccepted, meetingLeft};
+    const CustomerTabStateSourceEvent silent[] = {tabSwitch,
+                                                  tabOpen,
+                                                  tabReconnect,
+                                                  tabRefresh,
+                                                  tabDisconnect,
+                                                  tabBecameActive,
+                                                  tabBecameInactive,
+                                                  tabPageChanged,
+                                                  agentConnected,
+                                                  agentDisconnected,
+                                                  coBrowseInvitation,
+                                                  coBrowseInvitationDeclined,
                                                   coBrowseRequestPositionUpdated};
     for (auto source : warned) push(tabState(source));
     for (auto source : silent) push(tabState(source));
 
     std::vector<std::string> expected;
-    for (auto source : warned) expected.push_back(fmt::format("State update with sourceEvent: {} not handled", caseName(source)));
+    for (auto source : warned)
+        expected.push_back(fmt::format("State update with sourceEvent: {} not handled", caseName(source)));
     std::vector<std::string> warnings;
     for (auto& message : log.messages()) {
         if (message.rfind("State update with sourceEvent", 0) == 0) warnings.push_back(message);
     }
     EXPECT_EQ(warnings, expected);
-    EXPECT_EQ(log.count("Received stateUpdated request: CustomerTabModel(sourceEvent: "), std::size(warned) + std::size(silent));
+    EXPECT_EQ(log.count("Received stateUpdated request: CustomerTabModel(sourceEvent: "),
+              std::size(warned) + std::size(silent));
     EXPECT_EQ(session->currentState(), State::disconnected());
 }
 
@@ -190,9 +203,9 @@ TEST_F(RealtimeSessionStateTest, EveryPushedInvitationReachesTheDelegateWithItsM
 }
 
 TEST_F(RealtimeSessionStateTest, QueuePositionsAreToldEachTimeAndTheirEndOnce) {
-    for (std::optional<std::int64_t> position : {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3),
-                                                 std::optional<std::int64_t>(2), std::optional<std::int64_t>(),
-                                                 std::optional<std::int64_t>()}) {
+    for (std::optional<std::int64_t> position :
+         {std::optional<std::int64_t>(3), std::optional<std::int64_t>(3), std::optional<std::int64_t>(2),
+          std::optional<std::int64_t>(), std::optional<std::int64_t>()}) {
         auto model = tabState(CustomerTabStateSourceEvent::coBrowseRequestPositionUpdated);
         model.coBrowseRequestQueuePosition = position;
         push(model);

@@ -32,8 +32,8 @@ protected:
 
 TEST_F(ReplayTemplateTest, PointsAreWrittenShortestWithAFractionalPart) {
     const std::pair<double, const char*> cases[] = {
-        {390, "390.0"}, {844.5, "844.5"}, {0, "0.0"}, {0.1, "0.1"},
-        {1.0 / 3.0, "0.3333333333333333"}, {-2, "-2.0"}, {1e21, "1e+21"},
+        {390, "390.0"}, {844.5, "844.5"}, {0, "0.0"}, {0.1, "0.1"}, {1.0 / 3.0, "0.3333333333333333"},
+        {-2, "-2.0"},   {1e21, "1e+21"},
     };
     for (auto [value, text] : cases) EXPECT_EQ(ReplayTemplate::formatPoints(value), text) << value;
 }
@@ -90,7 +90,8 @@ TEST_F(ReplayTemplateTest, MissingOrNonUTF8TemplateIsLoggedAndYieldsNothing) {
     EXPECT_FALSE(ReplayTemplate::frameEvent(ReplayTemplate::incremental, jpeg, 1));
     EXPECT_EQ(log.count("rrwebother_template"), 1u);
 
-    QuorvanePlatform::Bundle::sdk().overrideResource("meta_template", "json", std::vector<std::uint8_t>{'{', 0xFF, '}'});
+    QuorvanePlatform::Bundle::sdk().overrideResource("meta_template", "json",
+                                                     std::vector<std::uint8_t>{'{', 0xFF, '}'});
     EXPECT_FALSE(ReplayTemplate::metaEvent({1, 1}, 1));
     EXPECT_EQ(log.count("meta_template"), 1u);
 }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
 #include <cairo.h>
 #include <turbojpeg.h>
+#include <cstdlib>
+#include <memory>
 
 #include "QuorvaneSDK/Capture/ScreenshotProcessor.h"
 #include "WindowSceneFixture.h"
@@ -172,9 +172,7 @@ TEST_F(ScreenshotProcessorTest, WithoutAnImageToMergeThereIsNoFrame) {
 TEST_F(ScreenshotProcessorTest, TheQualityChangesTheEncoding) {
     Screenshot screenshot;
     screenshot.windows = {window("W", 0, red)};
-    for (int i = 0; i < 40; ++i) {
-        screenshot.areas.push_back(SensitiveArea("W", {{5.0 * i, 7.0 * i}, {30, 11}}));
-    }
+    for (int i = 0; i < 40; ++i) { screenshot.areas.push_back(SensitiveArea("W", {{5.0 * i, 7.0 * i}, {30, 11}})); }
     auto low = ScreenshotProcessor{0.1}.mergeAndEncode(screenshot);
     auto high = ScreenshotProcessor{1.0}.mergeAndEncode(screenshot);
     ASSERT_TRUE(low && high);
@@ -185,7 +183,8 @@ TEST_F(ScreenshotProcessorTest, TheQualityChangesTheEncoding) {
 class CapturedFrameTest : public QuorvaneSDKTests::WindowSceneTest {
 protected:
     // A redacted view of `color` in `window`'s root view.
-    void addRedactedView(QuorvanePlatform::Window& window, QuorvanePlatform::Rect frame, QuorvanePlatform::ViewColor color) {
+    void addRedactedView(QuorvanePlatform::Window& window, QuorvanePlatform::Rect frame,
+                         QuorvanePlatform::ViewColor color) {
         auto view = std::make_shared<QuorvanePlatform::View>(frame);
         view->setBackgroundColor(color);
         view->setTag(DataRedactionTag);
@@ -216,7 +215,8 @@ TEST_F(CapturedFrameTest, EachWindowsRedactionCoversItsViewWhereverItsImageIsSca
     constexpr Rgb white{255, 255, 255};
     constexpr int margin = 3;  // past the one-point outline and what JPEG blurs at an edge
     // Where each card lies in the merged frame.
-    for (QuorvanePlatform::Rect card : {QuorvanePlatform::Rect{{20, 40}, {100, 50}}, QuorvanePlatform::Rect{{200, 600}, {120, 80}}}) {
+    for (QuorvanePlatform::Rect card :
+         {QuorvanePlatform::Rect{{20, 40}, {100, 50}}, QuorvanePlatform::Rect{{200, 600}, {120, 80}}}) {
         SCOPED_TRACE(::testing::Message() << "card at " << card.minX() << "," << card.minY());
         int left = int(card.minX()), top = int(card.minY()), right = int(card.maxX()), bottom = int(card.maxY());
         for (int x = left + margin; x < right - margin; x += 4) {
@@ -287,7 +287,9 @@ std::shared_ptr<const QuorvanePlatform::Image> averaged3x3(const QuorvanePlatfor
                 int sum = 0;
                 for (int dy = 0; dy < 3; ++dy) {
                     for (int dx = 0; dx < 3; ++dx) {
-                        sum += image.pixels()[static_cast<std::size_t>(3 * y + dy) * image.stride() + 4 * (3 * x + dx) + c];
+                        sum +=
+                            image
+                                .pixels()[static_cast<std::size_t>(3 * y + dy) * image.stride() + 4 * (3 * x + dx) + c];
                     }
                 }
                 out[static_cast<std::size_t>(y) * outStride + 4 * x + c] = static_cast<unsigned char>((sum + 4) / 9);
@@ -305,7 +307,8 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
     auto root = application->rootView();
     root->setBackgroundColor(QuorvanePlatform::ViewColor{0.95, 0.95, 0.97, 1});
     for (int row = 0; row < 10; ++row) {
-        auto cell = std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{12.5, 20 + row * 61.3}, {365, 52}});
+        auto cell =
+            std::make_shared<QuorvanePlatform::View>(QuorvanePlatform::Rect{{12.5, 20 + row * 61.3}, {365, 52}});
         cell->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});
         cell->layer().setCornerRadius(10);
         cell->layer().setBorderWidth(1);
@@ -363,7 +366,6 @@ TEST_F(CapturedFrameTest, WindowsRenderedForTheCanvasLookAsOnScreenAtLeastAsClos
     // A view one pixel off along a sharp edge moves a block by about 40.
     EXPECT_LT(nowApart.worstBlock, 28);
 }
-
 
 // Windows stacked the plain way: the lowest drawn straight onto a clear canvas, each one above
 // it drawn whole into a clear layer of the canvas's size that is then laid over the canvas.

@@ -12,9 +12,9 @@
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "SessionFakes.h"
 #include "platform/dispatch/Clock.h"
+#include "platform/dispatch/RunLoop.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/NotificationCenter.h"
-#include "platform/dispatch/RunLoop.h"
 
 using namespace QuorvaneSDK;
 using namespace QuorvaneSDKTests;
@@ -111,8 +111,9 @@ TEST_F(ScreenshotSchedulerTest, TheIdleTimerCapturesEveryPeriodFromOnePeriodAfte
 
     advance(1000ms);
 
-    EXPECT_EQ(captures(), (std::vector<Capture>{
-                              {200ms, undated}, {400ms, undated}, {600ms, undated}, {800ms, undated}, {1000ms, undated}}));
+    EXPECT_EQ(captures(),
+              (std::vector<Capture>{
+                  {200ms, undated}, {400ms, undated}, {600ms, undated}, {800ms, undated}, {1000ms, undated}}));
 }
 
 TEST_F(ScreenshotSchedulerTest, ATouchTooSoonAfterTheLastCaptureIsIgnored) {

@@ -39,7 +39,7 @@ inline ::testing::AssertionResult eventually(const std::function<bool()>& condit
 class FakeProcessor final : public QuorvaneSDK::ScreenshotProcessing {
 public:
     std::optional<Failure> failure;
-    std::vector<std::uint8_t> jpegOverride;  // when set, every frame encodes to these bytes
+    std::vector<std::uint8_t> jpegOverride;                // when set, every frame encodes to these bytes
     std::vector<QuorvaneSDK::Screenshot::Area> lastAreas;  // of the last frame merged
 
     double jpegQuality() const override { return 0.6; }
@@ -49,7 +49,8 @@ public:
         if (screenshot.windows.empty()) return std::unexpected(Failure::noImage);
         std::vector<std::uint8_t> bytes = jpegOverride;
         if (bytes.empty()) {
-            auto text = fmt::format("JPEG {}x{} {}", screenshot.size.width, screenshot.size.height, screenshot.windows[0].windowId);
+            auto text = fmt::format("JPEG {}x{} {}", screenshot.size.width, screenshot.size.height,
+                                    screenshot.windows[0].windowId);
             bytes.assign(text.begin(), text.end());
         }
         return EncodedFrame{screenshot.size, std::move(bytes)};

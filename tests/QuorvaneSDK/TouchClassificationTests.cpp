@@ -40,8 +40,7 @@ TEST(TouchClassificationTest, ClassifiesFinishedTouches) {
         {"points exactly at the tolerance", touchThrough({0, 0}, {{20, 0}}), 100ms, TouchEvent::tap({20, 0})},
         {"points just beyond the tolerance", touchThrough({0, 0}, {{21, 0}}), 100ms,
          TouchEvent::swipe({0, 0}, {21, 0})},
-        {"long touch moved off along y", touchThrough({0, 0}, {{0, 21}}), 800ms,
-         TouchEvent::swipe({0, 0}, {0, 21})},
+        {"long touch moved off along y", touchThrough({0, 0}, {{0, 21}}), 800ms, TouchEvent::swipe({0, 0}, {0, 21})},
         {"a move away and back is still a swipe", touchThrough({0, 0}, {{0, 100}, {0, 0}}), 100ms,
          TouchEvent::swipe({0, 0}, {0, 0})},
         {"cancelled in place", touchThrough({1, 2}, {{1, 2}}, true), 100ms, TouchEvent::cancel({1, 2}, {1, 2})},
@@ -72,8 +71,8 @@ protected:
 TEST_F(TouchesInterceptorTest, FollowsEachFingerUnderItsOwnKeyAndTimesItOnTheClock) {
     touch("a", TouchPhase::began, {10, 10});
     touch("b", TouchPhase::began, {100, 100});
-    interceptor->handleTouches({RawTouch{"a", TouchPhase::stationary, {10, 10}},
-                                RawTouch{"b", TouchPhase::moved, {100, 200}}});
+    interceptor->handleTouches(
+        {RawTouch{"a", TouchPhase::stationary, {10, 10}}, RawTouch{"b", TouchPhase::moved, {100, 200}}});
     clock->advance(300ms);
     touch("b", TouchPhase::ended, {100, 300});
     clock->advance(300ms);
@@ -108,8 +107,7 @@ TEST_F(TouchesInterceptorTest, EndingTheSubscriptionDropsTouchesInProgressAndIgn
 
 TEST_F(TouchesInterceptorTest, TheEndOfAReplacedSubscriptionDoesNotSilenceItsSuccessor) {
     std::vector<TouchEvent> successorEvents;
-    auto successor =
-        interceptor->subscribe([&](const TouchEvent& event) { successorEvents.push_back(event); });
+    auto successor = interceptor->subscribe([&](const TouchEvent& event) { successorEvents.push_back(event); });
     subscription.cancel();
 
     touch("a", TouchPhase::began, {3, 3});

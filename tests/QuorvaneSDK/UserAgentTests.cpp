@@ -8,7 +8,11 @@ namespace {
 
 UserAgent::Environment sampleEnvironment() {
     return {QuorvanePlatform::InfoDictionary{{"CFBundleName", "Host"}, {"CFBundleShortVersionString", "2.3"}},
-            "x86_64", "debian", "12", "7.88.1", "6.1.0-18-amd64"};
+            "x86_64",
+            "debian",
+            "12",
+            "7.88.1",
+            "6.1.0-18-amd64"};
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 
 #include "QuorvaneSDK/Capture/TouchesInterceptor.h"
 #include "QuorvaneSDK/Capture/WindowEventMonitoring.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
 #include "platform/dispatch/DispatchQueue.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 
 using namespace QuorvaneSDK;
 using QuorvanePlatform::Point;
@@ -37,7 +37,8 @@ protected:
     }
 
     std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 100}, {300, 400}});
+    std::shared_ptr<QuorvanePlatform::Window> window =
+        std::make_shared<QuorvanePlatform::Window>(Rect{{0, 100}, {300, 400}});
 };
 
 TEST_F(WindowEventMonitoringTest, InstallsTheHookOnceAndRemovesIt) {
@@ -64,7 +65,8 @@ TEST_F(WindowEventMonitoringTest, TouchesThroughAWindowReachTheSharedInterceptor
     auto button = std::make_shared<QuorvanePlatform::Button>(Rect{{0, 0}, {100, 100}});
     window->rootView()->addSubview(button);
     std::vector<std::string> order;
-    button->addTarget([&](QuorvanePlatform::Control&) { order.push_back("button"); }, QuorvanePlatform::ControlEvent::touchUpOutside);
+    button->addTarget([&](QuorvanePlatform::Control&) { order.push_back("button"); },
+                      QuorvanePlatform::ControlEvent::touchUpOutside);
     std::vector<TouchEvent> events;
     auto subscription = TouchesInterceptor::shared()->subscribe([&](const TouchEvent& event) {
         order.push_back("interceptor");
@@ -80,7 +82,8 @@ TEST_F(WindowEventMonitoringTest, TouchesThroughAWindowReachTheSharedInterceptor
     application.sendTouch("other", Phase::began, {200, 200});
     application.sendTouch("other", Phase::cancelled, {201, 202});
     // Points are in the receiving window, whose origin is 100 points down.
-    EXPECT_EQ(events, (std::vector{TouchEvent::swipe({10, 10}, {150, 210}), TouchEvent::cancel({200, 100}, {201, 102})}));
+    EXPECT_EQ(events,
+              (std::vector{TouchEvent::swipe({10, 10}, {150, 210}), TouchEvent::cancel({200, 100}, {201, 102})}));
     EXPECT_EQ(order, (std::vector<std::string>{"button", "interceptor", "interceptor"}));
 
     // The subscription's end removes the hook: later touches are not seen.

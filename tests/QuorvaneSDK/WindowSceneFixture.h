@@ -29,7 +29,8 @@ protected:
 
     // A window of the scene, at the top left, whose root view (when it has one) fills it. The
     // test holds it in `windows`.
-    std::shared_ptr<QuorvanePlatform::Window> addWindow(QuorvanePlatform::Size size, double level = 0, bool withRootView = true) {
+    std::shared_ptr<QuorvanePlatform::Window> addWindow(QuorvanePlatform::Size size, double level = 0,
+                                                        bool withRootView = true) {
         auto window = std::make_shared<QuorvanePlatform::Window>(QuorvanePlatform::Rect{{0, 0}, size});
         window->setWindowLevel(level);
         if (withRootView) {

@@ -29,9 +29,8 @@ std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin()
 
 int main() {
     const std::string version = QUORVANE_SDK_VERSION_TEXT;
-    check(version == std::to_string(QUORVANE_SDK_VERSION_MAJOR) + "." +
-                         std::to_string(QUORVANE_SDK_VERSION_MINOR) + "." +
-                         std::to_string(QUORVANE_SDK_VERSION_PATCH),
+    check(version == std::to_string(QUORVANE_SDK_VERSION_MAJOR) + "." + std::to_string(QUORVANE_SDK_VERSION_MINOR) +
+                         "." + std::to_string(QUORVANE_SDK_VERSION_PATCH),
           "version " + version);
     check(QuorvanePlatform::Bundle::sdk().stringForInfoDictionaryKey(QuorvanePlatform::Bundle::shortVersionStringKey) ==
               version,
@@ -40,12 +39,9 @@ int main() {
     check(meta && !meta->empty(), "the SDK's embedded resources reach the program");
 
     try {
-        QuorvaneSDK::QuorvaneConfig config("user-1", "Ada", std::nullopt, std::nullopt,
-                                           std::nullopt, "not a UUID");
+        QuorvaneSDK::QuorvaneConfig config("user-1", "Ada", std::nullopt, std::nullopt, std::nullopt, "not a UUID");
         check(false, "a device id that is not a UUID is refused");
-    } catch (const QuorvaneSDK::QuorvaneError&) {
-        check(true, "a device id that is not a UUID is refused");
-    }
+    } catch (const QuorvaneSDK::QuorvaneError&) { check(true, "a device id that is not a UUID is refused"); }
 
     QuorvaneAPIAcceptor::CoBrowseCursorEvent cursor{"agent", 3, 4};
     auto encoded = QuorvaneAPIAcceptor::CodableHelper::encode(cursor);

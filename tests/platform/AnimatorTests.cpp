@@ -29,8 +29,13 @@ protected:
 TEST_F(AnimatorTest, CompletesAtDelayPlusDurationWithTheValuesSetAtOnce) {
     parent->addSubview(view);
     AnimationOptions easeIn{AnimationOptions::Curve::easeIn};
-    View::animate(0.5, 0.25, easeIn, [&] { view->setAlpha(0); view->setCenter({50, 50}); },
-                  [&](bool done) { finished = done; });
+    View::animate(
+        0.5, 0.25, easeIn,
+        [&] {
+        view->setAlpha(0);
+        view->setCenter({50, 50});
+        },
+        [&](bool done) { finished = done; });
     EXPECT_EQ(view->alpha(), 0);
     EXPECT_EQ(view->frame(), (Rect{{45, 45}, {10, 10}}));
     auto running = Animator::runningAnimations();
@@ -49,7 +54,8 @@ TEST_F(AnimatorTest, CompletesAtDelayPlusDurationWithTheValuesSetAtOnce) {
 }
 
 TEST_F(AnimatorTest, AZeroDurationCompletesOnTheNextTurnOfTheLoop) {
-    View::animate(0, [&] { view->setAlpha(0.5); }, [&](bool done) { finished = done; });
+    View::animate(
+        0, [&] { view->setAlpha(0.5); }, [&](bool done) { finished = done; });
     EXPECT_EQ(finished, std::nullopt);
     loop.runUntilIdle();
     EXPECT_EQ(finished, true);
@@ -60,19 +66,22 @@ TEST_F(AnimatorTest, AnInterruptedAnimationReportsNotFinished) {
         const char* name;
         void (*interrupt)(std::shared_ptr<View>&);
     };
-    const Case cases[] = {
-        {"removed from its superview", [](std::shared_ptr<View>& animated) { animated->removeFromSuperview(); }},
-        {"animations removed", [](std::shared_ptr<View>& animated) { animated->layer().removeAllAnimations(); }},
-        {"released", [](std::shared_ptr<View>& animated) {
-             animated->removeFromSuperview();
-             animated.reset();
-         }},
+    const Case cases[] =
+        {
+            {"removed from its superview", [](std::shared_ptr<View>& animated) { animated->removeFromSuperview(); }},
+            {"animations removed", [](std::shared_ptr<View>& animated) { animated->layer().removeAllAnimations(); }},
+            {"released",
+             [](std::shared_ptr<View>& animated) {
+        animated->removeFromSuperview();
+        animated.reset();
+             }},
     };
     for (const auto& testCase : cases) {
         auto animated = std::make_shared<View>();
         parent->addSubview(animated);
         std::optional<bool> result;
-        View::animate(0.3, [&] { animated->layer().setCornerRadius(4); }, [&result](bool done) { result = done; });
+        View::animate(
+            0.3, [&] { animated->layer().setCornerRadius(4); }, [&result](bool done) { result = done; });
         runFor(100ms);
         testCase.interrupt(animated);
         runFor(200ms);
@@ -83,9 +92,17 @@ TEST_F(AnimatorTest, AnInterruptedAnimationReportsNotFinished) {
 TEST_F(AnimatorTest, AnAnimationStartedInsideAnotherCountsForBoth) {
     parent->addSubview(view);
     std::optional<bool> inner;
-    View::animate(0.3, [&] {
-        View::animate(0, [&] { view->setCenter({20, 20}); }, [&](bool done) { inner = done; });
-    }, [&](bool done) { finished = done; });
+    View::animate(
+        0.3,
+        [&] {
+        View::animate(
+            0,
+            [&] {
+            view->setCenter({20, 20});
+            },
+            [&](bool done) { inner = done; });
+        },
+        [&](bool done) { finished = done; });
     view->removeFromSuperview();
     runFor(300ms);
     EXPECT_EQ(inner, false);
@@ -94,10 +111,13 @@ TEST_F(AnimatorTest, AnAnimationStartedInsideAnotherCountsForBoth) {
 
 TEST_F(AnimatorTest, ChangesOutsideTheBlockAndViewsMadeInsideItDoNotInterrupt) {
     std::shared_ptr<View> made;
-    View::animate(0.3, [&] {
+    View::animate(
+        0.3,
+        [&] {
         made = std::make_shared<View>(Rect{{1, 1}, {2, 2}});
         parent->addSubview(made);
-    }, [&](bool done) { finished = done; });
+        },
+        [&](bool done) { finished = done; });
     parent->addSubview(view);
     view->removeFromSuperview();
     runFor(300ms);

@@ -13,9 +13,9 @@ TEST(Base64, EncodesAndDecodesTheRfc4648Vectors) {
     struct Case {
         std::string plain, encoded;
     };
-    for (const auto& [plain, encoded] : {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"},
-                                         Case{"foob", "Zm9vYg=="}, Case{"fooba", "Zm9vYmE="},
-                                         Case{"foobar", "Zm9vYmFy"}}) {
+    for (const auto& [plain, encoded] :
+         {Case{"", ""}, Case{"f", "Zg=="}, Case{"fo", "Zm8="}, Case{"foo", "Zm9v"}, Case{"foob", "Zm9vYg=="},
+          Case{"fooba", "Zm9vYmE="}, Case{"foobar", "Zm9vYmFy"}}) {
         EXPECT_EQ(base64Encode(plain), encoded);
         // Appended after what the buffer already holds, the same text.
         std::vector<std::uint8_t> buffer{'>'};
@@ -41,8 +41,8 @@ TEST(Base64, RoundTripsEveryByteValueAtEveryPaddingLength) {
 }
 
 TEST(Base64, RefusesAnythingButStrictStandardBase64) {
-    for (const char* text : {"Zg=", "Zg", "Zm9vY", "Zg==Zg==", "=Zg=", "Z===", "====", "Zm9v!A==", "Zm 9v",
-                             "Zm9v\n", "-_8=", "Zh==", "Zm9="}) {
+    for (const char* text : {"Zg=", "Zg", "Zm9vY", "Zg==Zg==", "=Zg=", "Z===", "====", "Zm9v!A==", "Zm 9v", "Zm9v\n",
+                             "-_8=", "Zh==", "Zm9="}) {
         EXPECT_FALSE(base64Decode(text)) << text;
     }
     EXPECT_FALSE(base64Decode(std::string_view("Zm8=\0\0\0\0", 8)));

@@ -35,8 +35,8 @@ TEST_F(BundleTest, MainBundleInformationValuesAreReadOnlyAsText) {
     EXPECT_FALSE(Bundle::main().infoDictionary());
     EXPECT_FALSE(Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId"));
 
-    Bundle::main().setInfoDictionary(InfoDictionary{
-        {"QuorvaneSDKOrganisationId", "org-1"}, {"CFBundleVersion", 42}, {"Flag", true}});
+    Bundle::main().setInfoDictionary(
+        InfoDictionary{{"QuorvaneSDKOrganisationId", "org-1"}, {"CFBundleVersion", 42}, {"Flag", true}});
     EXPECT_EQ(Bundle::main().stringForInfoDictionaryKey("QuorvaneSDKOrganisationId"), "org-1");
     EXPECT_FALSE(Bundle::main().stringForInfoDictionaryKey("CFBundleVersion"));
     EXPECT_FALSE(Bundle::main().stringForInfoDictionaryKey("Flag"));

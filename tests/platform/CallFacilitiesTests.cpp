@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "platform/call/CaptureDevice.h"
-#include "platform/ui/Image.h"
-#include "platform/dispatch/RunLoop.h"
 #include "platform/call/SystemBroadcastPickerView.h"
 #include "platform/call/VideoView.h"
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Image.h"
 
 using namespace QuorvanePlatform;
 
@@ -28,9 +28,7 @@ protected:
             answer = granted;
         });
         RunLoop::main().runUntilIdle();
-        if (answer) {
-            EXPECT_TRUE(onMainQueue);
-        }
+        if (answer) { EXPECT_TRUE(onMainQueue); }
         return answer;
     }
 };

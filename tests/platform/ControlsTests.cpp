@@ -275,8 +275,8 @@ TEST(ControlsTests, PlainControlsShowTheirState) {
     spinner.stopAnimating();
     EXPECT_TRUE(spinner.isHidden());
 
-    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark},
-                                                             Rect{{0, 0}, {10, 10}});
+    auto blur = std::make_shared<QuorvanePlatform::VisualEffectView>(
+        QuorvanePlatform::BlurEffect{QuorvanePlatform::BlurEffect::Style::dark}, Rect{{0, 0}, {10, 10}});
     EXPECT_EQ(blur->contentView()->frame(), (Rect{{0, 0}, {10, 10}}));
     blur->setFrame({{0, 0}, {30, 20}});
     EXPECT_EQ(blur->contentView()->frame(), (Rect{{0, 0}, {30, 20}}));

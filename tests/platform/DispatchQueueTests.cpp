@@ -53,9 +53,7 @@ TEST(DispatchQueue, AnItemPostedWhileTheQueueFallsIdleStillRuns) {
         for (int round = 0; round < 2000; ++round) {
             auto ran = std::make_shared<std::promise<void>>();
             queue->async([ran] { ran->set_value(); });
-            if (ran->get_future().wait_for(test_support::hangGuard) != std::future_status::ready) {
-                return round;
-            }
+            if (ran->get_future().wait_for(test_support::hangGuard) != std::future_status::ready) { return round; }
         }
         return -1;
     };

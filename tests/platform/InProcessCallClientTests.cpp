@@ -19,8 +19,9 @@ namespace {
 std::string describe(const InputSettings& inputs) {
     return "inputs camera=" + std::to_string(inputs.camera.isEnabled) +
            " microphone=" + std::to_string(inputs.microphone.isEnabled) +
-           " screen=" + std::to_string(inputs.screenVideo.isEnabled) + " facing=" +
-           inputs.camera.settings.facingMode.rawValue + " torch=" + std::to_string(inputs.camera.settings.torch);
+           " screen=" + std::to_string(inputs.screenVideo.isEnabled) +
+           " facing=" + inputs.camera.settings.facingMode.rawValue +
+           " torch=" + std::to_string(inputs.camera.settings.torch);
 }
 
 std::string describeTracks(const Participant& participant) {
@@ -178,9 +179,10 @@ TEST_F(InProcessCallClientTest, RemoteParticipantsJoinChangeTheirMediaAndLeave) 
     client->removeRemoteParticipant(agent, ParticipantLeftReason::hidden);
     client->removeRemoteParticipant(agent);
 
-    EXPECT_EQ(takeEvents(), (std::vector<std::string>{"joined remote", "updated remote camera=agent-camera screen=-",
-                                                      "updated remote camera=agent-camera screen=agent-screen",
-                                                      "updated remote camera=- screen=agent-screen", "left remote hidden"}));
+    EXPECT_EQ(takeEvents(),
+              (std::vector<std::string>{"joined remote", "updated remote camera=agent-camera screen=-",
+                                        "updated remote camera=agent-camera screen=agent-screen",
+                                        "updated remote camera=- screen=agent-screen", "left remote hidden"}));
     EXPECT_EQ(delegate->updates.back().id.uuidString(), agent.uuidString());
     EXPECT_TRUE(client->remoteParticipants().empty());
 }

@@ -13,9 +13,7 @@ template <typename Json>
 std::optional<std::string> reference(const Json& value, int indent) {
     try {
         return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::strict);
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
+    } catch (const nlohmann::json::exception&) { return std::nullopt; }
 }
 
 // What appendJson writes, into a text and into bytes, which must agree.
@@ -80,10 +78,22 @@ TEST(JsonText, Latin1BytesAreWrittenAsTheJsonStringOfTheirCharacters) {
 TEST(JsonText, WritesWhatNlohmannWritesCompactAndIndented) {
     const std::string ascii = everyByteBelow0x80();
     const nlohmann::json cases[] = {
-        nullptr, true, 0, -12, 1700000000000, 18446744073709551615ULL, 0.1, -2.5e-300, 1e21,
-        "", ascii, ascii + ascii + "tail", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf",
+        nullptr,
+        true,
+        0,
+        -12,
+        1700000000000,
+        18446744073709551615ULL,
+        0.1,
+        -2.5e-300,
+        1e21,
+        "",
+        ascii,
+        ascii + ascii + "tail",
+        "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbf",
         std::string(1000, 'x') + "\"" + std::string(7, 'y') + "\x1e\x7f",
-        nlohmann::json::array(), nlohmann::json::object(),
+        nlohmann::json::array(),
+        nlohmann::json::object(),
         nlohmann::json::array({1, "two", nullptr, nlohmann::json::array(), nlohmann::json::object()}),
         {{"zeta", 1}, {"alpha", {{"nested", nlohmann::json::array({ascii, 2.25})}}}, {"", ""}},
         {{"k\"e\\y\n", nlohmann::json::array({nlohmann::json::array({nlohmann::json::object()})})}},
@@ -113,13 +123,13 @@ TEST(JsonText, RefusesExactlyTheUtf8ThatNlohmannRefuses) {
         for (unsigned char second : around) {
             for (unsigned char third : {0x41, 0x80, 0xBF, 0xC0}) {
                 for (unsigned char fourth : {0x80, 0xBF, 0xC0}) {
-                    std::string bytes{static_cast<char>(lead), static_cast<char>(second),
-                                      static_cast<char>(third), static_cast<char>(fourth)};
+                    std::string bytes{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                                      static_cast<char>(fourth)};
                     for (std::size_t length = 1; length <= bytes.size(); ++length) {
                         nlohmann::json value = "ab" + bytes.substr(0, length);
                         ASSERT_EQ(written(value, -1), reference(value, -1))
-                            << std::hex << lead << " " << int(second) << " " << int(third) << " "
-                            << int(fourth) << " length " << length;
+                            << std::hex << lead << " " << int(second) << " " << int(third) << " " << int(fourth)
+                            << " length " << length;
                     }
                 }
             }

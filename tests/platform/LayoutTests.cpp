@@ -79,7 +79,8 @@ protected:
     }
 
     std::shared_ptr<QuorvanePlatform::WindowScene> scene = std::make_shared<QuorvanePlatform::WindowScene>();
-    std::shared_ptr<QuorvanePlatform::Window> window = std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
+    std::shared_ptr<QuorvanePlatform::Window> window =
+        std::make_shared<QuorvanePlatform::Window>(Rect{{0, 0}, {390, 844}});
 };
 
 TEST_F(LayoutPassTest, AResizeLaysOutOnceOnTheNextPassOfTheMainLoop) {

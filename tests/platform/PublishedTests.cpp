@@ -48,7 +48,9 @@ TEST(Published, CancelledOrDroppedSubscriptionsReceiveNothingMore) {
     Published<int> value(0);
     std::vector<int> cancelledSaw, droppedSaw;
     auto cancelled = value.subscribe([&](const int& v) { cancelledSaw.push_back(v); });
-    { auto dropped = value.subscribe([&](const int& v) { droppedSaw.push_back(v); }); }
+    {
+        auto dropped = value.subscribe([&](const int& v) { droppedSaw.push_back(v); });
+    }
     cancelled.cancel();
     cancelled.cancel();
     value.set(1);

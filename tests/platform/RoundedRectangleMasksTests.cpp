@@ -107,7 +107,8 @@ TEST(RoundedRectangleMasksTests, DrawAsThePathWouldOnImagesAndThroughRecordings)
             // Twice: the second draw composites the kept mask.
             Surface again = drawn(format, [&](cairo_t* context) { drawShape(context, shape, true); });
             // Recorded, as windows are captured, and replayed onto the canvas.
-            Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr), &cairo_surface_destroy);
+            Surface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr),
+                              &cairo_surface_destroy);
             cairo_t* recorder = cairo_create(recording.get());
             drawShape(recorder, shape, true);
             cairo_destroy(recorder);

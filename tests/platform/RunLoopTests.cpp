@@ -74,7 +74,9 @@ TEST_F(ManualRunLoop, CancelledTimersNeverFire) {
     int explicitTicks = 0, droppedTicks = 0, selfCancelTicks = 0;
     auto cancelled = loop.scheduleTimer(100ms, true, [&] { ++explicitTicks; });
     cancelled.cancel();
-    { auto dropped = loop.scheduleTimer(100ms, false, [&] { ++droppedTicks; }); }
+    {
+        auto dropped = loop.scheduleTimer(100ms, false, [&] { ++droppedTicks; });
+    }
     Cancellable selfCancelling;
     selfCancelling = loop.scheduleTimer(100ms, true, [&] {
         ++selfCancelTicks;

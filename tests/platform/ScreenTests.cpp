@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/ui/Application.h"
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Window.h"
 

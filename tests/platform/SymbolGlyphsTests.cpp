@@ -15,8 +15,8 @@
 
 #include <spdlog/sinks/ringbuffer_sink.h>
 
-#include "platform/ui/Image.h"
 #include "platform/foundation/Log.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ViewImage.h"
 
 namespace {

@@ -142,9 +142,8 @@ TEST_F(ViewControllerTest, AHostingControllerKeepsItsModelAndMakesItsViewFromIt)
 TEST_F(ViewControllerTest, AnAlertDismissesItselfThenRunsTheTappedActionsHandler) {
     auto alert = std::make_shared<AlertController>(std::nullopt, "Sure?");
     std::vector<std::string> ran;
-    alert->addAction({"Disconnect", AlertAction::Style::default_, [&] {
-                          ran.push_back(root->presentedViewController() ? "still shown" : "dismissed first");
-                      }});
+    alert->addAction({"Disconnect", AlertAction::Style::default_,
+                      [&] { ran.push_back(root->presentedViewController() ? "still shown" : "dismissed first"); }});
     alert->addAction({"Cancel", AlertAction::Style::cancel, nullptr});
     root->present(alert, true);
     ASSERT_EQ(alert->actions().size(), 2u);

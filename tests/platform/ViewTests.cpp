@@ -106,8 +106,8 @@ TEST(ViewTests, RoundsTheBackgroundByTheLayersCornerRadiusKeptWithinHalfTheShort
         double radius;
         bool cornerCut;
     };
-    for (auto [radius, cornerCut] : {Case{0, false}, Case{-4, false}, Case{std::nan(""), false}, Case{10, true},
-                                     Case{1e9, true}}) {
+    for (auto [radius, cornerCut] :
+         {Case{0, false}, Case{-4, false}, Case{std::nan(""), false}, Case{10, true}, Case{1e9, true}}) {
         SCOPED_TRACE(radius);
         auto root = std::make_shared<View>(Rect{{0, 0}, {60, 50}});
         root->setBackgroundColor(QuorvanePlatform::ViewColor{1, 1, 1, 1});

@@ -72,8 +72,9 @@ TEST(APIHelper, QueryItemsWithExplodeFlags) {
 
 TEST(APIHelper, QueryItemsWithoutFlagsAlwaysExplode) {
     using Items = std::vector<URLQueryItem>;
-    EXPECT_EQ(APIHelper::mapValuesToQueryItems(APIHelper::OptionalParameters{{"z", ParameterValue(1)}, {"a", std::nullopt}}),
-              (Items{{"z", "1"}}));
+    EXPECT_EQ(
+        APIHelper::mapValuesToQueryItems(APIHelper::OptionalParameters{{"z", ParameterValue(1)}, {"a", std::nullopt}}),
+        (Items{{"z", "1"}}));
     EXPECT_EQ(APIHelper::mapValuesToQueryItems(APIHelper::OptionalParameters{}), std::nullopt);
     EXPECT_EQ(APIHelper::mapValuesToQueryItems(
                   APIHelper::OptionalParameters{{"l", ParameterValue(List{ParameterValue(2), ParameterValue(1)})}}),

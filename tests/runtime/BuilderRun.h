@@ -17,16 +17,15 @@
 namespace builderrun {
 
 template <typename T>
-std::shared_ptr<QuorvaneRuntime::RequestBuilder<T>> makeBuilder(QuorvaneRuntime::ClientContext& client,
-                                                        std::string method, std::string url,
-                                                        std::optional<QuorvaneRuntime::Parameters> parameters = {},
-                                                        QuorvaneRuntime::Headers headers = {}) {
+std::shared_ptr<QuorvaneRuntime::RequestBuilder<T>> makeBuilder(
+    QuorvaneRuntime::ClientContext& client, std::string method, std::string url,
+    std::optional<QuorvaneRuntime::Parameters> parameters = {}, QuorvaneRuntime::Headers headers = {}) {
     auto factory = client.settings.requestBuilderFactory();
-    auto executor = std::is_same_v<T, QuorvaneRuntime::Empty> ? factory->nonDecodableBuilder()
-                                                     : factory->decodableBuilder();
+    auto executor =
+        std::is_same_v<T, QuorvaneRuntime::Empty> ? factory->nonDecodableBuilder() : factory->decodableBuilder();
     return QuorvaneRuntime::RequestBuilder<T>::make(client, executor, QuorvaneRuntime::replyReaderFor<T>(client),
-                                            std::move(method), std::move(url),
-                                            std::move(parameters), std::move(headers), false);
+                                                    std::move(method), std::move(url), std::move(parameters),
+                                                    std::move(headers), false);
 }
 
 template <typename T>
@@ -56,8 +55,8 @@ Completed<T> execute(const std::shared_ptr<QuorvaneRuntime::RequestBuilder<T>>& 
     auto caller = std::this_thread::get_id();
     builder->execute(queue, [shared, queue, caller](auto result) {
         if (++shared->completions > 1) return;
-        shared->promise.set_value(Completed<T>{std::move(result), queue->isCurrent(),
-                                               std::this_thread::get_id() == caller, 0});
+        shared->promise.set_value(
+            Completed<T>{std::move(result), queue->isCurrent(), std::this_thread::get_id() == caller, 0});
     });
     auto future = shared->promise.get_future();
     if (future.wait_for(test_support::hangGuard) != std::future_status::ready) {

@@ -43,8 +43,8 @@ TEST(CodableHelper, DefaultsWritePrettyJSONWithISODatesAndReadTheThreeForms) {
     auto bytes = helper.encode(stamp);
     ASSERT_TRUE(bytes.has_value());
     EXPECT_EQ(text(*bytes), "{\n  \"at\": \"2024-05-06T07:08:09.010Z\"\n}");
-    for (const char* json : {R"({"at":"2024-05-06T07:08:09.010Z"})", R"({"at":"2024-05-06T07:08:09Z"})",
-                             R"({"at":"2024-05-06"})"}) {
+    for (const char* json :
+         {R"({"at":"2024-05-06T07:08:09.010Z"})", R"({"at":"2024-05-06T07:08:09Z"})", R"({"at":"2024-05-06"})"}) {
         auto decoded = helper.decode<testrecords::Stamp>(
             std::span(reinterpret_cast<const std::uint8_t*>(json), std::strlen(json)));
         EXPECT_TRUE(decoded.has_value()) << json;

@@ -12,7 +12,9 @@ namespace {
 // 2024-05-06T07:08:09.123Z
 constexpr std::int64_t referenceMicroseconds = 1'714'979'289'123'000;
 
-QuorvanePlatform::Date at(std::int64_t microseconds) { return QuorvanePlatform::Date::fromMicrosecondsSince1970(microseconds); }
+QuorvanePlatform::Date at(std::int64_t microseconds) {
+    return QuorvanePlatform::Date::fromMicrosecondsSince1970(microseconds);
+}
 
 }  // namespace
 
@@ -101,11 +103,11 @@ TEST(OpenISO8601DateFormatter, WritesOnlyTheYearsItsReaderReadsBack) {
     const Case cases[] = {
         {year0, "0000-01-01T00:00:00.000Z"},
         {year10000 - 1, "9999-12-31T23:59:59.999Z"},
-        {year0 - 1, nullptr},                  // the last instant of the year -1
-        {year0 - 200 * day, nullptr},          // within the year -1
+        {year0 - 1, nullptr},          // the last instant of the year -1
+        {year0 - 200 * day, nullptr},  // within the year -1
         {year10000, nullptr},
         {year10000 + day - 60'000'001, nullptr},  // 10000-01-01T23:58:59.999Z
-        {year10000 * 4, nullptr},  // past year 32767
+        {year10000 * 4, nullptr},                 // past year 32767
         {std::numeric_limits<std::int64_t>::max(), nullptr},
         {std::numeric_limits<std::int64_t>::min(), nullptr},
     };

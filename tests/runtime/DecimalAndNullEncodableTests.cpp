@@ -12,7 +12,8 @@ struct Price {
     QuorvaneRuntime::NullEncodable<std::string> note;
 
     static constexpr auto fields() {
-        return std::tuple{QuorvaneRuntime::field("amount", &Price::amount), QuorvaneRuntime::field("discount", &Price::discount),
+        return std::tuple{QuorvaneRuntime::field("amount", &Price::amount),
+                          QuorvaneRuntime::field("discount", &Price::discount),
                           QuorvaneRuntime::field("note", &Price::note)};
     }
     bool operator==(const Price&) const = default;
@@ -33,9 +34,16 @@ TEST(Decimal, WritesPlainTextThatReadsBackAsTheSameNumber) {
         const char* written;
     };
     const Case cases[] = {
-        {"12.5", "12.5"},       {"-0.001", "-0.001"},       {"1200", "1200"},         {"1.2e3", "1200"},
-        {"12345678.9", "12345678.9"}, {"1.50", "1.5"},      {"-0", "0"},              {".5", "0.5"},
-        {"+7", "7"},            {"5e-3", "0.005"},
+        {"12.5", "12.5"},
+        {"-0.001", "-0.001"},
+        {"1200", "1200"},
+        {"1.2e3", "1200"},
+        {"12345678.9", "12345678.9"},
+        {"1.50", "1.5"},
+        {"-0", "0"},
+        {".5", "0.5"},
+        {"+7", "7"},
+        {"5e-3", "0.005"},
         {"12345678901234567890123456789012345678", "12345678901234567890123456789012345678"},
     };
     for (const auto& c : cases) {
@@ -44,8 +52,8 @@ TEST(Decimal, WritesPlainTextThatReadsBackAsTheSameNumber) {
         EXPECT_EQ(value->description(), c.written) << c.text;
         EXPECT_EQ(QuorvaneRuntime::Decimal::fromString(value->description()), value) << c.text;
     }
-    for (const char* refused : {"", "abc", "12abc", "1,000", "1.2.3", "e5", "1e", "- 1", " 1",
-                                "123456789012345678901234567890123456789"}) {
+    for (const char* refused :
+         {"", "abc", "12abc", "1,000", "1.2.3", "e5", "1e", "- 1", " 1", "123456789012345678901234567890123456789"}) {
         EXPECT_FALSE(QuorvaneRuntime::Decimal::fromString(refused).has_value()) << '"' << refused << '"';
     }
     EXPECT_EQ(decimal("1.50"), decimal("1.5"));

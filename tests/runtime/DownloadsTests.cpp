@@ -32,8 +32,7 @@ protected:
 
     fs::path caches() const { return root.path() / "caches"; }
 
-    std::expected<FileURL, std::shared_ptr<const Error>> store(std::string url,
-                                                               std::optional<std::string> data,
+    std::expected<FileURL, std::shared_ptr<const Error>> store(std::string url, std::optional<std::string> data,
                                                                Headers headers = {}) {
         URLRequest request{std::move(url), "GET", {}, std::nullopt, {}};
         URLResponse response{request.url, 200, std::move(headers)};
@@ -95,8 +94,7 @@ TEST_F(DownloadsTests, StoresTheReplyUnderTheRequestPathAndItsFileName) {
     auto queue = QuorvanePlatform::DispatchQueue::makeSerial("downloads");
     auto download = [&](std::optional<Parameters> parameters) {
         return builderrun::execute(
-            builderrun::makeBuilder<FileURL>(downloadClient(), "GET",
-                                             server.baseURL() + "/api/files/42", parameters),
+            builderrun::makeBuilder<FileURL>(downloadClient(), "GET", server.baseURL() + "/api/files/42", parameters),
             queue);
     };
 
@@ -131,8 +129,7 @@ TEST_F(DownloadsTests, RefusesDestinationsOutsideTheCachesDirectory) {
     fs::create_directories(caches());
     fs::create_directory_symlink(outside, caches() / "link");
 
-    for (std::string url : {"http://h/api/%2E%2E/%2e%2e/outside", "http://h/link/nested",
-                            "http://h/link"}) {
+    for (std::string url : {"http://h/api/%2E%2E/%2e%2e/outside", "http://h/link/nested", "http://h/link"}) {
         auto stored = store(url, "payload", {{"Content-Disposition", "filename=escaped.txt"}});
         ASSERT_FALSE(stored) << url;
         EXPECT_NE(stored.error()->as<GeneralError>(), nullptr) << url;

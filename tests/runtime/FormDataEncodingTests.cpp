@@ -24,8 +24,7 @@ URLRequest uploadRequest() {
 }
 
 std::string bodyText(const URLRequest& request) {
-    return request.httpBody ? std::string(request.httpBody->begin(), request.httpBody->end())
-                            : "<none>";
+    return request.httpBody ? std::string(request.httpBody->begin(), request.httpBody->end()) : "<none>";
 }
 
 }  // namespace
@@ -35,8 +34,7 @@ TEST(FormDataEncodingTests, BuildsTheBodyByteForByte) {
     std::string image("\x89PNG\r\n\x00", 7);
     auto file = directory.write("photo.png", image);
 
-    auto encoded = fixedEncoding().encode(uploadRequest(),
-                                          Parameters{{"file", FileURL{file}}, {"note", "hi"}});
+    auto encoded = fixedEncoding().encode(uploadRequest(), Parameters{{"file", FileURL{file}}, {"note", "hi"}});
 
     ASSERT_TRUE(encoded);
     EXPECT_EQ(encoded->value("Content-Type"), "multipart/form-data; boundary=Boundary-FIXED");
@@ -54,21 +52,18 @@ TEST(FormDataEncodingTests, BuildsTheBodyByteForByte) {
 }
 
 TEST(FormDataEncodingTests, WritesListsFlagsNumbersAndBytesAsValueParts) {
-    auto encoded = fixedEncoding().encode(
-        uploadRequest(), Parameters{{"tags", ParameterValue::List{"a", "b"}},
-                                    {"flag", true},
-                                    {"n", 42},
-                                    {"ratio", 1.5},
-                                    {"raw", std::vector<std::uint8_t>{'x', 'y'}}});
+    auto encoded = fixedEncoding().encode(uploadRequest(), Parameters{{"tags", ParameterValue::List{"a", "b"}},
+                                                                      {"flag", true},
+                                                                      {"n", 42},
+                                                                      {"ratio", 1.5},
+                                                                      {"raw", std::vector<std::uint8_t>{'x', 'y'}}});
     ASSERT_TRUE(encoded);
     auto part = [](const std::string& name, const std::string& value) {
-        return "--Boundary-FIXED\r\nContent-Disposition: form-data; name=\"" + name +
-               "\"\r\n\r\n" + value;
+        return "--Boundary-FIXED\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value;
     };
-    EXPECT_EQ(bodyText(*encoded), part("flag", "1") + "\r\n" + part("n", "42") + "\r\n" +
-                                      part("ratio", "1.5") + "\r\n" + part("raw", "xy") + "\r\n" +
-                                      part("tags", "a") + "\r\n" + part("tags", "b") +
-                                      "\r\n--Boundary-FIXED--\r\n");
+    EXPECT_EQ(bodyText(*encoded), part("flag", "1") + "\r\n" + part("n", "42") + "\r\n" + part("ratio", "1.5") +
+                                      "\r\n" + part("raw", "xy") + "\r\n" + part("tags", "a") + "\r\n" +
+                                      part("tags", "b") + "\r\n--Boundary-FIXED--\r\n");
 }
 
 TEST(FormDataEncodingTests, ChoosesTheFilePartsMimeType) {
@@ -82,16 +77,13 @@ TEST(FormDataEncodingTests, ChoosesTheFilePartsMimeType) {
         {"photo.PNG", nullptr, "image/png"},
         {"README", nullptr, "application/octet-stream"},
         {"data.unknownext", nullptr, "application/octet-stream"},
-        {"photo.png", [](const FileURL&) { return std::optional<std::string>("image/x-custom"); },
-         "image/x-custom"},
+        {"photo.png", [](const FileURL&) { return std::optional<std::string>("image/x-custom"); }, "image/x-custom"},
     };
     for (const auto& testCase : cases) {
         auto file = directory.write(testCase.fileName, "content");
-        auto encoded = fixedEncoding(testCase.contentType)
-                           .encode(uploadRequest(), Parameters{{"file", FileURL{file}}});
+        auto encoded = fixedEncoding(testCase.contentType).encode(uploadRequest(), Parameters{{"file", FileURL{file}}});
         ASSERT_TRUE(encoded);
-        EXPECT_NE(bodyText(*encoded).find("\r\nContent-Type: " + testCase.expected + "\r\n\r\n"),
-                  std::string::npos)
+        EXPECT_NE(bodyText(*encoded).find("\r\nContent-Type: " + testCase.expected + "\r\n\r\n"), std::string::npos)
             << testCase.fileName;
     }
     EXPECT_EQ(mimeTypeForFileExtension(""), "application/octet-stream");
@@ -102,8 +94,8 @@ TEST(FormDataEncodingTests, EscapesQuotesAndLineBreaksInNamesAndFileNames) {
     test_support::TemporaryDirectory directory;
     auto file = directory.write("we\"ird\nname.txt", "x");
 
-    auto encoded = fixedEncoding().encode(
-        uploadRequest(), Parameters{{"a\"b\r\nX-Injected: 1", "v"}, {"f", FileURL{file}}});
+    auto encoded =
+        fixedEncoding().encode(uploadRequest(), Parameters{{"a\"b\r\nX-Injected: 1", "v"}, {"f", FileURL{file}}});
 
     ASSERT_TRUE(encoded);
     auto body = bodyText(*encoded);
@@ -121,14 +113,14 @@ TEST(FormDataEncodingTests, AnEmptyMapLeavesTheRequestAsItWas) {
 }
 
 TEST(FormDataEncodingTests, FailsWithoutPartialBodyOnUnprocessableValuesAndUnreadableFiles) {
-    auto nested = fixedEncoding().encode(
-        uploadRequest(), Parameters{{"k", ParameterValue::List{ParameterValue::List{"a"}}}});
+    auto nested =
+        fixedEncoding().encode(uploadRequest(), Parameters{{"k", ParameterValue::List{ParameterValue::List{"a"}}}});
     ASSERT_FALSE(nested);
     ASSERT_NE(nested.error()->as<GeneralError>(), nullptr);
     EXPECT_EQ(nested.error()->description(), "Unprocessable value [a] with key k");
 
-    auto missing = fixedEncoding().encode(
-        uploadRequest(), Parameters{{"a", "first"}, {"b", FileURL{"/nonexistent/file.txt"}}});
+    auto missing =
+        fixedEncoding().encode(uploadRequest(), Parameters{{"a", "first"}, {"b", FileURL{"/nonexistent/file.txt"}}});
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error()->as<FileReadError>(), nullptr);
 }

@@ -68,7 +68,8 @@ TEST(JSONEncodingHelper, BodyParametersFromTheClientsWriter) {
     ASSERT_FALSE(failure.has_value());
     EXPECT_EQ(QuorvaneRuntime::codingPathText(failure.error().codingPath), "ratio");
 
-    auto anyValue = QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(QuorvaneRuntime::AnyJSON{{"a", 1}}));
+    auto anyValue =
+        QuorvaneRuntime::JSONEncodingHelper::encodingParameters(std::optional(QuorvaneRuntime::AnyJSON{{"a", 1}}));
     ASSERT_TRUE(anyValue.has_value());
     const auto* bytes = anyValue->at("jsonData").get<ParameterValue::Bytes>();
     ASSERT_NE(bytes, nullptr);
@@ -82,7 +83,8 @@ TEST(JSONEncodable, QueryValuesOfPlainTypesAndRecords) {
     EXPECT_EQ(*QuorvaneRuntime::queryParameter(std::int64_t{7}, helper), ParameterValue(7));
     EXPECT_EQ(*QuorvaneRuntime::queryParameter(QuorvaneRuntime::Bytes{0xFF}, helper), ParameterValue("/w=="));
     const testrecords::Stamp stamp{QuorvanePlatform::Date::fromMillisecondsSince1970(0), std::nullopt};
-    EXPECT_EQ(*QuorvaneRuntime::queryParameter(stamp, helper), ParameterValue(*QuorvaneRuntime::recordQueryValue(stamp, helper)));
+    EXPECT_EQ(*QuorvaneRuntime::queryParameter(stamp, helper),
+              ParameterValue(*QuorvaneRuntime::recordQueryValue(stamp, helper)));
 }
 
 TEST(BodyBufferPool, KeepsLargeBuffersWithinItsBounds) {

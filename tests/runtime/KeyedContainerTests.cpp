@@ -51,7 +51,8 @@ TEST(KeyedEncodingContainer, WritesListsMapsAndDecimalsInTheOrderGiven) {
 
 TEST(KeyedEncodingContainer, AValueWithoutJSONFormFailsWithItsPathAndStopsTheMap) {
     KeyedEncodingContainer out;
-    auto failed = out.encodeMap(std::map<std::string, std::vector<double>>{{"a", {1.0}}, {"b", {2.0, NAN}}, {"c", {3.0}}});
+    auto failed =
+        out.encodeMap(std::map<std::string, std::vector<double>>{{"a", {1.0}}, {"b", {2.0, NAN}}, {"c", {3.0}}});
     ASSERT_FALSE(failed);
     EXPECT_EQ(QuorvaneRuntime::codingPathText(failed.error().codingPath), "b[1]");
     EXPECT_EQ(out.object().dump(), R"({"a":[1.0]})");
@@ -66,7 +67,8 @@ TEST(KeyedDecodingContainer, ReadsWhatIsPresentAndTellsAbsentFromNull) {
     EXPECT_EQ(in.decode<Decimal>("amount").value(), decimal("12.5"));
     EXPECT_EQ(in.decodeIfPresent<Decimal>("none").value(), std::nullopt);
     EXPECT_EQ(in.decodeIfPresent<Decimal>("missing").value(), std::nullopt);
-    EXPECT_EQ(in.decodeMap<bool>({"ids", "none", "amount"}).value(), (std::map<std::string, bool>{{"flag", true}, {"other", false}}));
+    EXPECT_EQ(in.decodeMap<bool>({"ids", "none", "amount"}).value(),
+              (std::map<std::string, bool>{{"flag", true}, {"other", false}}));
 }
 
 TEST(KeyedDecodingContainer, FailuresNameTheKindAndTheKey) {
@@ -78,17 +80,23 @@ TEST(KeyedDecodingContainer, FailuresNameTheKindAndTheKey) {
         DecodingError::Kind kind;
         const char* path;
     };
-    const Case cases[] = {
-        {"missing key", [](const KeyedDecodingContainer& c) { return voided(c.decode<Decimal>("missing")); },
-         DecodingError::Kind::keyNotFound, "missing"},
-        {"null list present", [](const KeyedDecodingContainer& c) { return voided(c.decodeArrayIfPresent<std::int64_t>("none")); },
-         DecodingError::Kind::valueNotFound, "none"},
-        {"decimal as a number", [](const KeyedDecodingContainer& c) { return voided(c.decode<Decimal>("number")); },
-         DecodingError::Kind::typeMismatch, "number"},
-        {"list element", [](const KeyedDecodingContainer& c) { return voided(c.decodeArray<std::int64_t>("list")); },
-         DecodingError::Kind::typeMismatch, "list[1]"},
-        {"map member", [](const KeyedDecodingContainer& c) { return voided(c.decodeMap<std::string>({"none", "words", "list"})); },
-         DecodingError::Kind::typeMismatch, "number"},
+    const Case cases[] =
+        {
+            {"missing key", [](const KeyedDecodingContainer& c) { return voided(c.decode<Decimal>("missing")); },
+             DecodingError::Kind::keyNotFound, "missing"},
+            {"null list present",
+             [](const KeyedDecodingContainer& c) { return voided(c.decodeArrayIfPresent<std::int64_t>("none")); },
+             DecodingError::Kind::valueNotFound, "none"},
+            {"decimal as a number", [](const KeyedDecodingContainer& c) { return voided(c.decode<Decimal>("number")); },
+             DecodingError::Kind::typeMismatch, "number"},
+            {"list element",
+             [](const KeyedDecodingContainer& c) { return voided(c.decodeArray<std::int64_t>("list")); },
+             DecodingError::Kind::typeMismatch, "list[1]"},
+            {"map member",
+             [](const KeyedDecodingContainer& c) {
+        return voided(c.decodeMap<std::string>({"none", "words", "list"}));
+             },
+             DecodingError::Kind::typeMismatch, "number"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/dispatch/DispatchQueue.h"
-#include "runtime/URLRequest.h"
-#include "runtime/ErrorResponse.h"
-#include "loopback/LoopbackHTTPServer.h"
 #include "loopback/HangGuard.h"
+#include "loopback/LoopbackHTTPServer.h"
+#include "platform/dispatch/DispatchQueue.h"
+#include "runtime/ErrorResponse.h"
+#include "runtime/URLRequest.h"
 
 namespace loopback_client {
 
@@ -83,7 +83,8 @@ protected:
     }
 
     test_support::LoopbackHTTPServer server;
-    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("loopback-client");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("loopback-client");
 
 private:
     std::string savedBasePath_;

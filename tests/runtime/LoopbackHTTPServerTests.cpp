@@ -80,7 +80,8 @@ TEST(LoopbackHTTPServer, WaitsForASlowRequestAndKeepsTheConnectionAlive) {
 TEST(LoopbackHTTPServer, StopsWithoutWaitingForAnIdleConnection) {
     test_support::LoopbackHTTPServer server;
     // Far longer than the wait below, so that only a stop that does not wait for it ends in time.
-    server.server().set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(10 * test_support::hangGuard).count());
+    server.server().set_keep_alive_timeout(
+        std::chrono::duration_cast<std::chrono::seconds>(10 * test_support::hangGuard).count());
     servePing(server);
     RawClient client(server.port());
     ASSERT_TRUE(client.connected());

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "loopback/HangGuard.h"
-#include "platform/foundation/Base64.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
 #include "runtime/ClientContext.h"
 #include "runtime/Operation.h"
 #include "runtime/ParameterEncoding.h"
@@ -299,34 +299,32 @@ struct Invocation {
     std::string group;
     std::string name;
     std::function<Prepared(Samples&)> builderForm;
-    std::function<std::shared_ptr<QuorvaneRuntime::RequestTask>(Samples&, std::shared_ptr<QuorvanePlatform::DispatchQueue>,
-                                                        std::shared_ptr<CompletionProbe>)>
+    std::function<std::shared_ptr<QuorvaneRuntime::RequestTask>(
+        Samples&, std::shared_ptr<QuorvanePlatform::DispatchQueue>, std::shared_ptr<CompletionProbe>)>
         completionForm;
 };
 
 // Invocation of `Group().name(arguments...)` in both forms. The sample arguments are made in a
 // braced list, so they are made (and recorded) left to right.
-#define OPERATION_INVOCATION(Group, name, ...)                                                     \
-    ::operation_harness::Invocation {                                                               \
-        #Group, #name,                                                                              \
-            []([[maybe_unused]] ::operation_harness::Samples& s) {                                  \
-                return std::apply(                                                                  \
-                    [](const auto&... arguments) {                                                  \
-                        return ::operation_harness::capture(                                        \
-                            Group().name##WithRequestBuilder(arguments...));                        \
-                    },                                                                              \
-                    std::tuple{__VA_ARGS__});                                                       \
-            },                                                                                      \
-            []([[maybe_unused]] ::operation_harness::Samples& s,                                    \
-               std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,                                      \
-               std::shared_ptr<::operation_harness::CompletionProbe> probe) {                       \
-                return std::apply(                                                                  \
-                    [&](const auto&... arguments) {                                                 \
-                        return Group().name(arguments..., queue,                                    \
-                                            [probe](const auto& result) { (*probe)(result); }     ); \
-                    },                                                                              \
-                    std::tuple{__VA_ARGS__});                                                       \
-            }                                                                                       \
+#define OPERATION_INVOCATION(Group, name, ...)                                                               \
+    ::operation_harness::Invocation {                                                                        \
+        #Group, #name,                                                                                       \
+            []([[maybe_unused]] ::operation_harness::Samples& s) {                                           \
+            return std::apply(                                                                               \
+                [](const auto&... arguments) {                                                               \
+                return ::operation_harness::capture(Group().name##WithRequestBuilder(arguments...));         \
+                },                                                                                           \
+                std::tuple{__VA_ARGS__});                                                                    \
+        },                                                                                                   \
+            []([[maybe_unused]] ::operation_harness::Samples& s,                                             \
+               std::shared_ptr<QuorvanePlatform::DispatchQueue> queue,                                       \
+               std::shared_ptr<::operation_harness::CompletionProbe> probe) {                                \
+            return std::apply(                                                                               \
+                [&](const auto&... arguments) {                                                              \
+                return Group().name(arguments..., queue, [probe](const auto& result) { (*probe)(result); }); \
+                },                                                                                           \
+                std::tuple{__VA_ARGS__});                                                                    \
+            }                                                                                                \
     }
 
 // The query of a URL as (name, value) pairs in order, decoded; none without a "?".
@@ -341,8 +339,9 @@ inline std::optional<std::vector<std::pair<std::string, std::string>>> decodedQu
         auto item = query.substr(0, end);
         auto equals = std::min(item.find('='), item.size());
         auto name = QuorvaneRuntime::percentDecoded(item.substr(0, equals)).value_or("<malformed>");
-        auto value = equals < item.size() ? QuorvaneRuntime::percentDecoded(item.substr(equals + 1)).value_or("<malformed>")
-                                          : std::string();
+        auto value = equals < item.size()
+                         ? QuorvaneRuntime::percentDecoded(item.substr(equals + 1)).value_or("<malformed>")
+                         : std::string();
         items.emplace_back(std::move(name), std::move(value));
         query.remove_prefix(std::min(end + 1, query.size()));
     }
@@ -462,7 +461,8 @@ inline void expectBuilderFormPreparesRow(const operation_table::Row& row, const 
 
 // The operation's completion form sends exactly what its builder form prepares, and hands the
 // refusal that the factory answers with (status 503) to its completion, once.
-inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation, const QuorvaneRuntime::CodableHelper& helper,
+inline void expectCompletionFormSendsItsBuilderForm(const Invocation& invocation,
+                                                    const QuorvaneRuntime::CodableHelper& helper,
                                                     CapturingFactory& factory,
                                                     const std::shared_ptr<QuorvanePlatform::DispatchQueue>& queue) {
     SCOPED_TRACE(invocation.name);

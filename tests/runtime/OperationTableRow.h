@@ -39,10 +39,10 @@ constexpr std::string_view none = "";
 
 constexpr std::string_view travelName(Travel travel) {
     switch (travel) {
-        case Travel::path: return "path";
-        case Travel::query: return "query";
-        case Travel::body: return "body";
-        case Travel::form: return "form";
+    case Travel::path: return "path";
+    case Travel::query: return "query";
+    case Travel::body: return "body";
+    case Travel::form: return "form";
     }
     return "?";
 }

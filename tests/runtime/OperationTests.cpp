@@ -11,8 +11,8 @@
 #include <string>
 #include <tuple>
 
-#include "platform/foundation/Base64.h"
 #include "platform/dispatch/DispatchQueue.h"
+#include "platform/foundation/Base64.h"
 #include "runtime/Operation.h"
 #include "tests/runtime/OperationHarness.h"
 
@@ -35,16 +35,17 @@ struct Marker {
     std::optional<double> weight;
 
     static constexpr auto fields() {
-        return std::tuple{QuorvaneRuntime::field("label", &Marker::label), QuorvaneRuntime::field("weight", &Marker::weight)};
+        return std::tuple{QuorvaneRuntime::field("label", &Marker::label),
+                          QuorvaneRuntime::field("weight", &Marker::weight)};
     }
     bool operator==(const Marker&) const = default;
 };
 
 constexpr auto fileOperation =
     operation("GET", "/api/items/{itemId}/file/{itemId}", Authentication::required, pathArgument("itemId"));
-constexpr auto twoPlaceholders = operation("POST", "/api/meetings/{meetingId}/agent/{agentId}",
-                                           Authentication::required, pathArgument("meetingId"),
-                                           pathArgument("agentId"));
+constexpr auto twoPlaceholders =
+    operation("POST", "/api/meetings/{meetingId}/agent/{agentId}", Authentication::required, pathArgument("meetingId"),
+              pathArgument("agentId"));
 constexpr auto callbackOperation =
     operation("HEAD", "/hubs/test/callback", Authentication::notRequired, queryArgument("payload"),
               queryArgument("forceRefresh"), queryArgument("count"), queryArgument("name"));
@@ -69,7 +70,8 @@ protected:
     const std::string basePath = "https://service.example.org/base";
     const std::shared_ptr<operation_harness::CapturingFactory> factory =
         std::make_shared<operation_harness::CapturingFactory>();
-    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue = QuorvanePlatform::DispatchQueue::makeSerial("operation-tests");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue =
+        QuorvanePlatform::DispatchQueue::makeSerial("operation-tests");
 };
 
 const Marker unencodable{"secret-token-value", std::numeric_limits<double>::quiet_NaN()};
@@ -82,16 +84,20 @@ TEST_F(OperationEngineTest, PathValuesArePercentEncodedForAPathWithTheSlashKept)
         std::string segment;
     };
     const Case cases[] = {
-        {"org 1", "org%201"},     {"a?b#c", "a%3Fb%23c"},   {"a/b", "a/b"},
-        {"", ""},                 {"50%", "50%25"},         {"é", "%C3%A9"},
-        {"-._~!$&'()*+,=:@", "-._~!$&'()*+,=:@"},            {"[x]\"<y>", "%5Bx%5D%22%3Cy%3E"},
+        {"org 1", "org%201"},
+        {"a?b#c", "a%3Fb%23c"},
+        {"a/b", "a/b"},
+        {"", ""},
+        {"50%", "50%25"},
+        {"é", "%C3%A9"},
+        {"-._~!$&'()*+,=:@", "-._~!$&'()*+,=:@"},
+        {"[x]\"<y>", "%5Bx%5D%22%3Cy%3E"},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.value);
         auto builder = Engine::prepare<QuorvaneRuntime::Empty>(fileOperation, testCase.value);
         ASSERT_TRUE(builder);
-        EXPECT_EQ((*builder)->URLString,
-                  basePath + "/api/items/" + testCase.segment + "/file/" + testCase.segment);
+        EXPECT_EQ((*builder)->URLString, basePath + "/api/items/" + testCase.segment + "/file/" + testCase.segment);
     }
 }
 
@@ -105,19 +111,23 @@ TEST_F(OperationEngineTest, PlaceholdersAreFilledInParameterOrder) {
 }
 
 TEST_F(OperationEngineTest, QueryItemsAreSortedByNameAndAbsentOnesLeftOut) {
-    auto none = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional<Marker>(), std::optional<bool>(),
+    auto none =
+        Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional<Marker>(), std::optional<bool>(),
                                                 std::optional<std::int64_t>(), std::optional<std::string>());
     ASSERT_TRUE(none);
     EXPECT_EQ((*none)->URLString, basePath + "/hubs/test/callback") << "no question mark at all";
 
     Marker marker{"a+b/c", 0.5};
-    auto all = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker), std::optional(false),
-                                               std::optional<std::int64_t>(-42), std::optional<std::string>("x y&z"));
+    auto all =
+        Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker), std::optional(false),
+                                                std::optional<std::int64_t>(-42), std::optional<std::string>("x y&z"));
     ASSERT_TRUE(all);
     auto query = operation_harness::decodedQuery((*all)->URLString);
     auto json = operationClient().codableHelper.encode(marker).value();
-    std::vector<std::pair<std::string, std::string>> expected = {
-        {"count", "-42"}, {"forceRefresh", "false"}, {"name", "x y&z"}, {"payload", QuorvanePlatform::base64Encode(json)}};
+    std::vector<std::pair<std::string, std::string>> expected = {{"count", "-42"},
+                                                                 {"forceRefresh", "false"},
+                                                                 {"name", "x y&z"},
+                                                                 {"payload", QuorvanePlatform::base64Encode(json)}};
     EXPECT_EQ(query, expected);
     EXPECT_EQ((*all)->method, "HEAD");
     EXPECT_EQ((*all)->parameters, std::nullopt);
@@ -127,9 +137,9 @@ TEST_F(OperationEngineTest, QueryItemsAreSortedByNameAndAbsentOnesLeftOut) {
 TEST_F(OperationEngineTest, ARecordsQueryValueFollowsTheClientsCurrentJSONWriter) {
     Marker marker{"m", 1.25};
     auto queryOf = [&] {
-        auto builder = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker),
-                                                       std::optional<bool>(), std::optional<std::int64_t>(),
-                                                       std::optional<std::string>());
+        auto builder =
+            Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(marker), std::optional<bool>(),
+                                                    std::optional<std::int64_t>(), std::optional<std::string>());
         auto items = operation_harness::decodedQuery((*builder)->URLString).value();
         auto bytes = QuorvanePlatform::base64Decode(items.at(0).second).value();
         return std::string(bytes.begin(), bytes.end());
@@ -147,7 +157,8 @@ TEST_F(OperationEngineTest, BodiesAreJSONWithTheirContentTypeAlsoWhenAbsent) {
     Marker marker{"m", 2.0};
     auto present = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(marker));
     ASSERT_TRUE(present);
-    QuorvaneRuntime::Parameters json{{"jsonData", QuorvaneRuntime::ParameterValue(operationClient().codableHelper.encode(marker).value())}};
+    QuorvaneRuntime::Parameters json{
+        {"jsonData", QuorvaneRuntime::ParameterValue(operationClient().codableHelper.encode(marker).value())}};
     EXPECT_EQ((*present)->parameters, json);
     EXPECT_EQ((*present)->headers.at("Content-Type"), "application/json");
 
@@ -178,9 +189,9 @@ TEST_F(OperationEngineTest, AnUploadCarriesItsFileAsTheFormPart) {
 
 TEST_F(OperationEngineTest, ABasePathThatIsNoURLIsUsedAsItIsWithoutQuery) {
     settings().setBasePath("not a url");
-    auto builder = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable),
-                                                   std::optional(true), std::optional<std::int64_t>(1),
-                                                   std::optional<std::string>("n"));
+    auto builder =
+        Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable), std::optional(true),
+                                                std::optional<std::int64_t>(1), std::optional<std::string>("n"));
     ASSERT_TRUE(builder) << "query values are neither converted nor sent";
     EXPECT_EQ((*builder)->URLString, "not a url/hubs/test/callback");
 
@@ -193,9 +204,9 @@ TEST_F(OperationEngineTest, ABasePathThatIsNoURLIsUsedAsItIsWithoutQuery) {
 // the record's type without its field values.
 TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheError) {
     auto asBody = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(unencodable));
-    auto asQuery = Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable),
-                                                   std::optional<bool>(), std::optional<std::int64_t>(),
-                                                   std::optional<std::string>());
+    auto asQuery =
+        Engine::prepare<QuorvaneRuntime::Empty>(callbackOperation, std::optional(unencodable), std::optional<bool>(),
+                                                std::optional<std::int64_t>(), std::optional<std::string>());
     auto asText = Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional<std::string>("\xff\xfe"));
     for (const auto* result : {&asBody, &asQuery, &asText}) {
         ASSERT_FALSE(result->has_value());
@@ -217,8 +228,8 @@ TEST_F(OperationEngineTest, AnArgumentWithoutJSONFormSendsNothingAndReportsTheEr
     auto task = Engine::run<QuorvaneRuntime::Empty>(
         Engine::prepare<QuorvaneRuntime::Empty>(bodyOperation, std::optional(unencodable)), queue,
         [&, probe](const std::expected<QuorvaneRuntime::Empty, QuorvaneRuntime::ErrorResponse>& result) {
-            onQueue = queue->isCurrent();
-            (*probe)(result);
+        onQueue = queue->isCurrent();
+        (*probe)(result);
         });
     ASSERT_TRUE(task);
     task->cancel();
@@ -240,11 +251,12 @@ TEST_F(OperationEngineTest, TheCompletionRunsOnTheClientsResponseQueueWhenNoneIs
 
     auto probe = std::make_shared<operation_harness::CompletionProbe>();
     std::atomic<bool> onResponseQueue{false};
-    Engine::run<QuorvaneRuntime::Empty>(Engine::prepare<QuorvaneRuntime::Empty>(plainOperation), nullptr,
-                                [&, probe](const std::expected<QuorvaneRuntime::Empty, QuorvaneRuntime::ErrorResponse>& result) {
-                                    onResponseQueue = responseQueue->isCurrent();
-                                    (*probe)(result);
-                                });
+    Engine::run<QuorvaneRuntime::Empty>(
+        Engine::prepare<QuorvaneRuntime::Empty>(plainOperation), nullptr,
+        [&, probe](const std::expected<QuorvaneRuntime::Empty, QuorvaneRuntime::ErrorResponse>& result) {
+        onResponseQueue = responseQueue->isCurrent();
+        (*probe)(result);
+        });
     ASSERT_TRUE(probe->waitForCall());
     responseQueue->waitUntilIdle();
     settings().setAPIResponseQueue(QuorvanePlatform::DispatchQueue::main());

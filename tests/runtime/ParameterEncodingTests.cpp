@@ -20,8 +20,7 @@ URLRequest requestFor(std::string url) {
 }
 
 std::string bodyText(const URLRequest& request) {
-    return request.httpBody ? std::string(request.httpBody->begin(), request.httpBody->end())
-                            : "<none>";
+    return request.httpBody ? std::string(request.httpBody->begin(), request.httpBody->end()) : "<none>";
 }
 
 }  // namespace
@@ -62,9 +61,8 @@ TEST(ParameterEncodingTests, URLEncodingOfParametersWithoutURLFails) {
 }
 
 TEST(ParameterEncodingTests, FormURLEncodingEscapesValuesAndKeepsAGivenContentType) {
-    auto encoded = FormURLEncoding().encode(
-        requestFor("http://h/form"),
-        Parameters{{"a", "x&y=z+ w"}, {"b", ParameterValue::List{1, 2}}});
+    auto encoded = FormURLEncoding().encode(requestFor("http://h/form"),
+                                            Parameters{{"a", "x&y=z+ w"}, {"b", ParameterValue::List{1, 2}}});
     ASSERT_TRUE(encoded);
     EXPECT_EQ(bodyText(*encoded), "a=x%26y%3Dz%2B+w&b=1&b=2");
     EXPECT_EQ(encoded->value("Content-Type"), "application/x-www-form-urlencoded");
@@ -82,14 +80,13 @@ TEST(ParameterEncodingTests, OctetStreamEncodingSendsBytesOrAFileAsTheBody) {
     test_support::TemporaryDirectory directory;
     auto file = directory.write("blob.bin", std::string("\x00\x01\xFF", 3));
 
-    auto fromBytes = OctetStreamEncoding().encode(
-        requestFor("http://h/"), Parameters{{"body", std::vector<std::uint8_t>{1, 2}}});
+    auto fromBytes =
+        OctetStreamEncoding().encode(requestFor("http://h/"), Parameters{{"body", std::vector<std::uint8_t>{1, 2}}});
     ASSERT_TRUE(fromBytes);
     EXPECT_EQ(fromBytes->httpBody, (std::vector<std::uint8_t>{1, 2}));
     EXPECT_EQ(fromBytes->value("Content-Type"), "application/octet-stream");
 
-    auto fromFile = OctetStreamEncoding().encode(requestFor("http://h/"),
-                                                 Parameters{{"body", FileURL{file}}});
+    auto fromFile = OctetStreamEncoding().encode(requestFor("http://h/"), Parameters{{"body", FileURL{file}}});
     ASSERT_TRUE(fromFile);
     EXPECT_EQ(bodyText(*fromFile), std::string("\x00\x01\xFF", 3));
 
@@ -100,14 +97,13 @@ TEST(ParameterEncodingTests, OctetStreamEncodingSendsBytesOrAFileAsTheBody) {
 }
 
 TEST(ParameterEncodingTests, OctetStreamEncodingRefusesOtherBodiesAndUnreadableFiles) {
-    auto text = OctetStreamEncoding().encode(requestFor("http://h/"),
-                                             Parameters{{"body", "hello"}});
+    auto text = OctetStreamEncoding().encode(requestFor("http://h/"), Parameters{{"body", "hello"}});
     ASSERT_FALSE(text);
     ASSERT_NE(text.error()->as<GeneralError>(), nullptr);
     EXPECT_EQ(text.error()->description(), "Unprocessable body hello");
 
-    auto missing = OctetStreamEncoding().encode(
-        requestFor("http://h/"), Parameters{{"body", FileURL{"/nonexistent/blob.bin"}}});
+    auto missing =
+        OctetStreamEncoding().encode(requestFor("http://h/"), Parameters{{"body", FileURL{"/nonexistent/blob.bin"}}});
     ASSERT_FALSE(missing);
     ASSERT_NE(missing.error()->as<FileReadError>(), nullptr);
     EXPECT_EQ(missing.error()->as<FileReadError>()->fileName, "blob.bin");

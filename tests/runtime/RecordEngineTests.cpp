@@ -50,8 +50,7 @@ Sample minimalSample() {
     return sample;
 }
 
-constexpr std::string_view minimalJSON =
-    R"({"name":"n","count":1,"enabled":false,"mood":"Happy","participants":[]})";
+constexpr std::string_view minimalJSON = R"({"name":"n","count":1,"enabled":false,"mood":"Happy","participants":[]})";
 
 }  // namespace
 
@@ -63,9 +62,8 @@ TEST(RecordEngine, WritesKeysInDeclarationOrderAndLeavesAbsentOptionalsOut) {
     sample.nickname = "";
     sample.source = Source::participantUpdated;
     sample.participants = {Participant{"p", std::vector<Track>{}}};
-    EXPECT_EQ(encodeText(sample),
-              R"({"name":"n","nickname":"","count":1,"enabled":false,"mood":"Happy",)"
-              R"("source":"ParticipantUpdated","participants":[{"id":"p","tracks":[]}],"if":"x"})");
+    EXPECT_EQ(encodeText(sample), R"({"name":"n","nickname":"","count":1,"enabled":false,"mood":"Happy",)"
+                                  R"("source":"ParticipantUpdated","participants":[{"id":"p","tracks":[]}],"if":"x"})");
 }
 
 TEST(RecordEngine, AbsentAndEmptyAreDifferentValues) {
@@ -110,9 +108,9 @@ TEST(RecordEngine, RoundTripsEveryFieldKind) {
 }
 
 TEST(RecordEngine, NullOrMissingOptionalReadsAsAbsentAndUnknownMembersAreSkipped) {
-    auto decoded = decodeText<Sample>(
-        R"({"extra":{"deep":[1]},"participants":[],"mood":"Happy","enabled":false,"count":1,)"
-        R"("name":"n","nickname":null,"customData":null})");
+    auto decoded =
+        decodeText<Sample>(R"({"extra":{"deep":[1]},"participants":[],"mood":"Happy","enabled":false,"count":1,)"
+                           R"("name":"n","nickname":null,"customData":null})");
     ASSERT_TRUE(decoded.has_value()) << decoded.error().description();
     EXPECT_EQ(*decoded, minimalSample());
     EXPECT_EQ(encodeText(*decoded), minimalJSON);
@@ -156,35 +154,30 @@ INSTANTIATE_TEST_SUITE_P(
         DecodingFailureCase{"RequiredKeyMissing", sampleWith("name", ""), Kind::keyNotFound, "name"},
         DecodingFailureCase{"RequiredNull", sampleWith("count", R"(null)"), Kind::valueNotFound, "count"},
         DecodingFailureCase{"OptionalOfWrongKind", sampleWith("nickname", R"(5)"), Kind::typeMismatch, "nickname"},
-        DecodingFailureCase{"BooleanFromNumber", sampleWith("enabled", R"(1)"), Kind::typeMismatch,
-                            "enabled"},
+        DecodingFailureCase{"BooleanFromNumber", sampleWith("enabled", R"(1)"), Kind::typeMismatch, "enabled"},
         DecodingFailureCase{"IntegerFromText", sampleWith("count", R"("5")"), Kind::typeMismatch, "count"},
-        DecodingFailureCase{"IntegerWithFraction", sampleWith("count", R"(1.5)"), Kind::dataCorrupted,
+        DecodingFailureCase{"IntegerWithFraction", sampleWith("count", R"(1.5)"), Kind::dataCorrupted, "count"},
+        DecodingFailureCase{"IntegerAboveRange", sampleWith("count", R"(9223372036854775808)"), Kind::dataCorrupted,
                             "count"},
-        DecodingFailureCase{"IntegerAboveRange", sampleWith("count", R"(9223372036854775808)"),
-                            Kind::dataCorrupted, "count"},
-        DecodingFailureCase{"IntegerBelowRange", sampleWith("count", R"(-9223372036854775809)"),
-                            Kind::dataCorrupted, "count"},
+        DecodingFailureCase{"IntegerBelowRange", sampleWith("count", R"(-9223372036854775809)"), Kind::dataCorrupted,
+                            "count"},
         DecodingFailureCase{"IntegerHuge", sampleWith("count", R"(1e300)"), Kind::dataCorrupted, "count"},
         DecodingFailureCase{"EnumWrongCase", sampleWith("mood", R"("happy")"), Kind::dataCorrupted, "mood"},
-        DecodingFailureCase{"EnumTrailingBlank", sampleWith("mood", R"("Happy ")"), Kind::dataCorrupted,
-                            "mood"},
-        DecodingFailureCase{"EnumFromNumberWithoutCodes", sampleWith("mood", R"(0)"), Kind::typeMismatch,
-                            "mood"},
+        DecodingFailureCase{"EnumTrailingBlank", sampleWith("mood", R"("Happy ")"), Kind::dataCorrupted, "mood"},
+        DecodingFailureCase{"EnumFromNumberWithoutCodes", sampleWith("mood", R"(0)"), Kind::typeMismatch, "mood"},
         DecodingFailureCase{"InvalidBase64", sampleWith("payload", R"("AP8")"), Kind::dataCorrupted, "payload"},
         DecodingFailureCase{"DateTextNotAccepted", sampleWith("created", R"("06/05/2024")"), Kind::dataCorrupted,
                             "created"},
         DecodingFailureCase{"DateNumberOnRestRoad", sampleWith("created", R"(12.5)"), Kind::typeMismatch, "created"},
-        DecodingFailureCase{"ListNotAnArray", sampleWith("participants", R"({})"),
-                            Kind::typeMismatch, "participants"},
-        DecodingFailureCase{"NullListElement", sampleWith("participants", R"([null])"),
-                            Kind::valueNotFound, "participants[0]"},
+        DecodingFailureCase{"ListNotAnArray", sampleWith("participants", R"({})"), Kind::typeMismatch, "participants"},
+        DecodingFailureCase{"NullListElement", sampleWith("participants", R"([null])"), Kind::valueNotFound,
+                            "participants[0]"},
         DecodingFailureCase{"NestedMissingKey",
                             sampleWith("participants", R"([{"id":"a"},{"id":"b","tracks":[{"blocked":true}]}])"),
                             Kind::keyNotFound, "participants[1].tracks[0].state"},
         DecodingFailureCase{"NestedWrongKind",
                             sampleWith("participants", R"([{"id":"a","tracks":[{"state":"s",)"
-                                                          R"("blocked":"yes"}]}])"),
+                                                       R"("blocked":"yes"}]}])"),
                             Kind::typeMismatch, "participants[0].tracks[0].blocked"},
         DecodingFailureCase{"AnyValueMapNotAnObject", sampleWith("customData", R"([1])"), Kind::typeMismatch,
                             "customData"},
@@ -287,7 +280,8 @@ TEST(RecordEngine, AnyJSONNestedBeyondTheBoundIsRefusedBothWays) {
         auto tooDeep = decodeText<Sample>(sampleNesting(levels));
         ASSERT_FALSE(tooDeep.has_value()) << levels;
         EXPECT_EQ(tooDeep.error().kind, Kind::dataCorrupted);
-        EXPECT_NE(tooDeep.error().description().find("deeper than"), std::string::npos) << tooDeep.error().description();
+        EXPECT_NE(tooDeep.error().description().find("deeper than"), std::string::npos)
+            << tooDeep.error().description();
     }
 
     // Built by the host: refused before any walk that recurses per level.
@@ -459,9 +453,10 @@ struct Holder {
     std::optional<Twice> twice;
     std::map<std::string, Participant> byName;
     static constexpr auto fields() {
-        return std::tuple{QuorvaneRuntime::field("note", &Holder::note), QuorvaneRuntime::field("slots", &Holder::slots),
-                          QuorvaneRuntime::field("groups", &Holder::groups), QuorvaneRuntime::field("twice", &Holder::twice),
-                          QuorvaneRuntime::field("byName", &Holder::byName)};
+        return std::tuple{
+            QuorvaneRuntime::field("note", &Holder::note), QuorvaneRuntime::field("slots", &Holder::slots),
+            QuorvaneRuntime::field("groups", &Holder::groups), QuorvaneRuntime::field("twice", &Holder::twice),
+            QuorvaneRuntime::field("byName", &Holder::byName)};
     }
     bool operator==(const Holder&) const = default;
 };

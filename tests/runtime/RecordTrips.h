@@ -48,7 +48,8 @@ Trip restTrip(const ordered_json& document) {
     auto second = CodableHelper::template decode<T>(std::string(bytes->begin(), bytes->end()));
     if (!second) return {"second decoding failed: " + second.error().description(), {}};
     if (!(*first == *second)) return {"values differ after a round trip", {}};
-    if (QuorvaneRuntime::hashValue(*first) != QuorvaneRuntime::hashValue(*second)) return {"hashes differ after a round trip", {}};
+    if (QuorvaneRuntime::hashValue(*first) != QuorvaneRuntime::hashValue(*second))
+        return {"hashes differ after a round trip", {}};
     return {"", encoded};
 }
 

@@ -42,8 +42,8 @@ public:
 using TextBuilder = QuorvaneRuntime::RequestBuilder<std::string>;
 
 TextBuilder::Result readText(const QuorvaneRuntime::RawReply& reply) {
-    return QuorvaneRuntime::Response<std::string>{*reply.response->statusCode, {},
-                                          std::string(reply.data->begin(), reply.data->end()), reply.data};
+    return QuorvaneRuntime::Response<std::string>{
+        *reply.response->statusCode, {}, std::string(reply.data->begin(), reply.data->end()), reply.data};
 }
 
 std::shared_ptr<TextBuilder> makeBuilder(QuorvaneRuntime::ClientContext& client, QuorvaneRuntime::Headers headers = {},
@@ -127,7 +127,8 @@ TEST(RequestBuilder, WithoutExecutorReturnsItsTaskAndNeverCompletes) {
     QuorvaneRuntime::ClientContext client("Client");
     auto builder = makeBuilder(client);
     bool completed = false;
-    auto task = builder->execute(QuorvanePlatform::DispatchQueue::makeSerial("unused"), [&](auto) { completed = true; });
+    auto task =
+        builder->execute(QuorvanePlatform::DispatchQueue::makeSerial("unused"), [&](auto) { completed = true; });
     EXPECT_EQ(task, builder->requestTask);
     EXPECT_FALSE(completed);
 }
@@ -199,6 +200,7 @@ TEST(ErrorResponse, DescriptionNamesCodeErrorAndSizeButNeverTheReply) {
 
     ASSERT_NE(error.error->as<QuorvaneRuntime::DecodableRequestBuilderError>(), nullptr);
     EXPECT_EQ(error.error->as<QuorvaneRuntime::DownloadException>(), nullptr);
-    EXPECT_EQ(QuorvaneRuntime::makeError(QuorvaneRuntime::DownloadException::requestMissingURL)->as<QuorvaneRuntime::DownloadException>()[0],
+    EXPECT_EQ(QuorvaneRuntime::makeError(QuorvaneRuntime::DownloadException::requestMissingURL)
+                  ->as<QuorvaneRuntime::DownloadException>()[0],
               QuorvaneRuntime::DownloadException::requestMissingURL);
 }

@@ -19,9 +19,7 @@ struct Greeting {
     bool operator==(const Greeting&) const = default;
 };
 
-std::vector<std::uint8_t> bytes(std::string_view text) {
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
+std::vector<std::uint8_t> bytes(std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
 RawReply httpReply(std::int64_t status, std::optional<std::string> body, Headers headers = {}) {
     RawReply reply;
@@ -75,9 +73,7 @@ TEST(ResponseProcessingTests, EveryReplyIsCheckedForFailuresInOrder) {
         auto result = processRequestResponse(testCase.reply, client());
         ASSERT_FALSE(result);
         EXPECT_EQ(result.error().code, testCase.code);
-        if (testCase.error) {
-            EXPECT_EQ(result.error().error, testCase.error);
-        }
+        if (testCase.error) { EXPECT_EQ(result.error().error, testCase.error); }
         EXPECT_EQ(result.error().data, testCase.data ? std::optional(bytes(*testCase.data)) : std::nullopt);
     }
     auto nilHTTP = processRequestResponse(notHTTP, client());
@@ -110,8 +106,7 @@ TEST(ResponseProcessingTests, TextAndBytesResultsNeverFailOnTheirContent) {
         EXPECT_EQ(reply->bodyData, bytes(invalid));
     }
 
-    auto none = processDecodableRequestResponse<std::vector<std::uint8_t>>(
-        httpReply(204, std::nullopt), client());
+    auto none = processDecodableRequestResponse<std::vector<std::uint8_t>>(httpReply(204, std::nullopt), client());
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->body.empty());
     EXPECT_FALSE(none->bodyData);
@@ -122,8 +117,8 @@ TEST(ResponseProcessingTests, DecodableResultsByOptionality) {
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->body, Greeting{"hi"});
 
-    auto present = processDecodableRequestResponse<std::optional<Greeting>>(
-        httpReply(200, "{\"text\":\"hi\"}"), client());
+    auto present =
+        processDecodableRequestResponse<std::optional<Greeting>>(httpReply(200, "{\"text\":\"hi\"}"), client());
     ASSERT_TRUE(present);
     EXPECT_EQ(present->body, Greeting{"hi"});
 

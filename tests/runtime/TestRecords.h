@@ -17,7 +17,8 @@ namespace testrecords {
 
 enum class Mood { happy, deepBlue };
 constexpr auto wireCases(Mood) {
-    return std::array{QuorvaneRuntime::enumCase(Mood::happy, "Happy"), QuorvaneRuntime::enumCase(Mood::deepBlue, "DeepBlue")};
+    return std::array{QuorvaneRuntime::enumCase(Mood::happy, "Happy"),
+                      QuorvaneRuntime::enumCase(Mood::deepBlue, "DeepBlue")};
 }
 
 // Reads integer codes as well as its wire texts.

@@ -40,9 +40,7 @@ struct Greeting {
     bool operator==(const Greeting&) const = default;
 };
 
-std::vector<std::uint8_t> bytes(std::string_view text) {
-    return std::vector<std::uint8_t>(text.begin(), text.end());
-}
+std::vector<std::uint8_t> bytes(std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); }
 
 template <typename Bytes>  // reply bytes or a request's body
 std::string text(const std::optional<Bytes>& data) {
@@ -81,9 +79,10 @@ RawTCPServer::Script replyWith(std::string reply) {
 
 TEST_F(URLSessionRequestBuilderTests, AJSONPostCarriesExactlyItsHeadersAndBody) {
     const std::string reply = "{\"text\":\"hello\",\"count\":2}";
-    RawTCPServer server(replyWith("HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n"
-                                  "Content-Length: " + std::to_string(reply.size()) +
-                                  "\r\nConnection: close\r\n\r\n" + reply));
+    RawTCPServer server(
+        replyWith("HTTP/1.1 201 Created\r\nContent-Type: application/json\r\n"
+                  "Content-Length: " +
+                  std::to_string(reply.size()) + "\r\nConnection: close\r\n\r\n" + reply));
     clientA().settings.setCustomHeaders({{"Authorization", "Bearer token-1"}});
     auto builder = makeBuilder<Greeting>(clientA(), "POST", server.baseURL() + "/api/greetings",
                                          Parameters{{"jsonData", bytes("{\"a\":1}")}},
@@ -109,21 +108,19 @@ TEST_F(URLSessionRequestBuilderTests, ABodilessPostCarriesNoContentType) {
 
     ASSERT_TRUE(completed.result);
     EXPECT_EQ(completed.result->statusCode, 204);
-    EXPECT_EQ(server.rawRequests().at(0),
-              "POST /api/ping HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(server.port()) +
-                  "\r\nContent-Length: 0\r\n\r\n");
+    EXPECT_EQ(server.rawRequests().at(0), "POST /api/ping HTTP/1.1\r\nHost: 127.0.0.1:" +
+                                              std::to_string(server.port()) + "\r\nContent-Length: 0\r\n\r\n");
 }
 
 TEST_F(URLSessionRequestBuilderTests, GetPutsItsParametersIntoTheQueryWhateverTheContentType) {
     LoopbackHTTPServer server;
-    server.handle("GET", "/api/list", [](const auto&, httplib::Response& response) {
-        response.set_content("[]", "application/json");
-    });
+    server.handle("GET", "/api/list",
+                  [](const auto&, httplib::Response& response) { response.set_content("[]", "application/json"); });
     server.start();
-    auto builder = makeBuilder<std::string>(
-        clientA(), "GET", server.baseURL() + "/api/list?old=1",
-        Parameters{{"b", ParameterValue::List{"x", std::nullopt, "y"}}, {"a", "1+2 3"}},
-        Headers{{"Content-Type", "multipart/form-data"}});
+    auto builder =
+        makeBuilder<std::string>(clientA(), "GET", server.baseURL() + "/api/list?old=1",
+                                 Parameters{{"b", ParameterValue::List{"x", std::nullopt, "y"}}, {"a", "1+2 3"}},
+                                 Headers{{"Content-Type", "multipart/form-data"}});
 
     auto completed = run(builder);
 
@@ -148,26 +145,20 @@ TEST_F(URLSessionRequestBuilderTests, ARequestThatCannotBeBuiltIsReportedWith415
         std::string description;
     };
     const std::vector<Case> cases = {
-        {"not a URL", makeBuilder<Empty>(clientA(), "GET", "not a url"),
-         "DownloadException.requestMissingURL"},
-        {"lower-case method", makeBuilder<Empty>(clientA(), "get", base + "/api/x"),
-         "Unsupported Http method - get"},
+        {"not a URL", makeBuilder<Empty>(clientA(), "GET", "not a url"), "DownloadException.requestMissingURL"},
+        {"lower-case method", makeBuilder<Empty>(clientA(), "get", base + "/api/x"), "Unsupported Http method - get"},
         {"unsupported media type",
-         makeBuilder<Empty>(clientA(), "POST", base + "/api/x", std::nullopt,
-                            Headers{{"Content-Type", "text/plain"}}),
+         makeBuilder<Empty>(clientA(), "POST", base + "/api/x", std::nullopt, Headers{{"Content-Type", "text/plain"}}),
          "Unsupported Media Type - text/plain"},
         {"header value with a line break",
-         makeBuilder<Empty>(clientA(), "GET", base + "/api/x", std::nullopt,
-                            Headers{{"X-Note", "a\r\nX-Injected: 1"}}),
+         makeBuilder<Empty>(clientA(), "GET", base + "/api/x", std::nullopt, Headers{{"X-Note", "a\r\nX-Injected: 1"}}),
          "A header field name or value is not valid"},
         {"header name that is no token",
-         makeBuilder<Empty>(clientA(), "GET", base + "/api/x", std::nullopt,
-                            Headers{{"Bad Name", "v"}}),
+         makeBuilder<Empty>(clientA(), "GET", base + "/api/x", std::nullopt, Headers{{"Bad Name", "v"}}),
          "A header field name or value is not valid"},
         {"dot-dot path segment", makeBuilder<Empty>(clientA(), "GET", base + "/api/items/../admin"),
          "The request path holds a \".\" or \"..\" segment"},
-        {"encoded dot-dot path segment",
-         makeBuilder<Empty>(clientA(), "GET", base + "/api/items/%2e%2E/admin"),
+        {"encoded dot-dot path segment", makeBuilder<Empty>(clientA(), "GET", base + "/api/items/%2e%2E/admin"),
          "The request path holds a \".\" or \"..\" segment"},
         {"unprocessable octet-stream body",
          makeBuilder<Empty>(clientA(), "POST", base + "/api/x", Parameters{{"body", "text"}},
@@ -195,8 +186,7 @@ TEST_F(URLSessionRequestBuilderTests, ARequestThatCannotBeBuiltIsReportedWith415
 TEST_F(URLSessionRequestBuilderTests, MethodsAndBodyEncodingsReachTheWire) {
     LoopbackHTTPServer server;
     auto echo = [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.method + " " + request.get_header_value("Content-Type") + " " +
-                                 request.body,
+        response.set_content(request.method + " " + request.get_header_value("Content-Type") + " " + request.body,
                              "text/plain");
     };
     server.handle("PATCH", "/api/x", echo);
@@ -211,16 +201,14 @@ TEST_F(URLSessionRequestBuilderTests, MethodsAndBodyEncodingsReachTheWire) {
     };
     const std::vector<Case> cases = {
         {"PATCH", Parameters{{"jsonData", bytes("{}")}}, {}, "PATCH application/json {}"},
-        {"PUT", Parameters{{"q", "a&b=c+d"}, {"n", 1}},
-         Headers{{"Content-Type", "application/x-www-form-urlencoded"}},
+        {"PUT", Parameters{{"q", "a&b=c+d"}, {"n", 1}}, Headers{{"Content-Type", "application/x-www-form-urlencoded"}},
          "PUT application/x-www-form-urlencoded n=1&q=a%26b%3Dc%2Bd"},
-        {"PUT", Parameters{{"body", bytes("raw")}},
-         Headers{{"Content-Type", "application/octet-stream"}}, "PUT application/octet-stream raw"},
+        {"PUT", Parameters{{"body", bytes("raw")}}, Headers{{"Content-Type", "application/octet-stream"}},
+         "PUT application/octet-stream raw"},
         {"DELETE", std::nullopt, {}, "DELETE  "},
     };
     for (const auto& testCase : cases) {
-        auto completed = run(makeBuilder<std::string>(clientA(), testCase.method,
-                                                      server.baseURL() + "/api/x",
+        auto completed = run(makeBuilder<std::string>(clientA(), testCase.method, server.baseURL() + "/api/x",
                                                       testCase.parameters, testCase.headers));
         ASSERT_TRUE(completed.result) << testCase.method;
         EXPECT_EQ(completed.result->body, testCase.expected);
@@ -248,8 +236,7 @@ TEST_F(URLSessionRequestBuilderTests, AMultipartUploadArrivesAsPartsWithTheBound
                         "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"photo.png\""
                         "\r\nContent-Type: image/png\r\n\r\n" +
                         std::string("\x89PNG\x00\x01", 6) + "\r\n--" + boundary +
-                        "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n--" +
-                        boundary + "--\r\n");
+                        "\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nhi\r\n--" + boundary + "--\r\n");
 }
 
 TEST_F(URLSessionRequestBuilderTests, TransportFailuresAndNonHTTPRepliesAreMinusOneAndMinusTwo) {
@@ -258,8 +245,8 @@ TEST_F(URLSessionRequestBuilderTests, TransportFailuresAndNonHTTPRepliesAreMinus
         RawTCPServer closed(replyWith(""));
         closedPort = closed.port();
     }
-    auto refused = run(makeBuilder<Empty>(
-        clientA(), "GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/api/x"));
+    auto refused =
+        run(makeBuilder<Empty>(clientA(), "GET", "http://127.0.0.1:" + std::to_string(closedPort) + "/api/x"));
     ASSERT_FALSE(refused.result);
     EXPECT_EQ(refused.code(), -1);
     EXPECT_NE(refused.error<URLError>(), nullptr);
@@ -269,8 +256,7 @@ TEST_F(URLSessionRequestBuilderTests, TransportFailuresAndNonHTTPRepliesAreMinus
     ASSERT_FALSE(garbled.result);
     EXPECT_EQ(garbled.code(), -2);
     ASSERT_NE(garbled.error<DecodableRequestBuilderError>(), nullptr);
-    EXPECT_EQ(garbled.error<DecodableRequestBuilderError>()->kind,
-              DecodableRequestBuilderError::Kind::nilHTTPResponse);
+    EXPECT_EQ(garbled.error<DecodableRequestBuilderError>()->kind, DecodableRequestBuilderError::Kind::nilHTTPResponse);
     EXPECT_EQ(text(garbled.result.error().data), "220 mail service ready\r\n");
 }
 
@@ -282,14 +268,14 @@ TEST_F(URLSessionRequestBuilderTests, StatusCodesOutsideTheSuccessfulRangeFailWi
     });
     server.start();
     for (int status : {200, 299}) {
-        auto completed = run(makeBuilder<std::string>(
-            clientA(), "GET", server.baseURL() + "/status/" + std::to_string(status)));
+        auto completed =
+            run(makeBuilder<std::string>(clientA(), "GET", server.baseURL() + "/status/" + std::to_string(status)));
         ASSERT_TRUE(completed.result) << status;
         EXPECT_EQ(completed.result->statusCode, status);
     }
     for (int status : {300, 404, 500}) {
-        auto completed = run(makeBuilder<std::string>(
-            clientA(), "GET", server.baseURL() + "/status/" + std::to_string(status)));
+        auto completed =
+            run(makeBuilder<std::string>(clientA(), "GET", server.baseURL() + "/status/" + std::to_string(status)));
         ASSERT_FALSE(completed.result) << status;
         EXPECT_EQ(completed.code(), status);
         EXPECT_EQ(text(completed.result.error().data), "reply " + std::to_string(status));
@@ -360,11 +346,12 @@ namespace {
 // A transport whose requests may wait only briefly for progress.
 class ImpatientBuilder : public URLSessionDecodableRequestBuilder {
 public:
-    std::expected<URLRequest, std::shared_ptr<const Error>> createURLRequest(
-        const RequestBuilderBase& builder, URLSessionProtocol& session, HTTPMethod method,
-        const ParameterEncoding& encoding, const Headers& headers) const override {
-        auto request =
-            URLSessionDecodableRequestBuilder::createURLRequest(builder, session, method, encoding, headers);
+    std::expected<URLRequest, std::shared_ptr<const Error>> createURLRequest(const RequestBuilderBase& builder,
+                                                                             URLSessionProtocol& session,
+                                                                             HTTPMethod method,
+                                                                             const ParameterEncoding& encoding,
+                                                                             const Headers& headers) const override {
+        auto request = URLSessionDecodableRequestBuilder::createURLRequest(builder, session, method, encoding, headers);
         if (request) request->timeoutInterval = std::chrono::milliseconds(200);
         return request;
     }
@@ -384,10 +371,9 @@ private:
 
 TEST_F(URLSessionRequestBuilderTests, ARequestWithoutProgressWithinItsTimeOutFailsAsTransportError) {
     RawTCPServer silent([](const std::string&) { return std::nullopt; });
-    auto builder = RequestBuilder<Empty>::make(clientA(), std::make_shared<ImpatientBuilder>(),
-                                               replyReaderFor<Empty>(clientA()), "GET",
-                                               silent.baseURL() + "/slow", std::nullopt, Headers{},
-                                               false);
+    auto builder =
+        RequestBuilder<Empty>::make(clientA(), std::make_shared<ImpatientBuilder>(), replyReaderFor<Empty>(clientA()),
+                                    "GET", silent.baseURL() + "/slow", std::nullopt, Headers{}, false);
     auto completed = run(builder);
 
     ASSERT_FALSE(completed.result);
@@ -417,8 +403,7 @@ TEST_F(URLSessionRequestBuilderTests, TheBuildersCredentialAnswersBasicAndDigest
         EXPECT_EQ(refused.code(), 401);
         EXPECT_EQ(text(refused.result.error().data), "unauthorised");
         // The unauthenticated request, then one answer (Digest adds libcurl's own probe).
-        EXPECT_EQ(server.requestCount() - before,
-                  scheme == HTTPAuthenticationGate::Scheme::basic ? 2u : 3u);
+        EXPECT_EQ(server.requestCount() - before, scheme == HTTPAuthenticationGate::Scheme::basic ? 2u : 3u);
     }
 }
 
@@ -435,8 +420,7 @@ TEST_F(URLSessionRequestBuilderTests, AChallengeHandlerAnswersInPlaceOfTheCreden
     builder->taskDidReceiveChallenge = [&](const URLAuthenticationChallenge& challenge) {
         failureCounts.push_back(challenge.previousFailureCount);
         auto password = challenge.previousFailureCount == 0 ? "guess" : "lovelace";
-        return AuthChallengeAnswer{AuthChallengeDisposition::useCredential,
-                                   URLCredential{"ada", password}};
+        return AuthChallengeAnswer{AuthChallengeDisposition::useCredential, URLCredential{"ada", password}};
     };
 
     auto completed = run(builder);
@@ -476,11 +460,10 @@ TEST_F(URLSessionRequestBuilderTests, TLSRequestsVerifyTheServerAndMayUseBasicCr
     server.start();
     clientA().settings.setCredential(URLCredential{"ada", "lovelace"});
 
-    auto trusting = std::make_shared<TrustingBuilder>(
-        URLSession::make({authority.certificatePEM()}, sessionDelegate(clientA())));
-    auto builder = RequestBuilder<std::string>::make(
-        clientA(), trusting, replyReaderFor<std::string>(clientA()), "GET",
-        server.baseURL() + "/private", std::nullopt, Headers{}, false);
+    auto trusting =
+        std::make_shared<TrustingBuilder>(URLSession::make({authority.certificatePEM()}, sessionDelegate(clientA())));
+    auto builder = RequestBuilder<std::string>::make(clientA(), trusting, replyReaderFor<std::string>(clientA()), "GET",
+                                                     server.baseURL() + "/private", std::nullopt, Headers{}, false);
     auto admitted = run(builder);
     ASSERT_TRUE(admitted.result);
     EXPECT_EQ(admitted.result->body, "secure welcome");
@@ -494,8 +477,7 @@ TEST_F(URLSessionRequestBuilderTests, TLSRequestsVerifyTheServerAndMayUseBasicCr
 TEST_F(URLSessionRequestBuilderTests, HeadersComeFromTheBuilderOverTheCurrentCustomHeaders) {
     LoopbackHTTPServer server;
     server.handle("GET", "/api/x", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.get_header_value("X") + "," + request.get_header_value("Y"),
-                             "text/plain");
+        response.set_content(request.get_header_value("X") + "," + request.get_header_value("Y"), "text/plain");
     });
     server.start();
     clientA().settings.setCustomHeaders({{"X", "1"}});
@@ -575,7 +557,8 @@ private:
 
     mutable std::mutex mutex_;
     std::vector<URLRequest> requests_;
-    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_ = QuorvanePlatform::DispatchQueue::makeSerial("scripted session");
+    const std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_ =
+        QuorvanePlatform::DispatchQueue::makeSerial("scripted session");
 };
 
 // What a host installs to give a client its own session.

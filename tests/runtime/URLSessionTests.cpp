@@ -1,8 +1,8 @@
 #include "runtime/URLSession.h"
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <future>
@@ -43,11 +43,9 @@ class TaskRun {
 public:
     TaskRun(URLSession& session, URLRequest request) : state_(std::make_shared<State>()) {
         future_ = state_->promise.get_future();
-        task_ = session.dataTask(std::move(request),
-                                 [state = state_](auto data, auto response, auto error) {
-                                     state->complete({std::move(data), std::move(response),
-                                                      std::move(error)});
-                                 });
+        task_ = session.dataTask(std::move(request), [state = state_](auto data, auto response, auto error) {
+            state->complete({std::move(data), std::move(response), std::move(error)});
+        });
         task_->resume();
     }
 
@@ -101,8 +99,7 @@ public:
     AuthChallengeAnswer didReceiveChallenge(URLSession&, URLSessionDataTask&,
                                             const URLAuthenticationChallenge& challenge) override {
         challenges.push_back(challenge);
-        return answer ? answer(challenge)
-                      : AuthChallengeAnswer{AuthChallengeDisposition::performDefaultHandling, {}};
+        return answer ? answer(challenge) : AuthChallengeAnswer{AuthChallengeDisposition::performDefaultHandling, {}};
     }
 };
 
@@ -130,7 +127,8 @@ TEST(URLSessionTests, DeliversStatusHeadersAndBodyOfAPlainReply) {
 
 TEST(URLSessionTests, CompletionsRunOnTheSessionsNamedWorkerThread) {
     LoopbackHTTPServer server;
-    server.handle("GET", "/hello", [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
+    server.handle("GET", "/hello",
+                  [](const auto&, httplib::Response& response) { response.set_content("hi", "text/plain"); });
     server.start();
     auto session = URLSession::make({}, nullptr);
     // Shared with the handler, which may still run should the wait below give up.
@@ -255,9 +253,7 @@ TEST(URLSessionTests, CancelEndsARunningTaskAtOnceWithACancellationError) {
 
     TaskRun run(*session, request);
     auto deadline = std::chrono::steady_clock::now() + generously;
-    while (silent.rawRequests().empty() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::yield();
-    }
+    while (silent.rawRequests().empty() && std::chrono::steady_clock::now() < deadline) { std::this_thread::yield(); }
     ASSERT_EQ(silent.rawRequests().size(), 1u);
     // The worker waits for an hour-long idle deadline: only the wake-up can end it now.
     run.task().cancel();
@@ -306,9 +302,8 @@ TEST(URLSessionTests, RefusesSchemesOtherThanHTTPAndMalformedHeaderFields) {
     ASSERT_TRUE(outcome.error);
     EXPECT_EQ(outcome.error->code, URLError::Code::unsupportedURL);
 
-    RawTCPServer server([](const std::string&) {
-        return std::optional<std::string>("HTTP/1.1 204 No Content\r\n\r\n");
-    });
+    RawTCPServer server(
+        [](const std::string&) { return std::optional<std::string>("HTTP/1.1 204 No Content\r\n\r\n"); });
     auto request = requestFor(server.baseURL() + "/");
     request.setValue("a\r\nX-Injected: 1", "X-Value");
     TaskRun injected(*session, request);
@@ -320,12 +315,9 @@ TEST(URLSessionTests, RefusesSchemesOtherThanHTTPAndMalformedHeaderFields) {
 
 TEST(URLSessionTests, FollowsRedirectsOnTheSameOriginKeepingTheCredentialField) {
     LoopbackHTTPServer server;
-    server.handle("POST", "/old", [](const auto&, httplib::Response& response) {
-        response.set_redirect("/new", 307);
-    });
+    server.handle("POST", "/old", [](const auto&, httplib::Response& response) { response.set_redirect("/new", 307); });
     server.handle("POST", "/new", [](const httplib::Request& request, httplib::Response& response) {
-        response.set_content(request.body + "|" + request.get_header_value("Authorization"),
-                             "text/plain");
+        response.set_content(request.body + "|" + request.get_header_value("Authorization"), "text/plain");
     });
     server.start();
     auto session = URLSession::make({}, nullptr);
@@ -363,9 +355,8 @@ TEST(URLSessionTests, DropsTheAuthorizationFieldWhenARedirectLeavesTheOrigin) {
 TEST(URLSessionTests, DeliversTheRedirectItselfWhenItWouldLeaveTLS) {
     TestCertificateAuthority authority;
     LoopbackHTTPServer plain;
-    plain.handle("GET", "/plain", [](const auto&, httplib::Response& response) {
-        response.set_content("downgraded", "text/plain");
-    });
+    plain.handle("GET", "/plain",
+                 [](const auto&, httplib::Response& response) { response.set_content("downgraded", "text/plain"); });
     plain.start();
     LoopbackHTTPServer secure(authority);
     secure.handle("GET", "/down", [&](const auto&, httplib::Response& response) {
@@ -383,9 +374,8 @@ TEST(URLSessionTests, DeliversTheRedirectItselfWhenItWouldLeaveTLS) {
 
 TEST(URLSessionTests, StopsAfterTheRedirectLimit) {
     LoopbackHTTPServer server;
-    server.handle("GET", "/loop", [](const auto&, httplib::Response& response) {
-        response.set_redirect("/loop", 302);
-    });
+    server.handle("GET", "/loop",
+                  [](const auto&, httplib::Response& response) { response.set_redirect("/loop", 302); });
     server.start();
     URLSessionConfiguration configuration;
     configuration.maximumRedirects = 3;
@@ -404,9 +394,8 @@ TEST(URLSessionTests, StopsAfterTheRedirectLimit) {
 TEST(URLSessionTests, VerifiesTheServerAgainstTheTrustedAuthorities) {
     TestCertificateAuthority authority;
     LoopbackHTTPServer secure(authority);
-    secure.handle("GET", "/", [](const auto&, httplib::Response& response) {
-        response.set_content("secret", "text/plain");
-    });
+    secure.handle("GET", "/",
+                  [](const auto&, httplib::Response& response) { response.set_content("secret", "text/plain"); });
     secure.start();
 
     auto trusting = URLSession::make({authority.certificatePEM()}, nullptr);
@@ -431,8 +420,7 @@ namespace {
 
 void serveBehind(LoopbackHTTPServer& server, HTTPAuthenticationGate::Scheme scheme) {
     HTTPAuthenticationGate gate(scheme, "ada", "lovelace");
-    server.handle("GET", "/private", [gate](const httplib::Request& request,
-                                            httplib::Response& response) {
+    server.handle("GET", "/private", [gate](const httplib::Request& request, httplib::Response& response) {
         if (gate.admits(request, response)) response.set_content("welcome", "text/plain");
     });
     server.start();
@@ -446,8 +434,7 @@ TEST(URLSessionTests, AnswersBasicAndDigestChallengesWithTheDelegatesCredential)
         serveBehind(server, scheme);
         auto delegate = std::make_shared<ScriptedDelegate>();
         delegate->answer = [](const auto&) {
-            return AuthChallengeAnswer{AuthChallengeDisposition::useCredential,
-                                       URLCredential{"ada", "lovelace"}};
+            return AuthChallengeAnswer{AuthChallengeDisposition::useCredential, URLCredential{"ada", "lovelace"}};
         };
         auto session = URLSession::make({}, delegate);
 
@@ -461,10 +448,9 @@ TEST(URLSessionTests, AnswersBasicAndDigestChallengesWithTheDelegatesCredential)
         EXPECT_EQ(space.host, "127.0.0.1");
         EXPECT_EQ(space.port, server.port());
         EXPECT_EQ(space.realm, "loopback");
-        EXPECT_EQ(space.authenticationMethod,
-                  scheme == HTTPAuthenticationGate::Scheme::basic
-                      ? URLProtectionSpace::AuthenticationMethod::httpBasic
-                      : URLProtectionSpace::AuthenticationMethod::httpDigest);
+        EXPECT_EQ(space.authenticationMethod, scheme == HTTPAuthenticationGate::Scheme::basic
+                                                  ? URLProtectionSpace::AuthenticationMethod::httpBasic
+                                                  : URLProtectionSpace::AuthenticationMethod::httpDigest);
     }
 }
 
@@ -473,8 +459,7 @@ TEST(URLSessionTests, AnswersABoundedNumberOfChallengesThenDeliversThe401) {
     serveBehind(server, HTTPAuthenticationGate::Scheme::digest);
     auto delegate = std::make_shared<ScriptedDelegate>();
     delegate->answer = [](const auto&) {
-        return AuthChallengeAnswer{AuthChallengeDisposition::useCredential,
-                                   URLCredential{"ada", "wrong"}};
+        return AuthChallengeAnswer{AuthChallengeDisposition::useCredential, URLCredential{"ada", "wrong"}};
     };
     auto session = URLSession::make({}, delegate);
 

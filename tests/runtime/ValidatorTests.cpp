@@ -35,7 +35,9 @@ std::set<NumericValidationErrorKind> numericKinds(T value, const QuorvaneRuntime
 TEST(Validator, TextRules) {
     using K = StringValidationErrorKind;
     // "ab👍🏽c": four characters, one of them an emoji with a skin-tone modifier.
-    const std::string emoji = "ab\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD" "c";
+    const std::string emoji =
+        "ab\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"
+        "c";
     struct Case {
         const char* name;
         std::string value;

@@ -6,21 +6,21 @@
 #include <mutex>
 #include <set>
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <gtest/gtest.h>
 
-#include <thread>
 #include <spdlog/sinks/ringbuffer_sink.h>
+#include <thread>
 
 #include "loopback/HangGuard.h"
 #include "loopback/LoopbackHTTPServer.h"
 #include "loopback/TestHub.h"
-#include "platform/foundation/BoundedJSON.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/dispatch/DispatchQueue.h"
-#include "platform/foundation/Log.h"
 #include "platform/dispatch/ThreadName.h"
+#include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/Log.h"
 #include "signalr/JsonHubProtocol.h"
 
 namespace {
@@ -40,9 +40,7 @@ public:
     explicit Recorder(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue) : queue_(std::move(queue)) {}
 
     void connectionDidOpen(HubConnection&) override { add("open"); }
-    void connectionDidFailToOpen(HubConnection&, const HubError& error) override {
-        add("fail", error.description());
-    }
+    void connectionDidFailToOpen(HubConnection&, const HubError& error) override { add("fail", error.description()); }
     void connectionDidClose(HubConnection&, const std::optional<HubError>& error) override {
         {
             std::lock_guard lock(mutex_);
@@ -61,9 +59,8 @@ public:
 
     ::testing::AssertionResult waitFor(const std::string& event) {
         std::unique_lock lock(mutex_);
-        return reached(changed_.wait_for(lock, generous, [&] {
-            return std::ranges::find(events_, event) != events_.end();
-        }));
+        return reached(
+            changed_.wait_for(lock, generous, [&] { return std::ranges::find(events_, event) != events_.end(); }));
     }
     ::testing::AssertionResult waitForCount(std::size_t count) {
         std::unique_lock lock(mutex_);
@@ -91,9 +88,9 @@ private:
     // Needs mutex_.
     ::testing::AssertionResult reached(bool done) const {
         if (done) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "not within " << generous.count() << " ms; seen "
-                                             << ::testing::PrintToString(events_) << " "
-                                             << ::testing::PrintToString(details_);
+        return ::testing::AssertionFailure()
+               << "not within " << generous.count() << " ms; seen " << ::testing::PrintToString(events_) << " "
+               << ::testing::PrintToString(details_);
     }
 
     std::shared_ptr<QuorvanePlatform::DispatchQueue> queue_;
@@ -161,12 +158,9 @@ TEST_F(HubConnectionTest, NegotiatesWithBearerThenHandshakesOverWebSockets) {
 TEST_F(HubConnectionTest, SendsFireAndForgetInvocations) {
     auto connection = connectOpen(hub.url());
     connection->send("activity", nlohmann::json::array({1700000000123}),
-                     [this](std::optional<HubError> error) {
-                         recorder->add(error ? "send failed" : "sent");
-                     });
+                     [this](std::optional<HubError> error) { recorder->add(error ? "send failed" : "sent"); });
     ASSERT_TRUE(hub.waitForReceivedCount(1));
-    EXPECT_EQ(hub.receivedRecords().at(0),
-              R"({"type":1,"target":"activity","arguments":[1700000000123]})");
+    EXPECT_EQ(hub.receivedRecords().at(0), R"({"type":1,"target":"activity","arguments":[1700000000123]})");
     EXPECT_TRUE(recorder->waitFor("sent"));
     EXPECT_FALSE(recorder->everOffQueue());
 }
@@ -194,9 +188,7 @@ TEST_F(HubConnectionTest, BurstsArriveWholeAndInOrderWithOneCompletionEach) {
     ASSERT_TRUE(hub.waitForReceivedCount(count));
     auto records = hub.receivedRecords();
     ASSERT_EQ(records.size(), expected.size());
-    for (int i = 0; i < count; ++i) {
-        ASSERT_EQ(records[i], expected[i]) << "record " << i;
-    }
+    for (int i = 0; i < count; ++i) { ASSERT_EQ(records[i], expected[i]) << "record " << i; }
     ASSERT_TRUE(recorder->waitFor("last sent"));
     connection->stop();
     ASSERT_TRUE(recorder->waitFor("close"));
@@ -231,9 +223,8 @@ TEST_F(HubConnectionTest, SendsFromManyThreadsKeepEachThreadsOrderAndSurviveARes
     hub.resetReceived();
     connection->start();
     ASSERT_TRUE(recorder->waitForCount(3)) << "open, close, open again";
-    connection->send("again", nlohmann::json::array({1}), [this](std::optional<HubError> error) {
-        recorder->add(error ? "send failed" : "sent");
-    });
+    connection->send("again", nlohmann::json::array({1}),
+                     [this](std::optional<HubError> error) { recorder->add(error ? "send failed" : "sent"); });
     ASSERT_TRUE(hub.waitForReceivedCount(1));
     EXPECT_TRUE(recorder->waitFor("sent"));
 }
@@ -243,9 +234,7 @@ TEST_F(HubConnectionTest, SendFailuresReachTheCompletion) {
     ASSERT_TRUE(made.has_value());
     auto connection = *made;
     connection->send("activity", nlohmann::json::array({1}),
-                     [this](std::optional<HubError> error) {
-                         recorder->add(error ? "not connected" : "sent");
-                     });
+                     [this](std::optional<HubError> error) { recorder->add(error ? "not connected" : "sent"); });
     EXPECT_TRUE(recorder->waitFor("not connected"));
     connection->send("event", nlohmann::json::array({"\xff"}), [this](std::optional<HubError> e) {
         recorder->add(e && e->kind == HubError::Kind::encodingFailed ? "refused" : "other");
@@ -257,9 +246,8 @@ TEST_F(HubConnectionTest, InvocationsReachTheirHandlersOnTheCallbackQueue) {
     auto made = HubConnection::make(options(hub.url()));
     auto connection = *made;
     connection->on("snapshotRequired", [this] { recorder->add("snapshotRequired"); });
-    connection->on("stateUpdated", [this](const nlohmann::json& state) {
-        recorder->add("stateUpdated", state.dump());
-    });
+    connection->on("stateUpdated",
+                   [this](const nlohmann::json& state) { recorder->add("stateUpdated", state.dump()); });
     connection->start();
     ASSERT_TRUE(recorder->waitFor("open"));
 
@@ -267,8 +255,7 @@ TEST_F(HubConnectionTest, InvocationsReachTheirHandlersOnTheCallbackQueue) {
     hub.sendInvocation("stateUpdated", nlohmann::json::array({{{"ongoingCoBrowseId", "c1"}}}));
     hub.sendInvocation("unknownMethod", nlohmann::json::array({1}));
     ASSERT_TRUE(recorder->waitFor("stateUpdated"));
-    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "snapshotRequired",
-                                                             "stateUpdated"}));
+    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "snapshotRequired", "stateUpdated"}));
     EXPECT_EQ(recorder->detail("stateUpdated"), R"({"ongoingCoBrowseId":"c1"})");
     EXPECT_FALSE(recorder->everOffQueue());
 }
@@ -276,8 +263,8 @@ TEST_F(HubConnectionTest, InvocationsReachTheirHandlersOnTheCallbackQueue) {
 TEST_F(HubConnectionTest, ArgumentsNestedBeyondTheBoundCloseWithAProtocolError) {
     // `levels` arrays, the outermost being the invocation's argument list.
     auto invocation = [](std::size_t levels) {
-        return R"({"type":1,"target":"deep","arguments":)" + std::string(levels, '[') +
-               std::string(levels, ']') + "}" + std::string(1, QuorvaneSignalR::JsonHubProtocol::recordSeparator);
+        return R"({"type":1,"target":"deep","arguments":)" + std::string(levels, '[') + std::string(levels, ']') + "}" +
+               std::string(1, QuorvaneSignalR::JsonHubProtocol::recordSeparator);
     };
     auto made = HubConnection::make(options(hub.url()));
     auto connection = *made;
@@ -302,20 +289,17 @@ TEST_F(HubConnectionTest, ArgumentsNestedBeyondTheBoundCloseWithAProtocolError) 
 TEST_F(HubConnectionTest, ReassemblesSplitMessagesAndSplitsBatchedOnes) {
     auto made = HubConnection::make(options(hub.url()));
     auto connection = *made;
-    connection->on("cursor", [this](const nlohmann::json& point) {
-        recorder->add("cursor", point.dump());
-    });
+    connection->on("cursor", [this](const nlohmann::json& point) { recorder->add("cursor", point.dump()); });
     connection->start();
     ASSERT_TRUE(recorder->waitFor("open"));
 
     std::string first = R"({"type":1,"target":"cursor","arguments":[{"x":1}]})";
     std::string second = R"({"type":1,"target":"cursor","arguments":[{"x":2}]})";
     std::string third = R"({"type":1,"target":"cursor","arguments":[{"x":3}]})";
-    hub.sendFrames({first.substr(0, 10), first.substr(10, 20), first.substr(30) + "\x1e" + second +
-                    "\x1e" + R"({"type":6})" + "\x1e" + third + "\x1e"});
+    hub.sendFrames({first.substr(0, 10), first.substr(10, 20),
+                    first.substr(30) + "\x1e" + second + "\x1e" + R"({"type":6})" + "\x1e" + third + "\x1e"});
     ASSERT_TRUE(recorder->waitForCount(4));
-    EXPECT_EQ(recorder->events(),
-              (std::vector<std::string>{"open", "cursor", "cursor", "cursor"}));
+    EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "cursor", "cursor", "cursor"}));
 }
 
 TEST_F(HubConnectionTest, EveryByteValueTravelsIntactBothWays) {
@@ -388,7 +372,7 @@ TEST_F(HubConnectionTest, ServerSilenceClosesWithATimeoutError) {
     clock->advance(20s);
     hub.sendInvocation("tick", nlohmann::json::array());
     ASSERT_TRUE(recorder->waitFor("tick"));  // heard from the server at 20 s
-    clock->advance(20s);                      // 20 s of silence: still open
+    clock->advance(20s);                     // 20 s of silence: still open
     hub.sendInvocation("tick", nlohmann::json::array());
     ASSERT_TRUE(recorder->waitForCount(3));
     EXPECT_EQ(recorder->events(), (std::vector<std::string>{"open", "tick", "tick"}));
@@ -409,8 +393,7 @@ TEST_F(HubConnectionTest, UnansweredHandshakeTimesOutBeforeTheServerTimeout) {
     clock->advance(15s);  // the default handshake time-out; the server time-out is 30 s
     ASSERT_TRUE(recorder->waitFor("fail"));
     EXPECT_EQ(recorder->events(), std::vector<std::string>{"fail"});
-    EXPECT_NE(recorder->detail("fail").find("did not answer the handshake within 15000 ms"),
-              std::string::npos)
+    EXPECT_NE(recorder->detail("fail").find("did not answer the handshake within 15000 ms"), std::string::npos)
         << recorder->detail("fail");
     hub.setStalled(false);  // the held handshake reply reaches a closed connection
     EXPECT_TRUE(hub.waitForClientClosed());
@@ -426,8 +409,7 @@ TEST_F(HubConnectionTest, AConfiguredHandshakeTimeOutApplies) {
     ASSERT_TRUE(hub.waitForHandshake());
     clock->advance(2s);
     ASSERT_TRUE(recorder->waitFor("fail"));
-    EXPECT_NE(recorder->detail("fail").find("within 2000 ms"), std::string::npos)
-        << recorder->detail("fail");
+    EXPECT_NE(recorder->detail("fail").find("within 2000 ms"), std::string::npos) << recorder->detail("fail");
     hub.setStalled(false);
 }
 
@@ -437,10 +419,9 @@ class EndlessPollHub {
 public:
     EndlessPollHub() {
         server.handle("POST", "/hub/negotiate", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content(
-                R"({"negotiateVersion":1,"connectionId":"c","connectionToken":"t",)"
-                R"("availableTransports":[{"transport":"LongPolling","transferFormats":["Text"]}]})",
-                "application/json");
+            response.set_content(R"({"negotiateVersion":1,"connectionId":"c","connectionToken":"t",)"
+                                 R"("availableTransports":[{"transport":"LongPolling","transferFormats":["Text"]}]})",
+                                 "application/json");
         });
         server.handle("POST", "/hub", [](const httplib::Request&, httplib::Response&) {});
         server.handle("DELETE", "/hub", [](const httplib::Request&, httplib::Response&) {});
@@ -448,13 +429,12 @@ public:
             int poll = ++polls;
             if (poll == 1) return;
             if (poll == 2) return response.set_content("{}\x1e", "text/plain");
-            response.set_chunked_content_provider(
-                "text/plain", [this](std::size_t, httplib::DataSink& sink) {
-                    static const std::string chunk(64 * 1024, ' ');
-                    if (!sink.write(chunk.data(), chunk.size())) return false;
-                    streamed += chunk.size();
-                    return true;
-                });
+            response.set_chunked_content_provider("text/plain", [this](std::size_t, httplib::DataSink& sink) {
+                static const std::string chunk(64 * 1024, ' ');
+                if (!sink.write(chunk.data(), chunk.size())) return false;
+                streamed += chunk.size();
+                return true;
+            });
         });
         server.start();
     }
@@ -521,8 +501,7 @@ struct LongPollingCase {
     bool refuseUpgrade;  // offered but cannot be opened, or not offered at all
 };
 
-class LongPollingTest : public HubConnectionTest,
-                        public ::testing::WithParamInterface<LongPollingCase> {};
+class LongPollingTest : public HubConnectionTest, public ::testing::WithParamInterface<LongPollingCase> {};
 
 TEST_P(LongPollingTest, FullConversationOverLongPolling) {
     if (GetParam().refuseUpgrade) {
@@ -535,9 +514,8 @@ TEST_P(LongPollingTest, FullConversationOverLongPolling) {
     hub.setPollHold(200ms);
     auto made = HubConnection::make(options(hub.url()));
     auto connection = *made;
-    connection->on("stateUpdated", [this](const nlohmann::json& state) {
-        recorder->add("stateUpdated", state.dump());
-    });
+    connection->on("stateUpdated",
+                   [this](const nlohmann::json& state) { recorder->add("stateUpdated", state.dump()); });
     connection->start();
     ASSERT_TRUE(recorder->waitFor("open")) << recorder->detail("fail");
     EXPECT_EQ(hub.latestTransport(), "LongPolling");
@@ -644,15 +622,13 @@ struct FailureCase {
     std::string expectedText;
 };
 
-class NegotiateFailureTest : public HubConnectionTest,
-                             public ::testing::WithParamInterface<FailureCase> {};
+class NegotiateFailureTest : public HubConnectionTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(NegotiateFailureTest, FailsToOpen) {
     hub.scriptNegotiate(GetParam().replies);
     auto connection = connect(options(hub.url()));
     ASSERT_TRUE(recorder->waitFor("fail"));
-    EXPECT_NE(recorder->detail("fail").find(GetParam().expectedText), std::string::npos)
-        << recorder->detail("fail");
+    EXPECT_NE(recorder->detail("fail").find(GetParam().expectedText), std::string::npos) << recorder->detail("fail");
     EXPECT_EQ(recorder->events().size(), 1u);
     EXPECT_EQ(connection->state(), QuorvaneSignalR::ConnectionState::disconnected);
 }
@@ -671,19 +647,18 @@ TestHub::NegotiateReply statusReply(int status) {
     return reply;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Negotiate, NegotiateFailureTest,
-    ::testing::Values(FailureCase{"ErrorReply", {errorReply()}, "Negotiate refused by policy."},
-                      FailureCase{"HttpStatus", {statusReply(401)}, "status code 401"},
-                      FailureCase{"NoTransport",
-                                  {[] {
-                                      TestHub::NegotiateReply reply;
-                                      reply.offerWebSockets = false;
-                                      reply.offerLongPolling = false;
-                                      return reply;
-                                  }()},
-                                  "transports"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Negotiate, NegotiateFailureTest,
+                         ::testing::Values(FailureCase{"ErrorReply", {errorReply()}, "Negotiate refused by policy."},
+                                           FailureCase{"HttpStatus", {statusReply(401)}, "status code 401"},
+                                           FailureCase{"NoTransport",
+                                                       {[] {
+                                                           TestHub::NegotiateReply reply;
+                                                           reply.offerWebSockets = false;
+                                                           reply.offerLongPolling = false;
+                                                           return reply;
+                                                       }()},
+                                                       "transports"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HubConnectionTest, EndlessRedirectsAreBounded) {
     TestHub::NegotiateReply redirect;
@@ -707,8 +682,7 @@ TEST_F(HubConnectionTest, OpenFailsWhenNothingListens) {
     std::uint16_t port;
     {
         boost::asio::io_context io;
-        boost::asio::ip::tcp::acceptor probe(
-            io, {boost::asio::ip::make_address("127.0.0.1"), 0});
+        boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
         port = probe.local_endpoint().port();
     }
     auto connection = connect(options("ws://127.0.0.1:" + std::to_string(port) + "/hub"));

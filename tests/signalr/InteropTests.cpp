@@ -34,12 +34,10 @@ TEST_P(TestHubInterop, OfficialJavaScriptClientTalksToTheTestHub) {
 
     const std::string greeting = "hello \u00e9\u00ff \x01\x1f end";
     hub.sendInvocation("greet", nlohmann::json::array({greeting}));
-    ASSERT_TRUE(hub.waitForMessage([](const nlohmann::json& m) {
-        return m.value("target", "") == "echo";
-    }));
+    ASSERT_TRUE(hub.waitForMessage([](const nlohmann::json& m) { return m.value("target", "") == "echo"; }));
     auto messages = hub.receivedMessages();
-    auto echo = *std::ranges::find_if(
-        messages, [](const nlohmann::json& m) { return m.value("target", "") == "echo"; });
+    auto echo =
+        *std::ranges::find_if(messages, [](const nlohmann::json& m) { return m.value("target", "") == "echo"; });
     EXPECT_EQ(echo["type"], 1);
     EXPECT_FALSE(echo.contains("invocationId"));
     EXPECT_EQ(echo["arguments"], nlohmann::json::array({greeting}));

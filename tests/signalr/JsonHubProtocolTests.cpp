@@ -30,7 +30,8 @@ TEST(JsonHubProtocol, HandshakeRequestIsExactBytes) {
 
 TEST(JsonHubProtocol, HandshakeResponses) {
     EXPECT_TRUE(JsonHubProtocol::parseHandshakeResponse("{}").has_value());
-    auto refused = JsonHubProtocol::parseHandshakeResponse(R"({"error":"Requested protocol 'json' is not available."})");
+    auto refused =
+        JsonHubProtocol::parseHandshakeResponse(R"({"error":"Requested protocol 'json' is not available."})");
     ASSERT_FALSE(refused.has_value());
     EXPECT_EQ(refused.error().kind, HubError::Kind::handshakeFailed);
     EXPECT_NE(refused.error().description().find("is not available"), std::string::npos);
@@ -46,10 +47,10 @@ TEST(JsonHubProtocol, InvocationCarriesNoInvocationId) {
 
 TEST(JsonHubProtocol, InvocationTextIsTheCompactDumpOfTheMessage) {
     const std::pair<std::string, nlohmann::json> cases[] = {
-        {"event", nlohmann::json::array({{{"type", "Rrweb"}, {"payload", std::string(70000, 'Q')},
-                                          {"timestamp", 1.5e9}}})},
-        {"t\u00e9\"\n", nlohmann::json::array({everyLatin1Character(), nullptr, false, -3,
-                                                  nlohmann::json::array(), nlohmann::json::object()})},
+        {"event",
+         nlohmann::json::array({{{"type", "Rrweb"}, {"payload", std::string(70000, 'Q')}, {"timestamp", 1.5e9}}})},
+        {"t\u00e9\"\n", nlohmann::json::array({everyLatin1Character(), nullptr, false, -3, nlohmann::json::array(),
+                                               nlohmann::json::object()})},
         {"", nlohmann::json::array()},
     };
     for (const auto& [target, arguments] : cases) {
@@ -86,8 +87,8 @@ TEST(JsonHubProtocol, InvalidArgumentsAreReportedNotThrown) {
 }
 
 TEST(JsonHubProtocol, ParsesTheMessageKinds) {
-    auto invocation = JsonHubProtocol::parseMessage(
-        R"({"type":1,"target":"stateUpdated","arguments":[{"a":1}],"invocationId":"7"})");
+    auto invocation =
+        JsonHubProtocol::parseMessage(R"({"type":1,"target":"stateUpdated","arguments":[{"a":1}],"invocationId":"7"})");
     ASSERT_TRUE(invocation.has_value());
     EXPECT_EQ(invocation->type, 1);
     EXPECT_EQ(invocation->target, "stateUpdated");
@@ -103,8 +104,8 @@ TEST(JsonHubProtocol, ParsesTheMessageKinds) {
     ASSERT_TRUE(completion.has_value());
     EXPECT_EQ(completion->type, 3);
 
-    for (const char* bad : {"", "{", "[]", R"({"target":"x"})", R"({"type":"1"})",
-                            R"({"type":1,"arguments":[]})", R"({"type":1,"target":"x"})"}) {
+    for (const char* bad : {"", "{", "[]", R"({"target":"x"})", R"({"type":"1"})", R"({"type":1,"arguments":[]})",
+                            R"({"type":1,"target":"x"})"}) {
         EXPECT_FALSE(JsonHubProtocol::parseMessage(bad).has_value()) << bad;
     }
 }
@@ -112,8 +113,7 @@ TEST(JsonHubProtocol, ParsesTheMessageKinds) {
 TEST(JsonHubProtocol, WritesPingAndClose) {
     EXPECT_EQ(JsonHubProtocol::writePing(), "{\"type\":6}\x1e");
     EXPECT_EQ(JsonHubProtocol::writeClose("bye", false), "{\"type\":7,\"error\":\"bye\"}\x1e");
-    EXPECT_EQ(JsonHubProtocol::writeClose(std::nullopt, true),
-              "{\"type\":7,\"allowReconnect\":true}\x1e");
+    EXPECT_EQ(JsonHubProtocol::writeClose(std::nullopt, true), "{\"type\":7,\"allowReconnect\":true}\x1e");
 }
 
 TEST(RecordReader, SplitsRecordsWhateverTheChunking) {

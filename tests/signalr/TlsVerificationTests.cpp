@@ -2,10 +2,10 @@
 #include <mutex>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
-#include <gtest/gtest.h>
 
 #include "loopback/HangGuard.h"
 #include "loopback/TestCertificateAuthority.h"
@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 // shakes hands, and counts the handshakes that succeeded.
 class UntrustedTlsServer {
 public:
-    UntrustedTlsServer() : tls_(asio::ssl::context::tls_server), acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
+    UntrustedTlsServer()
+        : tls_(asio::ssl::context::tls_server), acceptor_(io_, {asio::ip::make_address("127.0.0.1"), 0}) {
         SSL_CTX_use_certificate(tls_.native_handle(), authority_.serverCertificate());
         SSL_CTX_use_PrivateKey(tls_.native_handle(), authority_.serverKey());
         accept();
@@ -40,10 +41,9 @@ private:
         acceptor_.async_accept([this](boost::system::error_code error, tcp::socket socket) {
             if (error) return;
             auto stream = std::make_shared<asio::ssl::stream<tcp::socket>>(std::move(socket), tls_);
-            stream->async_handshake(asio::ssl::stream_base::server,
-                                    [this, stream](boost::system::error_code failed) {
-                                        if (!failed) ++completed_;
-                                    });
+            stream->async_handshake(asio::ssl::stream_base::server, [this, stream](boost::system::error_code failed) {
+                if (!failed) ++completed_;
+            });
             accept();
         });
     }
@@ -62,8 +62,7 @@ public:
     void connectionDidFailToOpen(QuorvaneSignalR::HubConnection&, const QuorvaneSignalR::HubError& error) override {
         record(error.description());
     }
-    void connectionDidClose(QuorvaneSignalR::HubConnection&,
-                            const std::optional<QuorvaneSignalR::HubError>&) override {
+    void connectionDidClose(QuorvaneSignalR::HubConnection&, const std::optional<QuorvaneSignalR::HubError>&) override {
         record("closed");
     }
     std::optional<std::string> wait() {

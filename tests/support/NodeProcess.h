@@ -20,8 +20,7 @@ public:
     static bool available(const std::string& packageDir, const std::string& package = "@microsoft/signalr");
 
     // Runs `node <script> <arguments...>` with `packageDir` as working directory.
-    NodeProcess(const std::string& packageDir, const std::string& script,
-                const std::vector<std::string>& arguments);
+    NodeProcess(const std::string& packageDir, const std::string& script, const std::vector<std::string>& arguments);
     // Kills the program if it still runs.
     ~NodeProcess();
     NodeProcess(const NodeProcess&) = delete;

@@ -19,8 +19,7 @@ inline bool oraclesRequired() {
 
 // What is missing of `packages` under `packageDir`/node_modules, of node itself and of
 // `files`, one entry each; empty when everything is there.
-inline std::vector<std::string> missingOracles(const std::string& packageDir,
-                                               const std::vector<std::string>& packages,
+inline std::vector<std::string> missingOracles(const std::string& packageDir, const std::vector<std::string>& packages,
                                                const std::vector<std::string>& files = {}) {
     namespace fs = std::filesystem;
     std::vector<std::string> missing;
@@ -49,7 +48,7 @@ inline std::string describeMissing(const std::vector<std::string>& missing) {
 
 // Ends the test when `missing` is not empty: a failure naming what is missing where the oracles
 // are required, a skip otherwise.
-#define QUORVANE_REQUIRE_ORACLES_OR_SKIP(missing)                                                  \
+#define QUORVANE_REQUIRE_ORACLES_OR_SKIP(missing)                                                   \
     do {                                                                                            \
         const auto missingOracles_ = ::testsupport::describeMissing(missing);                       \
         if (!missingOracles_.empty()) {                                                             \

@@ -18,8 +18,7 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(path_, ignored);
 }
 
-std::filesystem::path TemporaryDirectory::write(const std::string& name,
-                                                std::string_view content) const {
+std::filesystem::path TemporaryDirectory::write(const std::string& name, std::string_view content) const {
     auto file = path_ / name;
     std::ofstream stream(file, std::ios::binary);
     stream.write(content.data(), static_cast<std::streamsize>(content.size()));

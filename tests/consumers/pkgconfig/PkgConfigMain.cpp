@@ -7,7 +7,6 @@
 
 int main() {
     auto meta = QuorvanePlatform::Bundle::sdk().resource("meta_template", "json");
-    std::printf("QuorvaneSDK %s, meta template of %zu bytes\n", QUORVANE_SDK_VERSION_TEXT,
-                meta ? meta->size() : 0);
+    std::printf("QuorvaneSDK %s, meta template of %zu bytes\n", QUORVANE_SDK_VERSION_TEXT, meta ? meta->size() : 0);
     return meta && !meta->empty() ? 0 : 1;
 }
