@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core  # the sans-serif face, regular and bold, that views measure and draw text in
   chromium
   clang-16 libclang-rt-16-dev
+  clang-format-16  # scripts/test.sh checks the format with it
 )
 
 missing=()

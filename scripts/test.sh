@@ -36,6 +36,11 @@ diff -u tests/consumers/HostExample.cpp \
 # No sub-folder of a library includes from one above it.
 scripts/check-layers.sh
 
+# The sources are in the house format of .clang-format, as the clang-format that scripts/setup.sh
+# installs writes it.
+git ls-files -z '*.cpp' '*.h' | xargs -0 -n 64 -P "$jobs" clang-format-16 --dry-run --Werror ||
+  { echo "format: run clang-format-16 -i on the files above"; exit 1; }
+
 cmake -S . -B "$build_dir" "${cmake_args[@]}"
 cmake --build "$build_dir" --parallel "$jobs"
 # ctest counts a skipped test as passed: say how many there were.
