@@ -1,7 +1,7 @@
 #include "QuorvaneSDK/UI/CallHUD.h"
 
+#include "QuorvaneSDK/Call/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/AlertType.h"
-#include "QuorvaneSDK/UI/CallInputPermissions.h"
 #include "QuorvaneSDK/UI/HexColor.h"
 #include "platform/call/InProcessCallClient.h"
 #include "platform/dispatch/DispatchQueue.h"

@@ -1,4 +1,4 @@
-#include "QuorvaneSDK/UI/CallInputPermissions.h"
+#include "QuorvaneSDK/Call/CallInputPermissions.h"
 
 #include <memory>
 #include <optional>
