@@ -1,7 +1,6 @@
 #include "QuorvaneSDK/Network/RealtimeSession.h"
 
-#include <algorithm>
-#include <array>
+#include <cctype>
 #include <cstddef>
 
 #include "QuorvaneAPIAcceptor/Models/CoBrowseClickEvent.h"
@@ -57,34 +56,6 @@ void onDecoded(QuorvaneSignalR::HubConnection& connection, const std::weak_ptr<R
     });
 }
 
-constexpr auto sourceEventCases = QuorvaneRuntime::enumCases<CustomerTabStateSourceEvent>();
-
-constexpr std::size_t longestWireText() {
-    std::size_t longest = 0;
-    for (const auto& entry : sourceEventCases) longest = std::max(longest, entry.text.size());
-    return longest;
-}
-
-// The cases' names as written in the source: their wire texts with the first letter lowered.
-struct SourceEventNames {
-    std::array<std::array<char, longestWireText()>, sourceEventCases.size()> letters{};
-    std::array<std::size_t, sourceEventCases.size()> lengths{};
-
-    constexpr std::string_view name(std::size_t index) const { return {letters[index].data(), lengths[index]}; }
-};
-
-constexpr SourceEventNames sourceEventNames = [] {
-    SourceEventNames names;
-    for (std::size_t index = 0; index < sourceEventCases.size(); ++index) {
-        auto text = sourceEventCases[index].text;
-        std::copy(text.begin(), text.end(), names.letters[index].begin());
-        char first = names.letters[index][0];
-        if (first >= 'A' && first <= 'Z') names.letters[index][0] = static_cast<char>(first - 'A' + 'a');
-        names.lengths[index] = text.size();
-    }
-    return names;
-}();
-
 }  // namespace
 
 std::string toString(const RealtimeSession::State& state) {
@@ -104,11 +75,11 @@ std::string toString(const RealtimeSession::State& state) {
     return "unknown";
 }
 
-std::string_view caseName(CustomerTabStateSourceEvent sourceEvent) {
-    for (std::size_t index = 0; index < sourceEventCases.size(); ++index) {
-        if (sourceEventCases[index].value == sourceEvent) return sourceEventNames.name(index);
-    }
-    return "unknown";
+std::string caseName(CustomerTabStateSourceEvent sourceEvent) {
+    std::string name(QuorvaneRuntime::toString(sourceEvent));
+    if (name.empty()) return "unknown";
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 std::shared_ptr<RealtimeSession> RealtimeSession::make(std::string endpoint,

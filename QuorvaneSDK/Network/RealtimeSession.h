@@ -118,7 +118,8 @@ private:
 
 // "connecting", "cobrowsingOngoing(CoBrowseMirrorModel(...))", "cobrowsingStarted(nil)".
 std::string toString(const RealtimeSession::State& state);
-// The case name, as written in the source ("customerConnected").
-std::string_view caseName(QuorvaneAPIAcceptor::CustomerTabStateSourceEvent sourceEvent);
+// The case name, as written in the source ("customerConnected"): the wire text with its first
+// letter lowered; "unknown" for a value outside the wire table.
+std::string caseName(QuorvaneAPIAcceptor::CustomerTabStateSourceEvent sourceEvent);
 
 }  // namespace QuorvaneSDK
