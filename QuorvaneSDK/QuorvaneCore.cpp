@@ -11,6 +11,7 @@
 #include "QuorvaneSDK/Capture/ScreenshotScheduler.h"
 #include "QuorvaneSDK/Managers/CoBrowsing.h"
 #include "QuorvaneSDK/Network/RealtimeSession.h"
+#include "QuorvaneSDK/Tools/LatestValue.h"
 #include "QuorvaneSDK/Tools/OrderedCommandQueue.h"
 #include "QuorvaneSDK/UI/OverlayViewController.h"
 #include "platform/dispatch/Task.h"
@@ -70,7 +71,7 @@ public:
     void coBrowseRequestCancelledByAgent() override {
         if (auto core = core_.lock()) core->coBrowseRequestCancelledByAgent();
     }
-    void agentCursorMoved(const std::optional<std::string>& name, double x, double y) override {
+    void agentCursorMoved(const std::shared_ptr<const std::string>& name, double x, double y) override {
         if (auto core = core_.lock()) core->agentCursorMoved(name, x, y);
     }
     void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) override {
@@ -108,6 +109,7 @@ QuorvaneCore::QuorvaneCore(QuorvaneConfig config, Components components)
       userConfig_(std::move(config)),
       components_(completed(std::move(components))),
       frameHandOff_(std::make_unique<FrameHandOff>(QuorvanePlatform::DispatchQueue::main(), workQueue_)),
+      agentCursor_(std::make_unique<LatestValue<AgentCursor>>()),
       participantUpdates_(std::make_unique<OrderedCommandQueue>()),
       schedulerCommands_(std::make_unique<OrderedCommandQueue>()) {
     QuorvaneAPI::configureServiceClients(endpoint_, workQueue_);
@@ -400,8 +402,19 @@ void QuorvaneCore::withAgentDrawing(std::function<void(AgentDrawing&)> draw) {
     });
 }
 
-void QuorvaneCore::agentCursorMoved(const std::optional<std::string>& name, double x, double y) {
-    withAgentDrawing([name, x, y](AgentDrawing& drawing) { drawing.updateCursor(name, x, y); });
+void QuorvaneCore::agentCursorMoved(const std::shared_ptr<const std::string>& name, double x, double y) {
+    // Like a highlight's points: moves that come while a drawing waits on the main queue join
+    // it, and it draws the latest.
+    if (!agentCursor_->offer({name, x, y})) return;
+    auto self = shared_from_this();
+    QuorvanePlatform::DispatchQueue::main()->async([self] {
+        auto cursor = self->agentCursor_->take();
+        auto drawing = self->components_.overlay->agentDrawing();
+        if (!cursor || !drawing) return;
+        std::optional<std::string_view> name;
+        if (cursor->name) name = *cursor->name;
+        drawing->updateCursor(name, cursor->x, cursor->y);
+    });
 }
 
 void QuorvaneCore::agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) {
@@ -424,8 +437,13 @@ void QuorvaneCore::agentClicked(double x, double y) {
 }
 
 void QuorvaneCore::snapshotRequired() {
-    auto self = shared_from_this();
-    QuorvanePlatform::Task::detached([self] { self->screenshotScheduler()->takeScreenshot(); });
+    // A full frame still being captured serves the agent as well as a second one would: a burst
+    // of requests yields one frame, not one each.
+    if (fullFramePending_->exchange(true)) {
+        QLOG_DEBUG("A full frame is already being captured; snapshot request dropped");
+        return;
+    }
+    screenshotScheduler()->takeScreenshot([pending = fullFramePending_] { *pending = false; });
 }
 
 void QuorvaneCore::coBrowseSessionStarted(const CoBrowseSession& session) {
@@ -462,8 +480,12 @@ void QuorvaneCore::coBrowseSessionStarted(const CoBrowseSession& session) {
         }
         self->sessionShown_ = true;
         std::weak_ptr<QuorvaneCore> weakSelf = self;
-        self->startScheduler([weakSelf, sessionNumber](bool isFullScreenshot) {
-            if (auto self = weakSelf.lock()) self->captureAndSendFrame(isFullScreenshot, sessionNumber);
+        self->startScheduler([weakSelf, sessionNumber](bool isFullScreenshot, CaptureScheduler::Captured captured) {
+            if (auto self = weakSelf.lock()) {
+                self->captureAndSendFrame(isFullScreenshot, sessionNumber, std::move(captured));
+            } else if (captured) {
+                captured();
+            }
         });
     });
 }
@@ -481,13 +503,15 @@ void QuorvaneCore::coBrowseSessionEnded() {
     });
 }
 
-void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber) {
+void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber,
+                                       CaptureScheduler::Captured captured) {
     if (sessionNumber_ != sessionNumber) {
         QLOG_INFO("Not capturing: its co-browse session has ended");
+        if (captured) captured();
         return;
     }
     std::weak_ptr<QuorvaneCore> weakSelf = weak_from_this();
-    // The scheduler waits for the capture, not for the send.
+    // The scheduler hears when the capture is over, not when the frame is sent.
     frameHandOff_->pass(
         [weakSelf, sessionNumber]() -> std::optional<Screenshot> {
             auto self = weakSelf.lock();
@@ -496,7 +520,8 @@ void QuorvaneCore::captureAndSendFrame(bool isFullScreenshot, std::uint64_t sess
         },
         [weakSelf, isFullScreenshot, sessionNumber](Screenshot screenshot) {
         if (auto self = weakSelf.lock()) self->sendFrame(std::move(screenshot), isFullScreenshot, sessionNumber);
-        });
+        },
+        std::move(captured));
 }
 
 std::optional<Screenshot> QuorvaneCore::captureFrame(std::uint64_t sessionNumber) {

@@ -33,6 +33,8 @@ namespace QuorvaneSDK {
 class CoBrowsing;
 class FrameHandOff;
 class OrderedCommandQueue;
+template <typename T>
+class LatestValue;
 
 // The SDK's entry: the host application makes one with its user's configuration, starts it and
 // keeps it. It registers the user, keeps the realtime session connected, publishes the
@@ -120,6 +122,12 @@ private:
     class ManagerReports;
 
     using ParticipantUpdate = std::variant<std::string, CallInputs>;
+    // Where the agent's cursor is to be drawn; the name is the running session's, shared.
+    struct AgentCursor {
+        std::shared_ptr<const std::string> name;
+        double x = 0;
+        double y = 0;
+    };
     enum class InvitationAnswer { accept, decline };
 
     static std::optional<std::string> resolveOrganisationId(const QuorvaneConfig& config, const Endpoint& endpoint);
@@ -139,7 +147,7 @@ private:
     void displayInvitationDialog(const CoBrowsingInvitation& invitation);
     void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position);
     void coBrowseRequestCancelledByAgent();
-    void agentCursorMoved(const std::optional<std::string>& name, double x, double y);
+    void agentCursorMoved(const std::shared_ptr<const std::string>& name, double x, double y);
     void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight);
     void agentHighlightsCleared();
     void agentClicked(double x, double y);
@@ -149,7 +157,7 @@ private:
     void withAgentDrawing(std::function<void(AgentDrawing&)> draw);
     // `sessionNumber` is the session the capture belongs to; its frame is dropped once that
     // session has ended.
-    void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber);
+    void captureAndSendFrame(bool isFullScreenshot, std::uint64_t sessionNumber, CaptureScheduler::Captured captured);
     // Main queue.
     std::optional<Screenshot> captureFrame(std::uint64_t sessionNumber);
     // Work queue.
@@ -172,6 +180,11 @@ private:
     QuorvaneAPI api_;
     // Frames are captured on the main queue and sent from the work queue.
     const std::unique_ptr<FrameHandOff> frameHandOff_;
+    // The agent's cursor moves, drawn one at a time on the main queue: the latest waits.
+    const std::unique_ptr<LatestValue<AgentCursor>> agentCursor_;
+    // Whether a full frame the service asked for is still being captured; further requests wait
+    // for none of their own. Shared with the scheduler's report of the capture's end.
+    const std::shared_ptr<std::atomic<bool>> fullFramePending_ = std::make_shared<std::atomic<bool>>(false);
 
     mutable std::mutex mutex_;  // guards the fields below
     std::weak_ptr<QuorvaneCoreDelegate> delegate_;

@@ -5,11 +5,16 @@
 namespace QuorvaneSDK {
 
 // Decides when to capture while a session runs, and calls its capture callback then. Its calls
-// may wait for the scheduler's own thread, so make them from a task thread (QuorvanePlatform::Task).
+// other than takeScreenshot may wait for the scheduler's own thread, so make them from a task
+// thread (QuorvanePlatform::Task).
 class CaptureScheduler {
 public:
-    // Captures one frame; true asks for a full frame. Returns once the frame is captured.
-    using Capture = std::function<void(bool isFullScreenshot)>;
+    // Called once a capture is over: the frame was handed on to be sent, or there was none.
+    using Captured = std::function<void()>;
+    // Starts the capture of one frame, true asking for a full frame, and returns without waiting
+    // for it: the windows are read on the main queue, which may be busy. `captured` is called
+    // when the capture is over, from any thread.
+    using Capture = std::function<void(bool isFullScreenshot, Captured captured)>;
 
     // What a start or stop is for: a session's start or end, which also attach or detach the
     // application's state notifications, or the application leaving the foreground (a pause)
@@ -20,8 +25,9 @@ public:
     virtual void setOnScreenshot(Capture capture) = 0;
     virtual void start(Reason reason) = 0;
     virtual void stop(Reason reason) = 0;
-    // A full frame now, whatever the spacing of captures.
-    virtual void takeScreenshot() = 0;
+    // A full frame now, whatever the spacing of captures. Returns at once, from any thread;
+    // `done` is called once the capture is over, or at once when nothing is captured.
+    virtual void takeScreenshot(Captured done) = 0;
 };
 
 }  // namespace QuorvaneSDK

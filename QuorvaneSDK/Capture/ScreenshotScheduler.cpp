@@ -77,24 +77,18 @@ void ScreenshotScheduler::stop(Reason reason) {
     sync([&] { stopOnQueue(reason); });
 }
 
-void ScreenshotScheduler::takeScreenshot() {
-    auto [callback, start] = sync([&] {
+void ScreenshotScheduler::takeScreenshot(Captured done) {
+    queue_->async([self = shared_from_this(), done = std::move(done)]() mutable {
         QLOG_DEBUG("Manual screenshot requested");
-        ++capturesInFlight_;
         // Outside a session (never started, or stopped) nothing is captured.
-        return std::pair{isIdle() ? Capture{} : onScreenshot_, currentDate()};
-    });
-    if (callback) callback(true);
-    sync([&, start = start] {
-        auto end = currentDate();
-        QLOG_VERBOSE("Screenshot time: {}", secondsBetween(start, end));
-        latestScreenshotDate_ = end;
-        --capturesInFlight_;
-        // A fresh idle period after a manual capture; a stopped scheduler arms nothing.
-        if (interceptorTask_.isActive()) {
-            cancelTimer();
-            restartIdleTimers();
-        }
+        self->capture(true, self->currentDate(), [self, done = std::move(done)] {
+            // A fresh idle period after a manual capture; a stopped scheduler arms nothing.
+            if (self->interceptorTask_.isActive()) {
+                self->cancelTimer();
+                self->restartIdleTimers();
+            }
+            if (done) done();
+        });
     });
 }
 
@@ -270,12 +264,9 @@ void ScreenshotScheduler::capture(bool isFullScreenshot, QuorvanePlatform::Date 
         finish();
         return;
     }
-    // The callback blocks until the frame is captured, so it runs on a task thread; the
-    // scheduler's queue stays free meanwhile.
-    QuorvanePlatform::Task::detached(
-        [self = shared_from_this(), callback = onScreenshot_, isFullScreenshot, finish = std::move(finish)]() mutable {
-        callback(isFullScreenshot);
-        self->queue_->async([self, finish = std::move(finish)] { finish(); });
+    // The callback only hands the capture over; the end of the capture comes back to the queue.
+    onScreenshot_(isFullScreenshot, [self = shared_from_this(), finish = std::move(finish)]() mutable {
+        self->queue_->async(std::move(finish));
     });
 }
 

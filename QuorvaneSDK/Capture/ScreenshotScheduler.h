@@ -24,10 +24,10 @@ namespace QuorvaneSDK {
 // touch (a swipe one second after it ended), the application's return to the foreground and
 // manual full captures; undated captures keep a minimum distance from the end of the last one.
 //
-// Its state lives on a serial queue of its own. The public calls wait for that queue (and
-// requestScreenshot and takeScreenshot for the capture), so make them from a task thread. The
-// capture callback runs on a task thread, never on the scheduler's queue, so other calls go on
-// while a capture runs.
+// Its state lives on a serial queue of its own. The public calls but takeScreenshot wait for
+// that queue (and an undated requestScreenshot for the capture), so make them from a task thread.
+// The capture callback is called on the scheduler's queue and only hands the capture over, so
+// other calls go on while a capture runs.
 class ScreenshotScheduler final : public CaptureScheduler, public std::enable_shared_from_this<ScreenshotScheduler> {
 public:
     struct Config {
@@ -61,8 +61,9 @@ public:
     // Stops scheduling at a session's end, or pauses it; a pause keeps the application-state
     // observers.
     void stop(Reason reason) override;
-    // A full frame now, never refused by the spacing guard; nothing while stopped.
-    void takeScreenshot() override;
+    // A full frame now, never refused by the spacing guard; nothing while stopped. Returns at
+    // once; `done` is called on the scheduler's queue once the capture is over.
+    void takeScreenshot(Captured done) override;
     // Without a date: capture now unless the last capture ended too recently. With a date:
     // capture then instead, in place of the idle timer until it has fired; returns at once.
     void requestScreenshot(std::optional<QuorvanePlatform::Date> targetDate);

@@ -111,24 +111,33 @@ std::chrono::milliseconds CoBrowsing::nextReconnectDelay() {
 
 void CoBrowsing::realtimeSessionDidDisconnect() { setCoBrowseOngoing(false); }
 
+void CoBrowsing::setCurrentCoBrowseSession(std::optional<CoBrowseSession> session) {
+    agentName_ = session ? std::make_shared<const std::string>(session->agentName) : nullptr;
+    currentCoBrowseSession_ = std::move(session);
+}
+
 void CoBrowsing::setCoBrowseOngoing(bool ongoing) {
     bool wasOngoing = std::exchange(coBrowseOngoing_, ongoing);
     if (!ongoing) {
+        sessionStarted_ = false;
         // The next session starts with a full frame.
         previousScreenshotSize_.reset();
         if (auto delegate = delegate_.lock()) delegate->coBrowseSessionEnded();
         return;
     }
-    if (wasOngoing) return;
+    // A co-browse marked ongoing without its record did not start; the record that comes later
+    // starts it, or the user would never see a session the agent waits in.
+    if (wasOngoing && sessionStarted_) return;
     if (!currentCoBrowseSession_) {
         QLOG_ERROR("coBrowseOngoing set to true without currentCoBrowseSession information!!");
         return;
     }
+    sessionStarted_ = true;
     if (auto delegate = delegate_.lock()) delegate->coBrowseSessionStarted(*this, *currentCoBrowseSession_);
 }
 
 void CoBrowsing::coBrowseEnded() {
-    currentCoBrowseSession_.reset();
+    setCurrentCoBrowseSession(std::nullopt);
     hashChecker_->setSkipScreenshotEnabled(false);
     hashChecker_->forgetPreviousDigest();
     setCoBrowseOngoing(false);
@@ -149,11 +158,7 @@ void CoBrowsing::highlightPointReceived(double x, double y) {
 }
 
 void CoBrowsing::cursorMoved(double x, double y) {
-    auto delegate = delegate_.lock();
-    if (!delegate) return;
-    std::optional<std::string> agentName;
-    if (currentCoBrowseSession_) agentName = currentCoBrowseSession_->agentName;
-    delegate->agentCursorMoved(agentName, x, y);
+    if (auto delegate = delegate_.lock()) delegate->agentCursorMoved(agentName_, x, y);
 }
 
 void CoBrowsing::highlightsCleared() {

@@ -76,9 +76,7 @@ public:
 
     // RealtimeCobrowsingDelegate
     const std::optional<CoBrowseSession>& currentCoBrowseSession() const override { return currentCoBrowseSession_; }
-    void setCurrentCoBrowseSession(std::optional<CoBrowseSession> session) override {
-        currentCoBrowseSession_ = std::move(session);
-    }
+    void setCurrentCoBrowseSession(std::optional<CoBrowseSession> session) override;
     std::shared_ptr<Highlight> currentHighlight() const override { return currentHighlight_; }
     void setCurrentHighlight(std::shared_ptr<Highlight> highlight) override {
         currentHighlight_ = std::move(highlight);
@@ -120,8 +118,13 @@ private:
     // Whether both of the above are set: written on the work queue, read from any thread.
     std::atomic<bool> hasCredentials_{false};
     std::optional<CoBrowseSession> currentCoBrowseSession_;
+    // The recorded session's agent name, shared with every cursor move that reports it.
+    std::shared_ptr<const std::string> agentName_;
     std::shared_ptr<Highlight> currentHighlight_;
     bool coBrowseOngoing_ = false;
+    // Whether the delegate was told that the ongoing co-browse started; false while a co-browse
+    // marked ongoing waits for its record.
+    bool sessionStarted_ = false;
 
     // Disconnects since the last connection that stayed up; the first is retried at once, the
     // others after a delay.

@@ -23,7 +23,9 @@ public:
     // Each reported queue position; std::nullopt once when it is no longer reported.
     virtual void coBrowseRequestPositionUpdated(std::optional<std::int64_t> position) = 0;
     virtual void coBrowseRequestCancelledByAgent() = 0;
-    virtual void agentCursorMoved(const std::optional<std::string>& name, double x, double y) = 0;
+    // `name` is the running session's agent name, null without a session: one shared text for
+    // the whole session, as the cursor moves many times a second.
+    virtual void agentCursorMoved(const std::shared_ptr<const std::string>& name, double x, double y) = 0;
     // The open stroke itself: later points extend the same object.
     virtual void agentHighlightUpdated(const std::shared_ptr<Highlight>& highlight) = 0;
     virtual void agentHighlightsCleared() = 0;

@@ -147,7 +147,9 @@ void RealtimeSession::updatedRealtimeState(const State& state, const State& prev
         setCurrentState(State::cobrowsingOngoing(state.coBrowseMirror));
         break;
     case Kind::cobrowsingOngoing:
-        if (previousState.kind == Kind::cobrowsingOngoing) break;
+        // A running state repeated changes nothing, unless the co-browse was marked running
+        // without its record: the first running state that brings one records and starts it.
+        if (previousState.kind == Kind::cobrowsingOngoing && !bringsMissingSession(state)) break;
         if (auto delegate = coBrowsingDelegate_.lock()) {
             delegate->setCurrentCoBrowseSession(sessionFrom(state.coBrowseMirror));
             delegate->hashChecker().setSkipScreenshotEnabled(true);
@@ -167,6 +169,11 @@ void RealtimeSession::updatedRealtimeState(const State& state, const State& prev
         setCurrentState(State::disconnected());
         break;
     }
+}
+
+bool RealtimeSession::bringsMissingSession(const State& state) const {
+    auto delegate = coBrowsingDelegate_.lock();
+    return state.coBrowseMirror && delegate && !delegate->currentCoBrowseSession();
 }
 
 void RealtimeSession::registerHandlers(QuorvaneSignalR::HubConnection& connection) {

@@ -97,6 +97,8 @@ public:
 private:
     void registerHandlers(QuorvaneSignalR::HubConnection& connection);
     void updatedRealtimeState(const State& state, const State& previousState);
+    // Whether `state` holds the record of a co-browse that the manager holds as ongoing without one.
+    bool bringsMissingSession(const State& state) const;
     void applyTabState(const QuorvaneAPIAcceptor::CustomerTabModel& model);
     // "activity" with the current time in milliseconds.
     void sendActivity(QuorvaneSignalR::HubConnection& connection);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "QuorvaneSDK/Models/Highlight.h"
 
@@ -13,7 +13,8 @@ class AgentDrawing {
 public:
     virtual ~AgentDrawing() = default;
     virtual void showClick(double x, double y) = 0;
-    virtual void updateCursor(const std::optional<std::string>& name, double x, double y) = 0;
+    // The agent's name is read during the call only; none without a running session.
+    virtual void updateCursor(std::optional<std::string_view> name, double x, double y) = 0;
     // The stroke as it stood when it was handed over; a later call brings its next state.
     virtual void drawHighlight(const Highlight::Snapshot& highlight) = 0;
     virtual void clearHighlights() = 0;

@@ -62,7 +62,7 @@ std::shared_ptr<CursorView> AgentDrawingView::makeCursorView(double x, double y)
     return cursor;
 }
 
-std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(const std::string& name, double x,
+std::shared_ptr<QuorvanePlatform::Label> AgentDrawingView::makeNameLabel(std::string_view name, double x,
                                                                          double y) const {
     // A plain label: it shows the name and never takes a touch or the keyboard.
     auto label = std::make_shared<QuorvanePlatform::Label>();
@@ -91,7 +91,7 @@ QuorvanePlatform::Cancellable AgentDrawingView::scheduleTimer(double seconds, vo
     });
 }
 
-void AgentDrawingView::updateCursor(const std::optional<std::string>& name, double x, double y) {
+void AgentDrawingView::updateCursor(std::optional<std::string_view> name, double x, double y) {
     if (auto cursor = cursorView_.lock()) {
         auto size = cursor->frame().size;
         cursor->setCenter({x + size.width / 2, y + size.height / 2});

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "QuorvaneSDK/UI/AgentDrawing.h"
 #include "QuorvaneSDK/UI/CursorView.h"
@@ -28,7 +29,7 @@ public:
     explicit AgentDrawingView(QuorvanePlatform::Rect frame = {});
 
     void showClick(double x, double y) override;
-    void updateCursor(const std::optional<std::string>& name, double x, double y) override;
+    void updateCursor(std::optional<std::string_view> name, double x, double y) override;
     void drawHighlight(const Highlight::Snapshot& highlight) override;
     void clearHighlights() override;
     // A cursor whose tip lies at (x, y).
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    std::shared_ptr<QuorvanePlatform::Label> makeNameLabel(const std::string& name, double x, double y) const;
+    std::shared_ptr<QuorvanePlatform::Label> makeNameLabel(std::string_view name, double x, double y) const;
     // Runs `fire` with this view after `seconds`, unless the view has gone by then.
     QuorvanePlatform::Cancellable scheduleTimer(double seconds, void (AgentDrawingView::*fire)());
     void cursorTimerFired();

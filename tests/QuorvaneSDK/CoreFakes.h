@@ -56,7 +56,7 @@ class FakeAgentDrawing final : public QuorvaneSDK::AgentDrawing {
 public:
     CallLog log;
     void showClick(double x, double y) override { log.add(fmt::format("click {} {}", x, y)); }
-    void updateCursor(const std::optional<std::string>& name, double x, double y) override {
+    void updateCursor(std::optional<std::string_view> name, double x, double y) override {
         log.add(fmt::format("cursor {} {} {}", name.value_or("none"), x, y));
     }
     void drawHighlight(const QuorvaneSDK::Highlight::Snapshot& highlight) override {
@@ -127,18 +127,24 @@ public:
         lock.unlock();
         log.add("stop");
     }
-    void takeScreenshot() override {
+    void takeScreenshot(Captured done) override {
         log.add("takeScreenshot");
-        capture(true);
+        capture(true, std::move(done));
     }
-    // Calls the capture callback as the scheduler would, from the calling thread.
-    void capture(bool full) {
+    // Calls the capture callback as the scheduler would, from the calling thread; `captured` is
+    // called once the capture is over (at once without a callback).
+    void capture(bool full, Captured captured = {}) {
         Capture capture;
         {
             std::lock_guard lock(mutex_);
             capture = capture_;
         }
-        if (capture) capture(full);
+        if (!captured) captured = [] {};
+        if (capture) {
+            capture(full, std::move(captured));
+        } else {
+            captured();
+        }
     }
     bool hasCapture() const {
         std::lock_guard lock(mutex_);

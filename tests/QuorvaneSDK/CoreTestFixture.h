@@ -99,6 +99,8 @@ protected:
         return messages;
     }
     void pushState(const nlohmann::json& state) { hub.sendInvocation("stateUpdated", nlohmann::json::array({state})); }
+
+public:
     // The agent Ada's co-browse "cb-1", as the service's state carries it.
     static nlohmann::json coBrowseMirror() {
         return {{"coBrowseId", "cb-1"},
@@ -113,6 +115,8 @@ protected:
                 {"ongoingCoBrowseId", "cb-1"},
                 {"coBrowseMirror", coBrowseMirror()}};
     }
+
+protected:
     // Starts the core and has the service report the co-browse accepted; true once the session
     // is connected and capturing.
     bool startAcceptedCoBrowse() {
@@ -122,16 +126,12 @@ protected:
         return pumpUntil(
             [&] { return core->coBrowseStatus().kind == Status::Kind::connected && scheduler->hasCapture(); });
     }
-    // Runs a capture as the scheduler does, from a thread of its own, while the test thread
-    // drives the main queue that the capture needs.
+    // Runs a capture as the scheduler does, while the test thread drives the main queue that the
+    // capture needs, until the capture is over.
     void runScheduledCapture(bool isFullScreenshot) {
-        std::atomic<bool> done = false;
-        std::thread scheduling([&] {
-            scheduler->capture(isFullScreenshot);
-            done = true;
-        });
-        EXPECT_TRUE(pumpUntil([&] { return done.load(); }));
-        scheduling.join();
+        auto done = std::make_shared<std::atomic<bool>>(false);
+        scheduler->capture(isFullScreenshot, [done] { *done = true; });
+        EXPECT_TRUE(pumpUntil([&] { return done->load(); }));
     }
     // The manager's state belongs to the work queue: it is read there while the test thread
     // keeps the main queue going, which work queue items may wait for.

@@ -6,7 +6,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "QuorvaneSDK/Capture/FrameHandOff.h"
 #include "SessionFakes.h"
@@ -16,7 +15,6 @@
 
 using QuorvaneSDK::FrameHandOff;
 using QuorvaneSDK::Screenshot;
-using QuorvaneSDKTests::eventually;
 using QuorvaneSDKTests::frameOfSize;
 
 namespace {
@@ -28,10 +26,10 @@ protected:
         sendQueue->waitUntilIdle();
     }
 
-    // Holds the send queue until the returned promise is kept.
-    std::promise<void> holdSendQueue() {
+    // Holds the queue until the returned promise is kept.
+    static std::promise<void> holdQueue(QuorvanePlatform::DispatchQueue& queue) {
         std::promise<void> gate;
-        sendQueue->async([opened = gate.get_future().share()] { opened.wait(); });
+        queue.async([opened = gate.get_future().share()] { opened.wait(); });
         return gate;
     }
 
@@ -44,17 +42,20 @@ protected:
 
 }  // namespace
 
-// The caller waits for the windows to be read on their queue, not for the send, which gets the
-// frame on its own queue and alone holds its window images.
-TEST_F(FrameHandOffTest, CapturesOnTheCaptureQueueAndSendsFromTheSendQueueWithoutWaitingForTheSend) {
+// Neither the capture nor the send is waited for: the capture runs on its queue, the send gets
+// the frame on its own queue and alone holds its window images, and the end of the capture is
+// reported once the frame is on its way.
+TEST_F(FrameHandOffTest, CapturesOnTheCaptureQueueAndSendsFromTheSendQueueWithoutWaiting) {
     std::weak_ptr<const QuorvanePlatform::Image> image;
     std::atomic<bool> capturedOnItsQueue = false;
     std::mutex mutex;
     std::optional<std::string> sentWindow;
     bool sentOnItsQueue = false;
     bool sendAloneHeldTheImage = false;
-    auto gate = holdSendQueue();
-    bool passed = handOff.pass(
+    std::promise<void> captureOver;
+    auto captureGate = holdQueue(*captureQueue);
+    auto sendGate = holdQueue(*sendQueue);
+    handOff.pass(
         [&]() -> std::optional<Screenshot> {
             capturedOnItsQueue = captureQueue->isCurrent();
             auto frame = frameOfSize(390, 844, "W-1");
@@ -68,14 +69,17 @@ TEST_F(FrameHandOffTest, CapturesOnTheCaptureQueueAndSendsFromTheSendQueueWithou
         sentWindow = frame.windows.at(0).windowId;
         frame.windows.clear();
         sendAloneHeldTheImage = image.expired();
-        });
-    EXPECT_TRUE(passed);
+        },
+        [&] { captureOver.set_value(); });
+    // Both queues are held, and the pass has returned all the same.
+    captureGate.set_value();
+    captureOver.get_future().wait();
     EXPECT_TRUE(capturedOnItsQueue);
     {
         std::lock_guard lock(mutex);
-        EXPECT_FALSE(sentWindow) << "the pass waited for the send";
+        EXPECT_FALSE(sentWindow) << "the capture waited for the send";
     }
-    gate.set_value();
+    sendGate.set_value();
     sendQueue->waitUntilIdle();
     std::lock_guard lock(mutex);
     EXPECT_EQ(sentWindow, "W-1");
@@ -83,26 +87,30 @@ TEST_F(FrameHandOffTest, CapturesOnTheCaptureQueueAndSendsFromTheSendQueueWithou
     EXPECT_TRUE(sendAloneHeldTheImage) << "the queued item kept a copy of the frame";
 }
 
-// On the capture queue itself the capture runs at once: waiting for the queue there would never
-// end.
+// On the capture queue itself the capture runs at once: a capture queued behind the caller would
+// come after whatever the caller goes on to do.
 TEST_F(FrameHandOffTest, OnTheCaptureQueueCapturesAtOnce) {
     std::atomic<bool> sent = false;
-    auto result = std::make_shared<std::promise<bool>>();
-    captureQueue->async([&, result] {
-        result->set_value(handOff.pass([] { return std::optional<Screenshot>(frameOfSize(10, 10)); },
-                                       [&](Screenshot) { sent = true; }));
+    auto capturedWithinThePass = std::make_shared<std::promise<bool>>();
+    captureQueue->async([&, capturedWithinThePass] {
+        bool over = false;
+        handOff.pass([] { return std::optional<Screenshot>(frameOfSize(10, 10)); }, [&](Screenshot) { sent = true; },
+                     [&over] { over = true; });
+        capturedWithinThePass->set_value(over);
     });
-    auto passed = result->get_future();
-    ASSERT_EQ(passed.wait_for(test_support::hangGuard), std::future_status::ready)
-        << "the capture queue waited for itself";
-    EXPECT_TRUE(passed.get());
+    auto result = capturedWithinThePass->get_future();
+    ASSERT_EQ(result.wait_for(test_support::hangGuard), std::future_status::ready);
+    EXPECT_TRUE(result.get());
     sendQueue->waitUntilIdle();
     EXPECT_TRUE(sent);
 }
 
-TEST_F(FrameHandOffTest, NoFrameCapturedSendsNothing) {
+TEST_F(FrameHandOffTest, NoFrameCapturedSendsNothingAndEndsTheCapture) {
     std::atomic<bool> sent = false;
-    EXPECT_FALSE(handOff.pass([] { return std::optional<Screenshot>(); }, [&](Screenshot) { sent = true; }));
+    std::promise<void> captureOver;
+    handOff.pass([] { return std::optional<Screenshot>(); }, [&](Screenshot) { sent = true; },
+                 [&] { captureOver.set_value(); });
+    captureOver.get_future().wait();
     sendQueue->waitUntilIdle();
     EXPECT_FALSE(sent);
 }

@@ -33,11 +33,12 @@ public:
         }
         return found;
     }
-    std::size_t count(std::string_view text) const { return linesContaining(text).size(); }
+    // Counted in place: a test may poll it while the log holds long lines.
+    std::size_t count(std::string_view text) const { return sink_->count(text); }
     bool contains(std::string_view text) const { return count(text) > 0; }
-    // Waits until a line holds `text` (a line written on another thread, say); false if that
+    // Waits until `count` lines hold `text` (lines written on another thread, say); false if that
     // takes minutes.
-    bool waitFor(std::string_view text) const { return sink_->waitFor(text); }
+    bool waitFor(std::string_view text, std::size_t count = 1) const { return sink_->waitFor(text, count); }
     // The message part of each line (after the level mark), in order.
     std::vector<std::string> messages() const {
         std::vector<std::string> result;
@@ -59,12 +60,13 @@ private:
             std::lock_guard lock(mutex_);
             return lines_;
         }
-        bool waitFor(std::string_view text) {
+        std::size_t count(std::string_view text) {
+            std::lock_guard lock(mutex_);
+            return countLocked(text);
+        }
+        bool waitFor(std::string_view text, std::size_t count) {
             std::unique_lock lock(mutex_);
-            return written_.wait_for(lock, std::chrono::minutes(2), [&] {
-                return std::any_of(lines_.begin(), lines_.end(),
-                                   [&](const std::string& line) { return line.find(text) != std::string::npos; });
-            });
+            return written_.wait_for(lock, std::chrono::minutes(2), [&] { return countLocked(text) >= count; });
         }
 
     protected:
@@ -77,6 +79,11 @@ private:
         void flush_() override {}
 
     private:
+        std::size_t countLocked(std::string_view text) const {
+            return std::count_if(lines_.begin(), lines_.end(),
+                                 [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        }
+
         std::vector<std::string> lines_;
         std::condition_variable written_;
     };

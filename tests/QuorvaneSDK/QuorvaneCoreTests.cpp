@@ -305,23 +305,25 @@ TEST_F(QuorvaneCoreTest, AnEndQuicklyFollowedByAStartLeavesTheSchedulerRunning) 
     EXPECT_TRUE(scheduler->hasCapture());
 }
 
-TEST_F(QuorvaneCoreTest, AgentDrawingGetsEachStrokeOnceAsItStandsWhenTheMainQueueRuns) {
+TEST_F(QuorvaneCoreTest, AgentDrawingGetsEachStrokeAndTheCursorOnceAsTheyStandWhenTheMainQueueRuns) {
     makeCore();
     auto highlight = std::make_shared<Highlight>("H-1", std::vector<QuorvanePlatform::Point>{{1, 1}});
+    auto agentName = std::make_shared<const std::string>("Ada");
     core->workQueue()->async([&] {
-        managerDelegate()->agentCursorMoved(std::nullopt, 4, 5);
+        managerDelegate()->agentCursorMoved(nullptr, 4, 5);
         managerDelegate()->agentHighlightUpdated(highlight);
         highlight->append({2, 2});
         managerDelegate()->agentHighlightUpdated(highlight);  // joins the drawing already waiting
         highlight->append({3, 3});
         managerDelegate()->agentClicked(7, 8);
+        managerDelegate()->agentCursorMoved(agentName, 9, 10);  // joins the cursor's waiting drawing
         managerDelegate()->agentHighlightsCleared();
     });
     // The main queue runs only once all of it has been handed over.
     core->workQueue()->waitUntilIdle();
     ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.calls().size() == 4; }));
     EXPECT_EQ(overlay->drawing->log.calls(),
-              (std::vector<std::string>{"cursor none 4 5", "highlight H-1 3", "click 7 8", "clear"}));
+              (std::vector<std::string>{"cursor Ada 9 10", "highlight H-1 3", "click 7 8", "clear"}));
 
     // Once drawn, the next point is handed over anew.
     core->workQueue()->async([&] {

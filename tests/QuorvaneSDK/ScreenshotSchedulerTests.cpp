@@ -42,7 +42,10 @@ protected:
     }
     // As the core does at each session's start: the stop before dropped the callback.
     void installCapture() {
-        scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
+        scheduler->setOnScreenshot([this](bool isFullScreenshot, CaptureScheduler::Captured captured) {
+            record(isFullScreenshot);
+            captured();
+        });
     }
     void TearDown() override {
         scheduler->stop(Reason::session);
@@ -86,6 +89,12 @@ protected:
         touch(TouchPhase::ended, {0, 100});
     }
     void post(const char* notification) { center.post(notification); }
+    // A manual capture, waited for until it is over.
+    void takeScreenshot() {
+        std::promise<void> done;
+        scheduler->takeScreenshot([&done] { done.set_value(); });
+        done.get_future().wait();
+    }
 
     LogCapture log;
     std::shared_ptr<QuorvanePlatform::ManualClock> clock = std::make_shared<QuorvanePlatform::ManualClock>();
@@ -143,7 +152,7 @@ TEST_F(ScreenshotSchedulerTest, AManualCaptureIsNeverRefusedIsFullAndRestartsThe
     advance(200ms);
     advance(10ms);
 
-    scheduler->takeScreenshot();
+    takeScreenshot();
     advance(390ms);
 
     EXPECT_EQ(captures(), (std::vector<Capture>{{200ms, undated}, {210ms, full}, {410ms, undated}}));
@@ -153,7 +162,7 @@ TEST_F(ScreenshotSchedulerTest, AManualCaptureIsNeverRefusedIsFullAndRestartsThe
 // Outside a session nothing may capture the user's screen: not a manual capture before the
 // first start or after a stop, and not a start that brings no callback of its own.
 TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsTheCallback) {
-    scheduler->takeScreenshot();
+    takeScreenshot();
     advance(1000ms);
     EXPECT_TRUE(captures().empty());
     EXPECT_TRUE(log.contains("Manual screenshot requested"));
@@ -161,12 +170,12 @@ TEST_F(ScreenshotSchedulerTest, AStoppedSchedulerCapturesNothingAndTheStopDropsT
     scheduler->start(Reason::session);
     advance(200ms);
     scheduler->stop(Reason::session);
-    scheduler->takeScreenshot();
+    takeScreenshot();
     advance(1000ms);
     EXPECT_EQ(captures(), (std::vector<Capture>{{1200ms, undated}}));
 
     scheduler->start(Reason::session);
-    scheduler->takeScreenshot();
+    takeScreenshot();
     advance(400ms);
     EXPECT_EQ(captures().size(), 1u);
 }
@@ -177,7 +186,7 @@ TEST_F(ScreenshotSchedulerTest, APausedSchedulerStillTakesManualCaptures) {
     post(QuorvanePlatform::UIApplicationWillResignActiveNotification);
     ASSERT_TRUE(eventually([&] { return log.contains("Pausing screenshot scheduler"); }));
 
-    scheduler->takeScreenshot();
+    takeScreenshot();
     advance(1000ms);
 
     EXPECT_EQ(captures(), (std::vector<Capture>{{0ms, full}}));
@@ -241,25 +250,39 @@ TEST_F(ScreenshotSchedulerTest, StopEndsTimerTouchesAndObserversAndAStartResumes
 }
 
 TEST_F(ScreenshotSchedulerTest, ACaptureThatEndsAfterTheStopArmsNoTimer) {
-    std::promise<void> entered;
-    std::promise<void> release;
-    auto released = release.get_future().share();
-    scheduler->setOnScreenshot([&](bool) {
-        entered.set_value();
-        released.wait();
-    });
+    std::promise<CaptureScheduler::Captured> entered;
+    scheduler->setOnScreenshot(
+        [&](bool, CaptureScheduler::Captured captured) { entered.set_value(std::move(captured)); });
     scheduler->start(Reason::session);
     loop.runFor(200ms);
-    entered.get_future().wait();
+    auto endCapture = entered.get_future().get();
 
     // The scheduler takes calls while its capture runs.
     scheduler->stop(Reason::session);
-    release.set_value();
+    endCapture();
     settle();
-    scheduler->setOnScreenshot([this](bool isFullScreenshot) { record(isFullScreenshot); });
+    installCapture();
     advance(1000ms);
 
     EXPECT_TRUE(captures().empty());
+}
+
+// The windows are read on the main queue, which the host may keep busy: a manual capture hands
+// the capture over and returns, and the end of the capture is reported when it comes.
+TEST_F(ScreenshotSchedulerTest, AManualCaptureReturnsBeforeItsCaptureEnds) {
+    std::promise<CaptureScheduler::Captured> entered;
+    scheduler->setOnScreenshot(
+        [&](bool, CaptureScheduler::Captured captured) { entered.set_value(std::move(captured)); });
+    scheduler->start(Reason::session);
+    std::promise<void> done;
+    scheduler->takeScreenshot([&done] { done.set_value(); });
+    auto endCapture = entered.get_future().get();
+    auto over = done.get_future();
+    EXPECT_EQ(over.wait_for(0ms), std::future_status::timeout) << "reported over before the capture ended";
+
+    endCapture();
+    over.wait();
+    EXPECT_TRUE(scheduler->latestScreenshotDate().has_value());
 }
 
 TEST_F(ScreenshotSchedulerTest, TheApplicationResigningPausesAndItsReturnResumesWithACapture) {

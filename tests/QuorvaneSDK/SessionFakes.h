@@ -117,8 +117,8 @@ public:
         record(position ? fmt::format("position {}", *position) : "position none");
     }
     void coBrowseRequestCancelledByAgent() override { record("cancelledByAgent"); }
-    void agentCursorMoved(const std::optional<std::string>& name, double x, double y) override {
-        record(fmt::format("cursor {} {} {}", name.value_or("none"), x, y));
+    void agentCursorMoved(const std::shared_ptr<const std::string>& name, double x, double y) override {
+        record(fmt::format("cursor {} {} {}", name ? *name : "none", x, y));
     }
     void agentHighlightUpdated(const std::shared_ptr<QuorvaneSDK::Highlight>& highlight) override {
         std::lock_guard lock(mutex_);
