@@ -15,6 +15,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -98,7 +99,9 @@ Fixture& fixture() {
 }
 
 // Tells a waiting thread that a request finished: one store and one wake-up, which the waiter
-// sleeps through without a lock to take again afterwards. Both sides wait with it.
+// sleeps through without a lock to take again afterwards. The waiter may see the store and
+// return before the wake-up has been made, so the object must outlive the signalling side too,
+// not only the waiter's call.
 class Finished {
 public:
     void reset() { state_.store(0, std::memory_order_relaxed); }
@@ -115,14 +118,16 @@ private:
     std::atomic<std::uint32_t> state_{0};
 };
 
-// Runs one operation through both forms and waits for its completion.
+// Runs one operation through both forms and waits for its completion. The completion holds the
+// flag it signals, which therefore lives until its wake-up is made, after this call may have
+// returned.
 template <typename T, typename... Arguments>
 bool throughOperation(const auto& operation, const Arguments&... arguments) {
-    Finished finished;
+    auto finished = std::make_shared<Finished>();
     Engine::run<T>(
         Engine::prepare<T>(operation, arguments...), fixture().queue,
-        [&](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { finished.signal(result.has_value()); });
-    return finished.wait();
+        [finished](std::expected<T, QuorvaneRuntime::ErrorResponse> result) { finished->signal(result.has_value()); });
+    return finished->wait();
 }
 
 // One easy handle, reused, on a multi handle that a worker thread drives; a request is handed
@@ -216,7 +221,7 @@ private:
     std::string reply_;
     std::thread worker_;
     std::mutex mutex_;
-    Finished finished_;
+    Finished finished_;  // signalled by the worker, which the destructor joins first
     bool pending_ = false;
     bool stopping_ = false;
 };

@@ -43,6 +43,18 @@ int main() {
         check(false, "a device id that is not a UUID is refused");
     } catch (const QuorvaneSDK::QuorvaneError&) { check(true, "a device id that is not a UUID is refused"); }
 
+    // The SDK's hook in the windows' event dispatch is switched on the main queue: asked from
+    // outside the main run loop, it takes effect once the loop has run.
+    using QuorvaneSDK::WindowEventMonitoring;
+    WindowEventMonitoring::monitorEvents(true);
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
+    check(WindowEventMonitoring::isMonitoringEvents() && QuorvanePlatform::Window::hasEventMonitor(),
+          "the SDK's event hook is installed in the windows' event dispatch");
+    WindowEventMonitoring::monitorEvents(false);
+    QuorvanePlatform::RunLoop::main().runUntilIdle();
+    check(!WindowEventMonitoring::isMonitoringEvents() && !QuorvanePlatform::Window::hasEventMonitor(),
+          "the SDK's event hook is removed again");
+
     QuorvaneAPIAcceptor::CoBrowseCursorEvent cursor{"agent", 3, 4};
     auto encoded = QuorvaneAPIAcceptor::CodableHelper::encode(cursor);
     auto encodedText = encoded ? text(*encoded) : std::string("null");
