@@ -1,9 +1,12 @@
 #include "signalr/HttpClient.h"
 
+#include <algorithm>
 #include <mutex>
 #include <string>
 
 #include <curl/curl.h>
+
+#include "signalr/HeaderValue.h"
 
 namespace QuorvaneSignalR {
 
@@ -88,6 +91,10 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
         return std::unexpected(HttpError{HttpError::Kind::failed, "HTTP client unavailable"});
     }
     if (canceled_) { return std::unexpected(HttpError{HttpError::Kind::canceled, "request canceled"}); }
+    // libcurl writes a header line as given: a line break in it would add lines to the head.
+    if (!std::ranges::all_of(request.headers, isSafeHeaderValue)) {
+        return std::unexpected(HttpError{HttpError::Kind::failed, "a request header holds a line break or a NUL"});
+    }
     curl_easy_reset(easy);
     HttpResponse response;
     HeaderList headers;

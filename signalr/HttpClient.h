@@ -42,7 +42,8 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The error text names the failure, never the URL.
+    // The error text names the failure, never the URL or a header. A header line holding a CR, an
+    // LF or a NUL fails the request before anything is sent.
     std::expected<HttpResponse, HttpError> perform(const HttpRequest& request);
     // From any thread: the request in flight returns at once with an error, and so does every
     // later one.

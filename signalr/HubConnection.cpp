@@ -238,7 +238,10 @@ private:
             if (!error) return transportOpened();
             retire();
             if (currentRun_->stopped) return finish(std::nullopt);
-            if (mayFallBack && options_.longPollingEnabled) {
+            // Only the transport's own failure is worth a try over long polling: a token the
+            // upgrade could not carry would fail there as well.
+            bool transportFault = error->kind == HubError::Kind::transportFailed;
+            if (mayFallBack && transportFault && options_.longPollingEnabled) {
                 HUB_WARNING("{} could not be opened ({}); trying long polling.", toString(kind), error->description());
                 return negotiateAndOpen(true);
             }

@@ -25,7 +25,8 @@ struct HubConnectionOptions {
     std::string url;  // http, https, ws or wss; a ws(s) address negotiates over http(s)
     // Asked every time a token is needed (negotiate, the upgrade, every long-polling request),
     // on the connection's own threads, possibly two at once. An empty text sends no
-    // Authorization header.
+    // Authorization header; one holding a CR, an LF or a NUL sends nothing at all and fails with
+    // an invalidConfiguration error.
     std::function<std::string()> accessTokenProvider;
     // Every delegate call, handler and send completion runs here. Required.
     std::shared_ptr<QuorvanePlatform::DispatchQueue> callbackQueue;

@@ -8,11 +8,28 @@
 #include <boost/asio/post.hpp>
 
 #include "platform/dispatch/ThreadName.h"
+#include "signalr/HeaderValue.h"
 #include "signalr/HttpClient.h"
 
 namespace QuorvaneSignalR {
 
 namespace asio = boost::asio;
+
+namespace {
+
+// Why a poll that brought no message ends the polling: nothing for a cancel, or for the server's
+// 204 that ends the connection in order.
+std::optional<HubError> pollEndError(const std::expected<HttpResponse, HttpError>& reply) {
+    if (!reply) {
+        if (reply.error().kind == HttpError::Kind::canceled) return std::nullopt;
+        return HubError(HubError::Kind::transportFailed, "Long polling request failed: " + reply.error().message);
+    }
+    if (reply->statusCode == 204) return std::nullopt;
+    return HubError(HubError::Kind::transportFailed,
+                    "Long polling request failed with status code " + std::to_string(reply->statusCode) + ".");
+}
+
+}  // namespace
 
 // The two threads of the transport and what they share. Outcomes are posted to the io thread
 // guarded by the transport's `alive` token, so nothing reaches a transport that is gone.
@@ -36,18 +53,16 @@ struct LongPollingTransport::Workers {
 
     explicit Workers(TransportContext context) : context(std::move(context)) {}
 
-    std::vector<std::string> headers() const {
-        std::vector<std::string> list{"Content-Type: text/plain;charset=UTF-8"};
-        std::string token = context.accessToken ? context.accessToken() : std::string();
-        if (!token.empty()) list.push_back("Authorization: Bearer " + token);
-        return list;
-    }
-
-    HttpRequest request(std::string method, std::string body, std::chrono::milliseconds timeout) const {
+    // Asks for the token afresh; one that no header may carry fails the request unsent.
+    std::expected<HttpRequest, HubError> request(std::string method, std::string body,
+                                                 std::chrono::milliseconds timeout) const {
+        auto authorization = bearerAuthorization(context.accessToken ? context.accessToken() : std::string());
+        if (!authorization) return std::unexpected(std::move(authorization.error()));
         HttpRequest request;
         request.method = std::move(method);
         request.url = url;
-        request.headers = headers();
+        request.headers = {"Content-Type: text/plain;charset=UTF-8"};
+        if (*authorization) request.headers.push_back("Authorization: " + **authorization);
         request.body = std::move(body);
         request.timeout = timeout;
         request.maximumReplyBytes = context.maximumPollReplyBytes;
@@ -72,18 +87,25 @@ struct LongPollingTransport::Workers {
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
-            auto reply = sendClient.perform(request(job.method, std::move(job.body), context.requestTimeout));
-            std::optional<HubError> error;
-            if (!reply) {
-                error = HubError(HubError::Kind::transportFailed,
-                                 "Long polling " + job.method + " failed: " + reply.error().message);
-            } else if (reply->statusCode < 200 || reply->statusCode >= 300) {
-                error = HubError(HubError::Kind::transportFailed, "Long polling " + job.method +
-                                                                      " failed with status code " +
-                                                                      std::to_string(reply->statusCode) + ".");
-            }
+            auto error = performSend(job.method, std::move(job.body));
             report(std::move(job.done), std::move(error));
         }
+    }
+
+    // One POST or DELETE; the error it ended with, if any.
+    std::optional<HubError> performSend(const std::string& method, std::string body) {
+        auto request = this->request(method, std::move(body), context.requestTimeout);
+        if (!request) return std::move(request.error());
+        auto reply = sendClient.perform(*request);
+        if (!reply) {
+            return HubError(HubError::Kind::transportFailed,
+                            "Long polling " + method + " failed: " + reply.error().message);
+        }
+        if (reply->statusCode < 200 || reply->statusCode >= 300) {
+            return HubError(HubError::Kind::transportFailed, "Long polling " + method + " failed with status code " +
+                                                                 std::to_string(reply->statusCode) + ".");
+        }
+        return std::nullopt;
     }
 
     void stopSendThread() {
@@ -132,9 +154,16 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
     auto firstTimeout = context_.requestTimeout;
     workers_->pollThread = std::thread([this, workers, alive, &io, firstTimeout] {
         QuorvanePlatform::nameCurrentThread("signalr.poll");
+        auto end = [this, alive, &io](std::optional<HubError> error) {
+            asio::post(io, [this, alive, error = std::move(error)] {
+                if (!alive.expired()) onPollEnded(error);
+            });
+        };
         for (bool first = true;; first = false) {
             auto timeout = first ? firstTimeout : std::chrono::milliseconds(pollTimeout);
-            auto reply = workers->pollClient.perform(workers->request("GET", {}, timeout));
+            auto request = workers->request("GET", {}, timeout);
+            if (!request) return end(std::move(request.error()));
+            auto reply = workers->pollClient.perform(*request);
             if (reply && reply->statusCode == 200) {
                 asio::post(io, [this, alive, first, body = std::move(reply->body)] {
                     if (!alive.expired()) onPolled(first, body);
@@ -144,20 +173,7 @@ void LongPollingTransport::start(const HubUrl& url, Completion done) {
             if (!reply && reply.error().kind == HttpError::Kind::timedOut && !first) {
                 continue;  // an idle poll that outlived its time-out: ask again
             }
-            std::optional<HubError> error;
-            if (!reply) {
-                if (reply.error().kind != HttpError::Kind::canceled) {
-                    error = HubError(HubError::Kind::transportFailed,
-                                     "Long polling request failed: " + reply.error().message);
-                }
-            } else if (reply->statusCode != 204) {
-                error = HubError(HubError::Kind::transportFailed, "Long polling request failed with status code " +
-                                                                      std::to_string(reply->statusCode) + ".");
-            }
-            asio::post(io, [this, alive, error = std::move(error)] {
-                if (!alive.expired()) onPollEnded(error);
-            });
-            return;
+            return end(pollEndError(reply));
         }
     });
 }

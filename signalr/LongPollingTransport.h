@@ -8,7 +8,8 @@ namespace QuorvaneSignalR {
 
 // Long polling over libcurl: a poll thread keeps one GET outstanding, a send thread POSTs
 // outgoing text in order, and stopping DELETEs the connection. Every request carries the
-// bearer header. Results are handed to the io thread.
+// bearer header; a token that no header may carry fails the request unsent. Results are handed
+// to the io thread.
 class LongPollingTransport final : public Transport {
 public:
     // The server holds a poll for up to 90 s; a poll that outlives this is simply repeated.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/BoundedJSON.h"
+#include "signalr/HeaderValue.h"
 
 namespace QuorvaneSignalR {
 
@@ -57,7 +58,9 @@ std::expected<NegotiateResult, HubError> NegotiateClient::negotiate(const HubUrl
         request.url = url.httpForm().appendingPathSegment("negotiate").appendingQuery("negotiateVersion", "1").text();
         request.timeout = requestTimeout_;
         std::string token = redirectToken ? *redirectToken : (accessToken ? accessToken() : std::string());
-        if (!token.empty()) request.headers.push_back("Authorization: Bearer " + token);
+        auto authorization = bearerAuthorization(token);
+        if (!authorization) return std::unexpected(std::move(authorization.error()));
+        if (*authorization) request.headers.push_back("Authorization: " + **authorization);
 
         auto response = http_.perform(request);
         if (!response) {
@@ -98,6 +101,9 @@ std::expected<NegotiateReply, HubError> NegotiateClient::readReply(std::string_v
         if (!next) return std::unexpected(negotiateError("Negotiate redirect to an invalid address."));
         result.redirect = std::move(*next);
         result.redirectAccessToken = stringField(reply, "accessToken");
+        if (result.redirectAccessToken && !isSafeHeaderValue(*result.redirectAccessToken)) {
+            return std::unexpected(negotiateError("Negotiate redirect with an access token that no header may carry."));
+        }
         return result;
     }
     auto version = reply.find("negotiateVersion");

@@ -39,13 +39,14 @@ struct NegotiateReply {
     std::vector<AvailableTransport> transports;
 };
 
-// POST <hub>/negotiate?negotiateVersion=1, following redirect replies up to a bound.
+// POST <hub>/negotiate?negotiateVersion=1, following redirect replies up to a bound. A token
+// that no header may carry fails the negotiation before its request goes out.
 class NegotiateClient {
 public:
     static constexpr int maximumRedirects = 100;
 
-    // Reads the body of a 200 reply; an error reply, a redirect to an invalid address and a
-    // reply without a connection token fail.
+    // Reads the body of a 200 reply; an error reply, a redirect to an invalid address or with a
+    // token that is not a safe header value, and a reply without a connection token fail.
     static std::expected<NegotiateReply, HubError> readReply(std::string_view body);
 
     NegotiateClient(HttpClient& http, std::chrono::milliseconds requestTimeout)

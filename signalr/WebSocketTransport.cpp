@@ -5,11 +5,14 @@
 #include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/ssl.hpp>
 #include <boost/beast/websocket.hpp>
 #include <boost/beast/websocket/ssl.hpp>
+
+#include "signalr/HeaderValue.h"
 
 namespace QuorvaneSignalR {
 
@@ -56,6 +59,7 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
     std::vector<Completion> inFlight;  // the sends it carries
     bool writing = false;
     Completion startDone;
+    std::optional<std::string> authorization;  // the upgrade's "Bearer <token>", if any
     bool open = false;
     bool stopping = false;
     bool closing = false;
@@ -71,6 +75,14 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
 
     void start(const HubUrl& url, Completion done) {
         startDone = std::move(done);
+        // Asked before any connection is made, so a token that cannot be sent opens none.
+        auto bearer = bearerAuthorization(context.accessToken ? context.accessToken() : std::string());
+        if (!bearer) {
+            asio::post(context.io,
+                       [self = shared_from_this(), error = std::move(bearer.error())] { self->failStart(error); });
+            return;
+        }
+        authorization = std::move(*bearer);
         if (url.isSecure()) {
             tls = std::make_unique<asio::ssl::context>(asio::ssl::context::tls_client);
             tls->set_default_verify_paths();
@@ -121,16 +133,16 @@ struct WebSocketTransport::Session : std::enable_shared_from_this<WebSocketTrans
 
     void upgrade(const HubUrl& url) {
         if (stopping) return failStart(canceledError());
-        std::string token = context.accessToken ? context.accessToken() : std::string();
         withStream([&](auto& stream) {
             beast::get_lowest_layer(stream).expires_never();
             websocket::stream_base::timeout timeouts =
                 websocket::stream_base::timeout::suggested(beast::role_type::client);
             timeouts.handshake_timeout = context.requestTimeout;
             stream.set_option(timeouts);
-            stream.set_option(websocket::stream_base::decorator([token](websocket::request_type& request) {
-                if (!token.empty()) { request.set(beast::http::field::authorization, "Bearer " + token); }
-            }));
+            stream.set_option(
+                websocket::stream_base::decorator([value = authorization](websocket::request_type& request) {
+                    if (value) { request.set(beast::http::field::authorization, *value); }
+                }));
             stream.text(true);
             stream.write_buffer_bytes(writeBufferBytes);
             std::string host = url.host() + ":" + url.port();

@@ -8,7 +8,8 @@ namespace QuorvaneSignalR {
 
 // WebSockets over Boost.Beast, in text frames. For wss the peer's certificate is verified
 // against the system's trust store and its host name, with SNI set. The bearer token travels
-// in the upgrade request's Authorization header, never in the URL.
+// in the upgrade request's Authorization header, never in the URL; a token that no header may
+// carry fails the start before any connection is made.
 class WebSocketTransport final : public Transport {
 public:
     explicit WebSocketTransport(TransportContext context);

@@ -12,6 +12,7 @@
 #include "platform/foundation/Bundle.h"
 #include "platform/foundation/Log.h"
 #include "platform/foundation/WallClock.h"
+#include "runtime/HTTPHeaderFields.h"
 
 namespace QuorvaneSDK {
 namespace {
@@ -51,6 +52,10 @@ QuorvaneAPI::Result<RealtimeConfig> QuorvaneAPI::registerCustomer(const std::str
     if (!reply) return std::unexpected(std::move(reply.error()));
     if (!isValidSiloId(reply->siloId)) {
         return std::unexpected(APIError::because("Registration returned a silo id that is not a plain path segment"));
+    }
+    // The token becomes the bearer header of every later request, the hub's included.
+    if (!QuorvaneRuntime::isSafeHTTPHeaderValue(reply->accessToken)) {
+        return std::unexpected(APIError::because("Registration returned an access token that no header may carry"));
     }
     return RealtimeConfig{reply->accessToken, reply->siloId};
 }

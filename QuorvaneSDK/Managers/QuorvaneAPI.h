@@ -38,7 +38,8 @@ public:
     template <typename T>
     using Result = std::expected<T, APIError>;
 
-    // Registers the user as a customer of the organisation (the access service).
+    // Registers the user as a customer of the organisation (the access service). A reply whose
+    // silo id is not a plain path segment, or whose access token holds a CR, an LF or a NUL, fails.
     Result<RealtimeConfig> registerCustomer(const std::string& organisationId, const QuorvaneConfig& userConfig) const;
     // Reads the organisation's SDK configuration (the access service), reduced to what the SDK uses.
     Result<OrganizationConfig> fetchOrgConfig(const std::string& organisationId) const;

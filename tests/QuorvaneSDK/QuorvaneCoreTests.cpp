@@ -74,21 +74,52 @@ TEST_F(QuorvaneCoreTest, WithoutTheOrganisationIdStartReportsTheErrorWithoutAnyR
     EXPECT_TRUE(backend.requests().empty());
 }
 
-TEST_F(QuorvaneCoreTest, AFailedRegistrationReachesOnErrorOnceOffTheMainThread) {
-    backend.script(QuorvaneBackend::registerPath, {500, nullptr});
+namespace {
+
+struct FailedRegistrationCase {
+    const char* name;
+    QuorvaneBackend::Reply reply;
+};
+
+void PrintTo(const FailedRegistrationCase& failure, std::ostream* out) { *out << failure.name; }
+
+class FailedRegistrationTest : public QuorvaneCoreTest, public ::testing::WithParamInterface<FailedRegistrationCase> {};
+
+const std::string unsafeTokenMark = "evil-token";
+
+}  // namespace
+
+TEST_P(FailedRegistrationTest, ReachesOnErrorOnceOffTheMainThreadAndConnectsNothing) {
+    backend.script(QuorvaneBackend::registerPath, GetParam().reply);
     makeCore();
     recordErrors();
     core->start();
-    ASSERT_TRUE(pumpUntil([&] { return errors().size() == 1; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return errors().size() == 1; },
+                  [&] { return "no error reported; the log ends with " + ::testing::PrintToString(recentLog()); }));
     settle();
-    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(errors(), std::vector<QuorvaneError>{QuorvaneError::errorWhileRegistering});
     EXPECT_FALSE(errorOnMainThread);
-    EXPECT_EQ(log.count("Failed to connect: "), 1u);
+    EXPECT_EQ(log.count("Failed to connect: "), 1u) << ::testing::PrintToString(log.lines());
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find(unsafeTokenMark), std::string::npos) << line;
+        EXPECT_EQ(line.find("X-Injected"), std::string::npos) << line;
+    }
     EXPECT_TRUE(core->isEnabled());
     EXPECT_FALSE(core->organizationConfig());
     EXPECT_TRUE(backend.requestsTo(QuorvaneBackend::configPath("org-1")).empty());
     EXPECT_EQ(hub.connectionCount(), 0u);
+    EXPECT_TRUE(hub.requests().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, FailedRegistrationTest,
+    ::testing::Values(FailedRegistrationCase{"ServiceError", {500, nullptr}},
+                      // The token would become the bearer header of the hub's requests.
+                      FailedRegistrationCase{
+                          "TokenWithALineBreak",
+                          {200, QuorvaneBackend::registrationReply(unsafeTokenMark + "\r\nX-Injected: 1", "silo-1")}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(QuorvaneCoreTest, AFailedConfigurationReadingIsARegistrationFailureToo) {
     backend.script(QuorvaneBackend::configPath("org-1"), {404, nullptr});

@@ -22,6 +22,7 @@
 #include "platform/foundation/BoundedJSON.h"
 #include "platform/foundation/Log.h"
 #include "signalr/JsonHubProtocol.h"
+#include "tests/support/RawTCPServer.h"
 
 namespace {
 
@@ -40,7 +41,13 @@ public:
     explicit Recorder(std::shared_ptr<QuorvanePlatform::DispatchQueue> queue) : queue_(std::move(queue)) {}
 
     void connectionDidOpen(HubConnection&) override { add("open"); }
-    void connectionDidFailToOpen(HubConnection&, const HubError& error) override { add("fail", error.description()); }
+    void connectionDidFailToOpen(HubConnection&, const HubError& error) override {
+        {
+            std::lock_guard lock(mutex_);
+            failKind_ = error.kind;
+        }
+        add("fail", error.description());
+    }
     void connectionDidClose(HubConnection&, const std::optional<HubError>& error) override {
         {
             std::lock_guard lock(mutex_);
@@ -79,6 +86,10 @@ public:
         std::lock_guard lock(mutex_);
         return closeKind_;
     }
+    std::optional<HubError::Kind> failKind() const {
+        std::lock_guard lock(mutex_);
+        return failKind_;
+    }
     bool everOffQueue() const {
         std::lock_guard lock(mutex_);
         return offQueue_;
@@ -99,6 +110,7 @@ private:
     std::vector<std::string> events_;
     std::vector<std::string> details_;
     std::optional<HubError::Kind> closeKind_;
+    std::optional<HubError::Kind> failKind_;
     bool offQueue_ = false;
 };
 
@@ -604,6 +616,132 @@ TEST_F(HubConnectionTest, FollowsNegotiateRedirectsWithTheirToken) {
     EXPECT_EQ(upgrade->target.rfind("/elsewhere/hub?id=", 0), 0u);
     EXPECT_EQ(upgrade->authorization, "Bearer redirect-token");
 }
+
+// A hub that answers in raw bytes and keeps every request as it came over the wire, so that a
+// header line a token slipped in, or a line it broke, shows. Negotiate offers one transport; the
+// first negotiate may redirect with a token of its own; every other request is refused.
+class RawRecordingHub {
+public:
+    RawRecordingHub(std::string transport, std::optional<std::string> redirectToken)
+        : transport_(std::move(transport)),
+          redirectToken_(std::move(redirectToken)),
+          server_([this](const std::string& request) { return reply(request); }) {}
+
+    std::string url() const { return server_.baseURL() + "/hub"; }
+    std::vector<std::string> requests() const { return server_.rawRequests(); }
+
+private:
+    std::optional<std::string> reply(const std::string& request) const {
+        if (request.starts_with("POST /hub/negotiate") && redirectToken_) {
+            return ok({{"url", server_.baseURL() + "/elsewhere"}, {"accessToken", *redirectToken_}});
+        }
+        if (request.find("/negotiate?") != std::string::npos) {
+            return ok({{"negotiateVersion", 1},
+                       {"connectionId", "c"},
+                       {"connectionToken", "t"},
+                       {"availableTransports", {{{"transport", transport_}, {"transferFormats", {"Text"}}}}}});
+        }
+        return "HTTP/1.1 400 Bad Request\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
+    static std::string ok(const nlohmann::json& body) {
+        std::string text = body.dump();
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(text.size()) +
+               "\r\nConnection: close\r\n\r\n" + text;
+    }
+
+    const std::string transport_;
+    const std::optional<std::string> redirectToken_;
+    test_support::RawTCPServer server_;
+};
+
+// Every line of the request head ends in CR LF, and no CR, LF or NUL stands anywhere else.
+bool headLinesIntact(const std::string& request) {
+    auto end = request.find("\r\n\r\n");
+    if (end == std::string::npos) return false;
+    std::string_view head(request.data(), end + 2);
+    for (std::size_t i = 0; i < head.size(); ++i) {
+        if (head[i] == '\0') return false;
+        if (head[i] == '\r' && (i + 1 == head.size() || head[i + 1] != '\n')) return false;
+        if (head[i] == '\n' && (i == 0 || head[i - 1] != '\r')) return false;
+    }
+    return true;
+}
+
+// Where a token that no header may carry comes in, and how the start then fails.
+struct UnsafeTokenRoute {
+    enum class Source { provider, providerAfterNegotiate, redirect };
+    const char* name;
+    Source source;
+    const char* offeredTransport;
+    bool skipNegotiation;
+    HubError::Kind expectedKind;
+    std::size_t expectedRequests;  // negotiate requests, each with the good token
+};
+
+struct UnsafeToken {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const UnsafeTokenRoute& route, std::ostream* out) { *out << route.name; }
+void PrintTo(const UnsafeToken& token, std::ostream* out) { *out << token.name; }
+
+using Source = UnsafeTokenRoute::Source;
+using Kind = HubError::Kind;
+
+const std::string goodToken = "good-token";
+const std::string unsafeTokenMark = "evil-token";
+
+class UnsafeTokenTest : public HubConnectionTest,
+                        public ::testing::WithParamInterface<std::tuple<UnsafeTokenRoute, UnsafeToken>> {};
+
+TEST_P(UnsafeTokenTest, StartFailsAndNoRequestCarriesTheToken) {
+    const auto& [route, token] = GetParam();
+    RawRecordingHub raw(route.offeredTransport,
+                        route.source == Source::redirect ? std::optional(token.text) : std::nullopt);
+    auto settings = options(raw.url());
+    settings.skipNegotiation = route.skipNegotiation;
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    settings.accessTokenProvider = [route, token, asked] {
+        bool first = asked->fetch_add(1) == 0;
+        bool good = route.source == Source::redirect || (route.source == Source::providerAfterNegotiate && first);
+        return good ? goodToken : token.text;
+    };
+    auto connection = connect(std::move(settings));
+
+    ASSERT_TRUE(recorder->waitFor("fail"));
+    EXPECT_EQ(recorder->failKind(), route.expectedKind) << recorder->detail("fail");
+    EXPECT_EQ(recorder->detail("fail").find(unsafeTokenMark), std::string::npos) << recorder->detail("fail");
+    EXPECT_EQ(recorder->detail("fail").find("X-Injected"), std::string::npos) << recorder->detail("fail");
+    auto requests = raw.requests();
+    EXPECT_EQ(requests.size(), route.expectedRequests) << ::testing::PrintToString(requests);
+    for (const auto& request : requests) {
+        EXPECT_TRUE(headLinesIntact(request)) << ::testing::PrintToString(request);
+        EXPECT_EQ(request.find("X-Injected"), std::string::npos) << ::testing::PrintToString(request);
+        EXPECT_EQ(request.find(unsafeTokenMark), std::string::npos) << ::testing::PrintToString(request);
+        EXPECT_NE(request.find("\r\nAuthorization: Bearer " + goodToken + "\r\n"), std::string::npos)
+            << ::testing::PrintToString(request);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, UnsafeTokenTest,
+    ::testing::Combine(::testing::Values(UnsafeTokenRoute{"ProviderAtNegotiate", Source::provider, "WebSockets", false,
+                                                          Kind::invalidConfiguration, 0},
+                                         UnsafeTokenRoute{"ProviderAtUpgradeWithoutNegotiate", Source::provider,
+                                                          "WebSockets", true, Kind::invalidConfiguration, 0},
+                                         UnsafeTokenRoute{"ProviderAtUpgrade", Source::providerAfterNegotiate,
+                                                          "WebSockets", false, Kind::invalidConfiguration, 1},
+                                         UnsafeTokenRoute{"ProviderAtPoll", Source::providerAfterNegotiate,
+                                                          "LongPolling", false, Kind::invalidConfiguration, 1},
+                                         UnsafeTokenRoute{"NegotiateRedirect", Source::redirect, "WebSockets", false,
+                                                          Kind::negotiateFailed, 1}),
+                       ::testing::Values(UnsafeToken{"CRLF", unsafeTokenMark + "\r\nX-Injected: 1"},
+                                         UnsafeToken{"LF", unsafeTokenMark + "\nX-Injected: 1"},
+                                         UnsafeToken{"CR", unsafeTokenMark + "\rX-Injected: 1"},
+                                         UnsafeToken{"NUL", unsafeTokenMark + std::string(1, '\0') + "X-Injected: 1"})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(HubConnectionTest, VersionZeroNegotiateUsesTheConnectionId) {
     TestHub::NegotiateReply reply;
