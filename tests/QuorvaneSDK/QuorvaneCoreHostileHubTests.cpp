@@ -38,6 +38,15 @@ bool resetPeakResident() {
     return clearRefs.good();
 }
 
+// What a storm of cursor moves may add to resident memory: a few megabytes in all, far from a
+// copy of the agent's name per move. A sanitizer's shadow memory and the freed blocks it holds
+// back add some tens of megabytes.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::int64_t allowedGrowthKilobytes = 128 * 1024;
+#else
+constexpr std::int64_t allowedGrowthKilobytes = 32 * 1024;
+#endif
+
 using QuorvaneCoreHostileHubTest = CoreTest;
 
 }  // namespace
@@ -67,7 +76,7 @@ TEST_F(QuorvaneCoreHostileHubTest, ACursorStormWithAHugeAgentNameWaitsAsOneDrawi
     core->workQueue()->waitUntilIdle();
     auto peak = residentKilobytes("VmHWM");
     ASSERT_TRUE(peak);
-    EXPECT_LT(*peak - *before, 32 * 1024) << "resident memory grew by " << (*peak - *before) << " kB";
+    EXPECT_LT(*peak - *before, allowedGrowthKilobytes) << "resident memory grew by " << (*peak - *before) << " kB";
 
     EXPECT_EQ(log.count("Dropped hub message cursor"), 0u);
     ASSERT_TRUE(pumpUntil([&] { return overlay->drawing->log.count("cursor ") == 1; },
