@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -130,6 +131,8 @@ struct BrokenThenSound {
     const char* name;
     json broken;
     json sound;
+
+    friend void PrintTo(const BrokenThenSound& states, std::ostream* out) { *out << states.name; }
 };
 
 class QuorvaneCoreBrokenStateTest : public CoreTest, public ::testing::WithParamInterface<BrokenThenSound> {};
