@@ -25,10 +25,6 @@ bool isHTTPToken(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
 }
 
-bool isSafeHTTPHeaderValue(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
-}
-
 std::vector<HTTPHeaderFields::Field>::iterator HTTPHeaderFields::find(std::string_view name) {
     return std::find_if(fields_.begin(), fields_.end(),
                         [&](const Field& field) { return equalsIgnoringASCIICase(field.first, name); });

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/foundation/HTTPHeaderValue.h"
+
 namespace QuorvaneRuntime {
 
 // Header fields of a request or a reply. Names compare case-insensitively (HTTP/2 delivers
@@ -36,6 +38,6 @@ bool equalsIgnoringASCIICase(std::string_view a, std::string_view b);
 // RFC 9110 token: the only form a header field name may take.
 bool isHTTPToken(std::string_view text);
 // A field value must not smuggle in a line break or a NUL that would end or split the field.
-bool isSafeHTTPHeaderValue(std::string_view text);
+using QuorvanePlatform::isSafeHTTPHeaderValue;
 
 }  // namespace QuorvaneRuntime

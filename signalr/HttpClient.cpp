@@ -6,7 +6,7 @@
 
 #include <curl/curl.h>
 
-#include "signalr/HeaderValue.h"
+#include "platform/foundation/HTTPHeaderValue.h"
 
 namespace QuorvaneSignalR {
 
@@ -92,7 +92,7 @@ std::expected<HttpResponse, HttpError> HttpClient::perform(const HttpRequest& re
     }
     if (canceled_) { return std::unexpected(HttpError{HttpError::Kind::canceled, "request canceled"}); }
     // libcurl writes a header line as given: a line break in it would add lines to the head.
-    if (!std::ranges::all_of(request.headers, isSafeHeaderValue)) {
+    if (!std::ranges::all_of(request.headers, QuorvanePlatform::isSafeHTTPHeaderValue)) {
         return std::unexpected(HttpError{HttpError::Kind::failed, "a request header holds a line break or a NUL"});
     }
     curl_easy_reset(easy);

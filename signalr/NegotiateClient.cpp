@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/foundation/BoundedJSON.h"
+#include "platform/foundation/HTTPHeaderValue.h"
 #include "signalr/HeaderValue.h"
 
 namespace QuorvaneSignalR {
@@ -101,7 +102,7 @@ std::expected<NegotiateReply, HubError> NegotiateClient::readReply(std::string_v
         if (!next) return std::unexpected(negotiateError("Negotiate redirect to an invalid address."));
         result.redirect = std::move(*next);
         result.redirectAccessToken = stringField(reply, "accessToken");
-        if (result.redirectAccessToken && !isSafeHeaderValue(*result.redirectAccessToken)) {
+        if (result.redirectAccessToken && !QuorvanePlatform::isSafeHTTPHeaderValue(*result.redirectAccessToken)) {
             return std::unexpected(negotiateError("Negotiate redirect with an access token that no header may carry."));
         }
         return result;
